@@ -1,0 +1,64 @@
+#include "shell/GeneratorTable.h"
+
+#include "platform/Interaction.h"
+#include "platform/ProgramExit.h"
+#include "shell/SessionState.h"
+
+#include <array>
+
+namespace {
+
+// Stands for a generator that is not part of the program yet: says so and returns as a
+// generator the student left at once.
+void NotYetAvailable()
+{
+    platform::showMessage(QStringLiteral("This problem type is not available yet."));
+}
+
+constexpr std::array<Generator, 34> kGenerators = {
+    nullptr,         // no type 0
+    NotYetAvailable, // 1  MODPR33
+    NotYetAvailable, // 2  MODPR01
+    NotYetAvailable, // 3  MODPR01
+    NotYetAvailable, // 4  MODPR03
+    NotYetAvailable, // 5  MODPR03
+    NotYetAvailable, // 6  MODPR05
+    NotYetAvailable, // 7  MODPR06
+    NotYetAvailable, // 8  MODPR06
+    NotYetAvailable, // 9  MODPR08
+    NotYetAvailable, // 10 MODPR08
+    NotYetAvailable, // 11 MODPR15
+    NotYetAvailable, // 12 MODPR16
+    NotYetAvailable, // 13 MODPR33
+    NotYetAvailable, // 14 MODPR10
+    NotYetAvailable, // 15 MODGE29
+    NotYetAvailable, // 16 MODPR26
+    NotYetAvailable, // 17 MODPR26
+    NotYetAvailable, // 18 MODPR13
+    NotYetAvailable, // 19 MODPR12
+    NotYetAvailable, // 20 MODPR20
+    NotYetAvailable, // 21 MODPR31
+    NotYetAvailable, // 22 MODPR36
+    NotYetAvailable, // 23 MODPR18
+    NotYetAvailable, // 24 MODPR32
+    NotYetAvailable, // 25 MODPR33
+    NotYetAvailable, // 26 MODPR19
+    NotYetAvailable, // 27 MODPR21
+    NotYetAvailable, // 28 MODPR22
+    NotYetAvailable, // 29 SATPR15
+    NotYetAvailable, // 30 MODPR25
+    NotYetAvailable, // 31 MODPR28
+    NotYetAvailable, // 32 MODPR28
+    NotYetAvailable, // 33 MODPR30
+};
+
+} // namespace
+
+Generator GeneratorForType(int problemType)
+{
+    if (problemType < 1 || problemType > 33)
+        platform::failConsistency("Internal error: unknown problem type.");
+    return kGenerators[static_cast<size_t>(problemType)];
+}
+
+void CallGenerator() { GeneratorForType(gProblemType)(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+// The one table that maps a problem type to its generator. The practice menu and the test
+// driver call generators only through it.
+
+using Generator = void (*)();
+
+// The generator of a problem type (1-33). Any other type is an internal error that stops the
+// program.
+Generator GeneratorForType(int problemType);
+
+// Runs the generator of gProblemType.
+void CallGenerator();

@@ -1,0 +1,269 @@
+#include "shell/MainMenu.h"
+
+#include "display/Helpers.h"
+#include "platform/Environment.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/InstalledSetup.h"
+#include "platform/Interaction.h"
+#include "platform/ProductInfo.h"
+#include "platform/ProgramExit.h"
+#include "platform/RandomSource.h"
+#include "platform/WrapButton.h"
+#include "shell/Catalogue.h"
+#include "shell/FamilyMenu.h"
+#include "shell/SessionState.h"
+#include "shell/Windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kWidthTwips = 13005;
+constexpr int kHeightTwips = 10395;
+const QColor kBackground(192, 255, 255);
+const QColor kPanelBlue(1, 145, 255);
+const QColor kLightYellow(255, 255, 192);
+
+// The key that opens the picture viewer: character code 254.
+constexpr char16_t kViewerKey = 0x00FE;
+
+frmMainMenu* gMainMenuWindow = nullptr;
+
+void setBackgroundColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+platform::WrapButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                                 const QFont& font, const QColor& colour)
+{
+    auto* button = new platform::WrapButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(font);
+    setBackgroundColour(*button, colour);
+    button->setAutoFillBackground(false);
+    return button;
+}
+
+} // namespace
+
+frmMainMenu::frmMainMenu(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMainMenu"));
+    setWindowTitle(QStringLiteral("Quillot Software Series"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildMenus();
+    buildControls();
+    // Key preview: the window sees typed characters before its buttons do.
+    qApp->installEventFilter(this);
+}
+
+void frmMainMenu::buildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    setBackgroundColour(*client, kBackground);
+
+    Label1[1] = makeLabel(client, "Label1_1", platform::resolveFont("Times New Roman", 48, true));
+    platform::placeTwips(*Label1[1], 0, 960, 12900, 1260);
+    Label1[2] = makeLabel(client, "Label1_2", platform::resolveFont("MS Sans Serif", 13.5, true));
+    platform::placeTwips(*Label1[2], 75, 360, 12840, 615);
+
+    QFont bandFont = platform::resolveFont("Arial", 24, true, true);
+    lblProgramMenu = makeLabel(client, "lblProgramMenu", bandFont);
+    lblProgramMenu->setText(QStringLiteral("Main Menu"));
+    setBackgroundColour(*lblProgramMenu, kLightYellow);
+    QPalette red = lblProgramMenu->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblProgramMenu->setPalette(red);
+    platform::placeTwips(*lblProgramMenu, 0, 2520, 12975, 615);
+
+    Picture1 = new QWidget(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    setBackgroundColour(*Picture1, kPanelBlue);
+    platform::placeTwips(*Picture1, 2640, 3720, 7575, 4215);
+
+    QFont modeFont = platform::resolveFont("Arial", 20.25, true);
+    cmdPractice = makeButton(Picture1, "cmdPractice", QStringLiteral("Practice Mode"), modeFont,
+                             kBackground);
+    platform::placeTwips(*cmdPractice, 600, 720, 2820, 2640);
+    cmdTest = makeButton(Picture1, "cmdTest", QStringLiteral("      Test       Mode"), modeFont,
+                         kBackground);
+    platform::placeTwips(*cmdTest, 4200, 720, 2820, 2640);
+
+    cmdExit = makeButton(client, "cmdExit", QStringLiteral(" End Program"),
+                         platform::resolveFont("MS Sans Serif", 13.5, true), kLightYellow);
+    platform::placeTwips(*cmdExit, 11040, 8520, 1620, 1080);
+
+    connect(cmdPractice, &QPushButton::clicked, this, &frmMainMenu::cmdPractice_Click);
+    connect(cmdTest, &QPushButton::clicked, this, &frmMainMenu::cmdTest_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMainMenu::mnuFileExit_Click);
+}
+
+void frmMainMenu::buildMenus()
+{
+    auto addEntry = [this](QMenu* menu, const char* caption, const char* name, auto handler) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileExit = addEntry(file, "E&xit", "mnuFileExit", [this] { mnuFileExit_Click(); });
+
+    QMenu* records = menuBar()->addMenu(QStringLiteral("&Records"));
+    mnuRecordsStudents = addEntry(records, "Manage Student &Names", "mnuRecordsStudents",
+                                  [] { ShowStudentRoster(); });
+    records->addSeparator();
+    mnuRecordsRecords = addEntry(records, "Manage Student &Records", "mnuRecordsRecords",
+                                 [] { ShowRecordsWindow(); });
+    records->addSeparator();
+    mnuRecordsSessionSee = addEntry(records, "See Session Records", "mnuRecordsSessionSee",
+                                    [] { ShowSessionResults(); });
+    mnuRecordsSessionClear = addEntry(records, "Clear Session Records", "mnuRecordsSessionClear",
+                                      [this] { mnuRecordsSessionClear_Click(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = addEntry(help, "&Program Overview", "mnuHelpContents", [] { ShowHelp(); });
+    help->addSeparator();
+    mnuHelpTechSupport = addEntry(help, "&Technical Support", "mnuHelpTechSupport",
+                                  [] { ShowTechSupport(); });
+    help->addSeparator();
+    mnuHelpAbout = addEntry(help, "&About Quillot ", "mnuHelpAbout", [] { ShowAbout(); });
+}
+
+void frmMainMenu::Form_Load()
+{
+    // 1-2. The text grid, the window's size and place.
+    gScreenCols = 40;
+    platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
+    CenterForm(*this);
+
+    // The set-up fixed at installation.
+    platform::InstalledSetup setup = platform::readInstalledSetup(platform::installedSetupPath());
+    for (const QString& problem : setup.problems)
+        platform::showMessage(problem, {}, platform::MessageIcon::Warning);
+    gRecordMode = static_cast<std::int16_t>(setup.recordMode);
+    gScrambleAmount = setup.scrambleAmount;
+
+    // 3. The data folder: the program's folder, or its parent in the network set-up.
+    QString folder = platform::programFolder() + QDir::separator();
+    if (gRecordMode == platform::InstalledSetup::kNetwork)
+        folder += QStringLiteral("..") + QDir::separator();
+    gDataPath = QDir::toNativeSeparators(folder).toStdString();
+
+    // 4, 6. Captions.
+    Label1[1]->setFont(platform::resolveFont("Times New Roman", 48, true));
+    Label1[1]->setText(QString::fromLatin1(platform::kProgramTitle));
+    Label1[2]->setText(QString::fromLatin1(platform::kSeriesLine));
+    mnuHelpAbout->setText(QStringLiteral("&About Quillot ") +
+                          QString::fromLatin1(platform::kProgramTitle));
+
+    // 7. The login of the record-keeping set-up.
+    if (gRecordMode == platform::InstalledSetup::kNetwork) {
+        mnuRecordsRecords->setEnabled(false);
+        mnuRecordsStudents->setEnabled(false);
+    }
+    ShowLoginWindow();
+
+    // 8-9. The catalogue and the random generator.
+    LoadPackageData();
+    platform::seedRandomFromClock();
+}
+
+void frmMainMenu::Form_Activate()
+{
+    if (gMainMenuActivated == 0) {
+        gScreenDpi = GetScreenDPI();
+        GetWindowsVersionName();
+        if (gScreenDpi > 100)
+            ShowDpiAlert();
+    }
+    gMainMenuActivated = -1;
+}
+
+void frmMainMenu::cmdPractice_Click()
+{
+    ShowPracticeMenu();
+}
+
+void frmMainMenu::cmdTest_Click()
+{
+    ShowTestHost();
+}
+
+void frmMainMenu::mnuFileExit_Click()
+{
+    StartFamilyMenu(platform::programFolder());
+    platform::endProgram(0);
+}
+
+void frmMainMenu::mnuRecordsSessionClear_Click()
+{
+    platform::Confirmation answer = platform::askYesNoCancel(
+        QStringLiteral("Are you sure you want to clear this session's records?"),
+        QStringLiteral("Clear Session Records"));
+    if (answer == platform::Confirmation::Yes)
+        gSessionRecords.clear();
+}
+
+bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible() && isActiveWindow()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && key->text().size() == 1 &&
+            key->text()[0].unicode() == kViewerKey) {
+            ShowPictureViewer();
+            return true; // swallowed
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMainMenu::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the run as File > Exit does.
+    event->ignore();
+    mnuFileExit_Click();
+}
+
+void frmMainMenu::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Only now is the frame known: keep the outer size as designed.
+    platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
+}
+
+frmMainMenu* MainMenuWindow() { return gMainMenuWindow; }
+void SetMainMenuWindow(frmMainMenu* window) { gMainMenuWindow = window; }
+
+void ShowMainMenu()
+{
+    if (!gMainMenuWindow)
+        return;
+    gMainMenuWindow->show();
+    gMainMenuWindow->activateWindow();
+    gMainMenuWindow->Form_Activate();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The windows the main menu opens. Each is built in its own file; until a window exists its
+// entry point says that this part of the program is not available yet.
+
+void ShowPracticeMenu();    // "Practice Mode": the practice menu, not modal
+void ShowTestHost();        // "Test Mode": the test host, not modal
+void ShowStudentRoster();   // Records > Manage Student Names, modal
+void ShowRecordsWindow();   // Records > Manage Student Records, modal
+void ShowSessionResults();  // Records > See Session Records, modal
+void ShowHelp();            // Help > Program Overview, modal
+void ShowTechSupport();     // Help > Technical Support, modal
+void ShowAbout();           // Help > About, modal
+void ShowDpiAlert();        // the screen-DPI advice, modal
+void ShowPictureViewer();   // key 254 on the main menu, modal
+
+// The login window of the installed set-up, modal; returns with the identity set or empty.
+void ShowLoginWindow();

@@ -1,0 +1,197 @@
+#include "shell/MainMenu.h"
+
+#include "display/Helpers.h"
+#include "platform/Environment.h"
+#include "platform/Geometry.h"
+#include "platform/WrapButton.h"
+#include "shell/Catalogue.h"
+#include "shell/SessionState.h"
+#include "support/Seams.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QThread>
+
+using testing_support::ProgramEnded;
+
+namespace {
+
+class MainMenuTest : public testing_support::SeamsTest {
+protected:
+    void writeSetup(const QByteArray& content)
+    {
+        QFile file(QDir(programFolder()).filePath("calvero.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // The pixel at a point of the window's client area.
+    QColor pixelAt(frmMainMenu& menu, QPoint client)
+    {
+        QImage image = menu.centralWidget()->grab().toImage();
+        return image.pixelColor(client);
+    }
+};
+
+QPoint twips(int x, int y) { return {platform::twipsToPixels(x), platform::twipsToPixels(y)}; }
+
+} // namespace
+
+TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
+{
+    frmMainMenu menu;
+    menu.Form_Load();
+    EXPECT_EQ(gScreenCols, 40);
+    EXPECT_EQ(gRecordMode, 2);
+    EXPECT_EQ(gDataPath, (programFolder() + "/").toStdString());
+    EXPECT_TRUE(menu.mnuRecordsStudents->isEnabled());
+    EXPECT_TRUE(menu.mnuRecordsRecords->isEnabled());
+    EXPECT_EQ(menu.Label1[1]->text(), "Calvero");
+    EXPECT_EQ(menu.Label1[2]->text(), "Wrenfold Series");
+    EXPECT_EQ(menu.mnuHelpAbout->text(), "&About Quillot Calvero");
+    EXPECT_EQ(menu.windowTitle(), "Quillot Software Series");
+    EXPECT_EQ(gTypeNames[33], "Conics: graphs"); // the catalogue is loaded
+    EXPECT_TRUE(gStudentName.empty());
+    EXPECT_TRUE(student.messages.empty());
+}
+
+TEST_F(MainMenuTest, NetworkSetUpUsesTheParentFolderAndDisablesRecordManagement)
+{
+    writeSetup("[RecordKeeping]\nMode=3\nScrambleAmount=12\n");
+    frmMainMenu menu;
+    menu.Form_Load();
+    EXPECT_EQ(gRecordMode, 3);
+    EXPECT_EQ(gScrambleAmount, 12);
+    EXPECT_EQ(gDataPath, (programFolder() + "/../").toStdString());
+    EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
+    EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
+    EXPECT_TRUE(menu.mnuRecordsSessionSee->isEnabled());
+    EXPECT_TRUE(menu.mnuRecordsSessionClear->isEnabled());
+}
+
+TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
+{
+    writeSetup("[RecordKeeping]\nMode=9\n");
+    frmMainMenu menu;
+    menu.Form_Load();
+    EXPECT_EQ(gRecordMode, 2);
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.contains("\"9\""));
+}
+
+TEST_F(MainMenuTest, LayoutFollowsTheDesign)
+{
+    frmMainMenu menu;
+    menu.Form_Load();
+    menu.show();
+    EXPECT_EQ(menu.frameGeometry().size(), QSize(867, 693));
+    EXPECT_EQ(menu.Picture1->geometry(), QRect(176, 248, 505, 281));
+    EXPECT_EQ(menu.cmdTest->geometry(), QRect(twips(4200, 720), QSize(188, 176)));
+    EXPECT_EQ(menu.cmdExit->geometry(), QRect(twips(11040, 8520), QSize(108, 72)));
+    EXPECT_EQ(menu.cmdExit->text(), " End Program");
+    EXPECT_EQ(menu.cmdTest->captionLines(), (QStringList{"      Test", "Mode"}));
+
+    EXPECT_EQ(pixelAt(menu, {5, 5}), QColor(192, 255, 255));
+    EXPECT_EQ(pixelAt(menu, twips(2700, 3780)), QColor(1, 145, 255));
+    EXPECT_EQ(pixelAt(menu, twips(30, 2540)), QColor(255, 255, 192));
+    EXPECT_EQ(pixelAt(menu, twips(800, 1000) + QPoint(40, 48)), QColor(192, 255, 255))
+        << "inside the practice button";
+    menu.hide();
+}
+
+TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
+{
+    struct Case {
+        int dpi;
+        bool advised;
+    };
+    for (Case c : {Case{96, false}, Case{100, false}, Case{120, true}, Case{-1, false}}) {
+        testing_support::ResetProgramState();
+        student.messages.clear();
+        screen.dpi = c.dpi;
+        frmMainMenu menu;
+        menu.Form_Load();
+        menu.Form_Activate();
+        menu.Form_Activate();
+        EXPECT_EQ(gScreenDpi, c.dpi);
+        EXPECT_EQ(gMainMenuActivated, -1);
+        EXPECT_EQ(gWindowsVersion, "NOTA");
+        int advice = 0;
+        for (const auto& m : student.messages)
+            advice += m.title == "Screen Resolution";
+        EXPECT_EQ(advice, c.advised ? 1 : 0) << c.dpi;
+    }
+}
+
+TEST_F(MainMenuTest, KeyTwoFiftyFourOpensThePictureViewerAndIsSwallowed)
+{
+    frmMainMenu menu;
+    menu.Form_Load();
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    menu.cmdPractice->setFocus();
+
+    QKeyEvent thorn(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x00FE)));
+    EXPECT_TRUE(QApplication::sendEvent(menu.cmdPractice, &thorn));
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_EQ(student.messages[0].title, "Picture Viewer");
+
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(menu.cmdPractice, &other);
+    EXPECT_EQ(student.messages.size(), 1u);
+    menu.hide();
+}
+
+TEST_F(MainMenuTest, ClearSessionRecordsActsOnlyOnYes)
+{
+    frmMainMenu menu;
+    for (auto answer : {platform::Confirmation::No, platform::Confirmation::Cancel}) {
+        gSessionRecords = {"P4009901121226990300500400"};
+        student.answerConfirm(answer);
+        menu.mnuRecordsSessionClear_Click();
+        EXPECT_EQ(gSessionRecords.size(), 1u);
+    }
+    student.answerConfirm(platform::Confirmation::Yes);
+    menu.mnuRecordsSessionClear_Click();
+    EXPECT_TRUE(gSessionRecords.empty());
+    ASSERT_EQ(student.confirmsAsked.size(), 3u);
+    EXPECT_EQ(student.confirmsAsked[0].text,
+              "Are you sure you want to clear this session's records?");
+    EXPECT_EQ(student.confirmsAsked[0].title, "Clear Session Records");
+}
+
+TEST_F(MainMenuTest, ExitStartsTheFamilyMenuWhenPresent)
+{
+    // The program lives in <top>/program; the family menu sits in <top>.
+    QDir top(programFolder());
+    ASSERT_TRUE(top.mkdir("program"));
+    platform::setProgramFolder(top.filePath("program"));
+    QString marker = top.filePath("started");
+    QString menuPath = top.filePath("QuillotMenu");
+
+    frmMainMenu menu;
+    // Without the family menu: the run just ends.
+    EXPECT_THROW(menu.mnuFileExit_Click(), ProgramEnded);
+
+    // Present but not executable: not started.
+    QFile script(menuPath);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.close();
+    EXPECT_THROW(menu.mnuFileExit_Click(), ProgramEnded);
+
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    try {
+        menu.cmdExit->click();
+        ADD_FAILURE() << "the run did not end";
+    } catch (const ProgramEnded& ended) {
+        EXPECT_EQ(ended.code, 0);
+    }
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(marker));
+}
