@@ -23,5 +23,9 @@ void ShowAbout() { NotAvailable("About"); }
 void ShowDpiAlert() { NotAvailable("Screen Resolution"); }
 void ShowPictureViewer() { NotAvailable("Picture Viewer"); }
 
+// Until these windows exist, start-up goes on without them.
+void ShowLogoWindow() {}
+void ShowWelcomeWindow() {}
+
 // Until the login windows exist, start-up goes on as if the student skipped the login.
 void ShowLoginWindow() {}

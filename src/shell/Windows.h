@@ -14,5 +14,10 @@ void ShowAbout();           // Help > About, modal
 void ShowDpiAlert();        // the screen-DPI advice, modal
 void ShowPictureViewer();   // key 254 on the main menu, modal
 
+// The logo window (modal; shown first by both login windows) and the welcome window (modal;
+// shown by the single-computer login on an empty roster).
+void ShowLogoWindow();
+void ShowWelcomeWindow();
+
 // The login window of the installed set-up, modal; returns with the identity set or empty.
 void ShowLoginWindow();
