@@ -18,11 +18,15 @@ int roundPixel(double value)
 
 int twipsToPixels(double twips) { return roundPixel(twips / kTwipsPerPixel); }
 
-void setOuterSizeTwips(QWidget& window, int widthTwips, int heightTwips)
+void setOuterSizeTwips(QWidget& window, int widthTwips, int heightTwips, bool fixed)
 {
     int frameWidth = window.frameGeometry().width() - window.geometry().width();
     int frameHeight = window.frameGeometry().height() - window.geometry().height();
-    window.resize(twipsToPixels(widthTwips) - frameWidth, twipsToPixels(heightTwips) - frameHeight);
+    QSize size(twipsToPixels(widthTwips) - frameWidth, twipsToPixels(heightTwips) - frameHeight);
+    if (fixed)
+        window.setFixedSize(size);
+    else
+        window.resize(size);
 }
 
 void placeTwips(QWidget& control, int left, int top, int width, int height)

@@ -13,8 +13,9 @@ constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 
 // Sizes the window so that its outer size, frame and menu bar included, is the given size in
-// twips. Call again once the window is shown: only then is the frame known.
-void setOuterSizeTwips(QWidget& window, int widthTwips, int heightTwips);
+// twips. Call again once the window is shown: only then is the frame known. A fixed window
+// cannot be resized by the student.
+void setOuterSizeTwips(QWidget& window, int widthTwips, int heightTwips, bool fixed = true);
 
 // Places a child control at a position and size given in twips.
 void placeTwips(QWidget& control, int left, int top, int width, int height);

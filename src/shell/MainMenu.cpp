@@ -233,10 +233,15 @@ bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && isVisible() && isActiveWindow()) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && key->text().size() == 1 &&
-            key->text()[0].unicode() == kViewerKey) {
-            ShowPictureViewer();
-            return true; // swallowed
+        if (widget && widget->window() == this) {
+            if (key->text().size() == 1 && key->text()[0].unicode() == kViewerKey) {
+                ShowPictureViewer();
+                return true; // swallowed
+            }
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                cmdExit->click(); // the cancel button
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -127,7 +127,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
     }
 }
 
-TEST_F(MainMenuTest, KeyTwoFiftyFourOpensThePictureViewerAndIsSwallowed)
+TEST_F(MainMenuTest, KeyPreviewOpensThePictureViewerAndEscEndsTheProgram)
 {
     frmMainMenu menu;
     menu.Form_Load();
@@ -143,6 +143,10 @@ TEST_F(MainMenuTest, KeyTwoFiftyFourOpensThePictureViewerAndIsSwallowed)
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(menu.cmdPractice, &other);
     EXPECT_EQ(student.messages.size(), 1u);
+
+    // Esc presses " End Program".
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_THROW(QApplication::sendEvent(menu.cmdPractice, &escape), ProgramEnded);
     menu.hide();
 }
 
