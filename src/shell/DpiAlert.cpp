@@ -92,7 +92,7 @@ frmDPIAlert::frmDPIAlert(QWidget* parent)
 
     const QFont buttonFont = platform::resolveFont("MS Sans Serif", 12, true);
     cmdPrint = shell::makeButton(this, "cmdPrint", QStringLiteral("Print These Instructions"),
-                                 buttonFont, 3750, 8100, 1935, 735);
+                                 buttonFont, 3750, 8100, 1935, 735, shell::Caption::Wraps);
     cmdClose = shell::makeButton(this, "cmdClose", QStringLiteral("Close"), buttonFont, 7500, 8100,
                                  1815, 735);
     for (QPushButton* button : {cmdPrint, cmdClose}) {

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/WrapButton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -40,10 +41,22 @@ void setBackgroundColour(QWidget& widget, const QColor& colour)
     widget.setAutoFillBackground(true);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QFont& font, int left, int top, int width, int height)
+void useStandardColours(QWidget& widget)
 {
-    auto* button = new platform::WrapButton(caption, parent);
+    const QPalette standard = QApplication::palette();
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Base, QPalette::Text})
+        palette.setColor(role, standard.color(role));
+    widget.setPalette(palette);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QFont& font, int left, int top, int width, int height,
+                        Caption kind)
+{
+    QPushButton* button = kind == Caption::Wraps ? new platform::WrapButton(caption, parent)
+                                                 : new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(font);
     button->setAutoDefault(false);

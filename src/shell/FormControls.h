@@ -23,9 +23,15 @@ void setTextColour(QWidget& widget, const QColor& colour);
 // Fills the widget's background (and a button's face) with the colour.
 void setBackgroundColour(QWidget& widget, const QColor& colour);
 
-// A button placed in twips whose caption wraps onto more lines when it must.
+// Gives a control inside a coloured window the standard colours again.
+void useStandardColours(QWidget& widget);
+
+// A button placed in twips. A wrapping caption breaks onto more lines when it must (such a
+// caption has no access key).
+enum class Caption { OneLine, Wraps };
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QFont& font, int left, int top, int width, int height);
+                        const QFont& font, int left, int top, int width, int height,
+                        Caption kind = Caption::OneLine);
 
 // Fixed client size in twips.
 void setClientSizeTwips(QWidget& window, int width, int height);

@@ -8,7 +8,6 @@
 #include "shell/FormControls.h"
 #include "shell/Windows.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -137,7 +136,7 @@ frmHelp::frmHelp(QWidget* parent) : platform::NoCloseDialog(parent)
     sstabHelp->setObjectName(QStringLiteral("sstabHelp"));
     sstabHelp->tabBar()->setFont(text);
     platform::placeTwips(*sstabHelp, 240, 240, 7575, 4215);
-    sstabHelp->setPalette(QApplication::palette());
+    shell::useStandardColours(*sstabHelp);
     QWidget* pages[3];
     const char* captions[3] = {"Overview", "Practice Mode", "Test Mode"};
     for (int i = 0; i < 3; ++i) {
@@ -161,6 +160,7 @@ frmHelp::frmHelp(QWidget* parent) : platform::NoCloseDialog(parent)
     sstabHelp->setCurrentIndex(0);
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("Close"), text, 6600, 4680, 1215, 375);
+    shell::useStandardColours(*cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::cmdOK_Click);
 }
 

@@ -61,6 +61,7 @@ frmLogo::frmLogo(QWidget* parent) : platform::NoCloseDialog(parent, /*titleBar=*
     Command1 = shell::makeButton(Frame1, "Command1", QStringLiteral("Click to Continue"),
                                  platform::resolveFont("MS Sans Serif", 8.25, true), 4440, 3720,
                                  1815, 495);
+    shell::useStandardColours(*Command1);
     connect(Command1, &QPushButton::clicked, this, &frmLogo::Command1_Click);
 }
 

@@ -53,11 +53,10 @@ int CountFrom1(int store)
     return i - 1;
 }
 
-QImage ElementPicture(int store, int index)
+QImage ElementPicture(platform::PictureStore& pictures, int store, int index)
 {
     if (!ElementExists(store, index))
         return {};
-    platform::PictureStore& pictures = platform::pictureStore();
     QImage image = pictures.picture(kStores[store].set, index);
     // The atlas is kept as a set of its own; the gallery shows it at its place.
     if (image.isNull() && store == 1 && index == kGlyphAtlasElement)
@@ -154,9 +153,11 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font, int lef
 
 } // namespace
 
-frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent)
+frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent,
+                                                 platform::PictureStore* pictures)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      pictures_(pictures ? *pictures : platform::pictureStore())
 {
     setObjectName(QStringLiteral("frmViewpicGalleryImages"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -176,12 +177,12 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent)
     }
     optSource[1]->setChecked(true);
 
-    lblpicGalleryCt = whiteLabel(this, "lblpicGalleryCt", bold, 6360, 20, 1455, 375);
-    lblpicExpCt = whiteLabel(this, "lblpicExpCt", bold, 6360, 485, 1455, 375);
-    lblpicHdgCt = whiteLabel(this, "lblpicHdgCt", bold, 6360, 960, 1455, 375);
+    lblpicGalleryCt = whiteLabel(this, "lblpicGalleryCt", plain, 6360, 20, 1455, 375);
+    lblpicExpCt = whiteLabel(this, "lblpicExpCt", plain, 6360, 485, 1455, 375);
+    lblpicHdgCt = whiteLabel(this, "lblpicHdgCt", plain, 6360, 960, 1455, 375);
     Label2 = shell::makeLabel(this, "Label2", QStringLiteral("Image Width, Height (approx.)"), bold,
                               240, 240, 1455, 495);
-    lblImageInfo = whiteLabel(this, "lblImageInfo", bold, 1800, 240, 975, 495);
+    lblImageInfo = whiteLabel(this, "lblImageInfo", plain, 1800, 240, 975, 495);
 
     pic1 = new QLabel(this);
     pic1->setObjectName(QStringLiteral("pic1"));
@@ -196,7 +197,7 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent)
     txtImageNumber->setFont(plain);
     platform::placeTwips(*txtImageNumber, 2760, 7800, 1095, 495);
     cmdDisplay = shell::makeButton(this, "cmdDisplay", QStringLiteral("Display Image"), bold, 4200,
-                                   7800, 1095, 495);
+                                   7800, 1095, 495, shell::Caption::Wraps);
     cmdExit = shell::makeButton(this, "cmdExit", QStringLiteral("Exit"), bold, 5880, 7800, 1095,
                                 495);
     connect(cmdDisplay, &QPushButton::clicked, this, &frmViewpicGalleryImages::cmdDisplay_Click);
@@ -224,7 +225,7 @@ void frmViewpicGalleryImages::cmdDisplay_Click()
         lblImageInfo->clear();
         return;
     }
-    QImage image = viewer::ElementPicture(store, *number);
+    QImage image = viewer::ElementPicture(pictures_, store, *number);
     if (!image.isNull())
         pic1->setPixmap(QPixmap::fromImage(image));
     lblImageInfo->setText(viewer::SizeText(image));

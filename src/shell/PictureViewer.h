@@ -11,6 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace platform {
+class PictureStore;
+}
 
 // The three picture stores the viewer reads: option 1 the gallery (elements 0 to 30, element
 // 19 the glyph atlas), 2 the explanation pictures (1 to 40), 3 the heading pictures (1 to 5).
@@ -22,7 +25,7 @@ bool ElementExists(int store, int index);
 // The store's count as the viewer reports it: indexes tried from 1 up to the first missing.
 int CountFrom1(int store);
 // The element's picture; a null image for an element without one or no element at all.
-QImage ElementPicture(int store, int index);
+QImage ElementPicture(platform::PictureStore& pictures, int store, int index);
 
 // The element number typed: the leading number of the text (0 when there is none), rounded to
 // a whole number, halves to even; nothing when it lies outside the 16-bit range.
@@ -38,7 +41,9 @@ QString SizeText(const QImage& image);
 class frmViewpicGalleryImages : public QDialog {
     Q_OBJECT
 public:
-    explicit frmViewpicGalleryImages(QWidget* parent = nullptr);
+    // Shows the pictures of the given store (the program's own unless a test gives another).
+    explicit frmViewpicGalleryImages(QWidget* parent = nullptr,
+                                     platform::PictureStore* pictures = nullptr);
 
     void Form_Load();
     void cmdDisplay_Click();
@@ -56,4 +61,7 @@ public:
     QLineEdit* txtImageNumber = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdExit = nullptr;
+
+private:
+    platform::PictureStore& pictures_;
 };

@@ -12,7 +12,6 @@
 #include "shell/SessionState.h"
 #include "shell/Windows.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,13 +116,13 @@ frmSessionResults::frmSessionResults(QWidget* parent) : platform::NoCloseDialog(
     lstSessionResults = new QListWidget(this);
     lstSessionResults->setObjectName(QStringLiteral("lstSessionResults"));
     lstSessionResults->setFont(platform::resolveFont("Courier New", 12, true));
-    lstSessionResults->setPalette(QApplication::palette());
+    shell::useStandardColours(*lstSessionResults);
     platform::placeTwips(*lstSessionResults, 360, 1200, 7815, 3300);
 
     cmdMainMenu = shell::makeButton(this, "cmdMainMenu", QStringLiteral(" Return to Main Menu"),
                                     platform::resolveFont("MS Sans Serif", 8.25, true), 3480, 4560,
-                                    1335, 495);
-    cmdMainMenu->setPalette(QApplication::palette());
+                                    1335, 495, shell::Caption::Wraps);
+    shell::useStandardColours(*cmdMainMenu);
     connect(cmdMainMenu, &QPushButton::clicked, this, &frmSessionResults::cmdMainMenu_Click);
 }
 

@@ -68,6 +68,7 @@ frmWelcome::frmWelcome(QWidget* parent) : platform::NoCloseDialog(parent)
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("OK"),
                               platform::resolveFont("MS Sans Serif", 8.25), 3600, 4920, 1215, 375);
+    shell::useStandardColours(*cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &frmWelcome::cmdOK_Click);
 }
 
