@@ -31,9 +31,6 @@ frmTechSupport::frmTechSupport(QWidget* parent) : platform::NoCloseDialog(parent
                                                 "support telephone number:"),
                                  text, 120, 1320, 5175, 495);
     Label1[3] = shell::makeLabel(this, "Label1_3", {}, contact, 120, 1800, 5295, 375, centred);
-    // The address can be copied from the window.
-    Label1[1]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1[3]->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("&OK"),
                               platform::resolveFont("MS Sans Serif", 8.25), 4320, 2280, 975, 375);

@@ -2,6 +2,7 @@
 #include "platform/PictureStore.h"
 #include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/LogoPicture.h"
 #include "shell/LogoWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/TechSupportWindow.h"
@@ -205,11 +206,7 @@ TEST_F(InfoWindowsTest, LogoWindowTakesItsTextsFromStartUpAndIsUnloadedByItsButt
 
 TEST(LogoPicture, IsDrawnAtTheLogoBoxSize)
 {
-    const QImage& logo = platform::pictureStore().picture(platform::PictureSet::Logo, 1);
-    if (logo.isNull()) {
-        // Provided by the logo window when it first loads.
-        delete &LogoWindow();
-    }
+    ProvideLogoPicture();
     const QImage& drawn = platform::pictureStore().picture(platform::PictureSet::Logo, 1);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn.size(), QSize(137, 129));
