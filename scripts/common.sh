@@ -29,7 +29,7 @@ ensure_packages() {
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 # What the tests need besides.
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev poppler-utils)
 
 jobs() {
     nproc 2>/dev/null || echo 2

@@ -28,6 +28,19 @@ void readNumber(const QSettings& settings, const char* key, int low, int high, i
                     .arg(value);
 }
 
+// Reads a text; a blank value keeps the default. An unquoted comma makes the ini reader split
+// the value into a list: it is joined back.
+void readText(const QSettings& settings, const char* key, QString& value)
+{
+    QVariant raw = settings.value(QLatin1String(key));
+    QString text = (raw.typeId() == QMetaType::QStringList
+                        ? raw.toStringList().join(QStringLiteral(", "))
+                        : raw.toString())
+                       .trimmed();
+    if (!text.isEmpty())
+        value = text;
+}
+
 } // namespace
 
 QString installedSetupPath() { return QDir(programFolder()).filePath(QStringLiteral("calvero.ini")); }
@@ -51,6 +64,11 @@ InstalledSetup readInstalledSetup(const QString& path)
     setup.recordMode = mode;
     // Scrambled codes stay within a byte, so the amount does too.
     readNumber(settings, "ScrambleAmount", 0, 255, setup.scrambleAmount, setup.problems, path);
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("Support"));
+    readText(settings, "WebAddress", setup.supportWebAddress);
+    readText(settings, "Telephone", setup.supportTelephone);
     settings.endGroup();
     return setup;
 }

@@ -11,14 +11,23 @@ namespace platform {
 //   Mode=2              ; 2 = single computer (the default), 3 = network
 //   ScrambleAmount=40   ; the shift of the network student list's passwords
 //
-// A missing file or key gives the default.
+//   [Support]
+//   WebAddress=https://support.example.invalid   ; shown by Help > Technical Support
+//   Telephone=(555) 555-0100
+//
+// A missing file or key gives the default. The support defaults are placeholders: the product's
+// real contact values belong in the installed file.
 struct InstalledSetup {
     static constexpr int kSingleComputer = 2;
     static constexpr int kNetwork = 3;
     static constexpr int kDefaultScrambleAmount = 40;
+    static constexpr const char* kDefaultSupportWebAddress = "https://support.example.invalid";
+    static constexpr const char* kDefaultSupportTelephone = "(555) 555-0100";
 
     int recordMode = kSingleComputer;
     int scrambleAmount = kDefaultScrambleAmount;
+    QString supportWebAddress = QString::fromLatin1(kDefaultSupportWebAddress);
+    QString supportTelephone = QString::fromLatin1(kDefaultSupportTelephone);
     // One clear sentence for each value that was present but unusable (the default was used).
     QStringList problems;
 };

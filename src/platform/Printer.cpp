@@ -38,9 +38,6 @@ public:
             error_ = QStringLiteral("The printer could not be opened (%1).").arg(destination_);
             return false;
         }
-        // One unit of the painter is one point.
-        double scale = printer_.resolution() / 72.0;
-        painter_.scale(scale, scale);
         return true;
     }
 
@@ -55,9 +52,14 @@ public:
 
     void drawText(QPointF topLeft, const QString& text) override
     {
+        // The painter works in the printer's own dots, where point-sized fonts come out at
+        // their size; only the position is converted. (Scaling the painter to points would
+        // scale the fonts a second time.)
+        const double dotsPerPoint = printer_.resolution() / 72.0;
         QFontMetricsF metrics(painter_.font(), &printer_);
-        double ascentPoints = metrics.ascent() * 72.0 / printer_.resolution();
-        painter_.drawText(QPointF(topLeft.x(), topLeft.y() + ascentPoints), text);
+        painter_.drawText(QPointF(topLeft.x() * dotsPerPoint,
+                                  topLeft.y() * dotsPerPoint + metrics.ascent()),
+                          text);
     }
 
     void newPage() override

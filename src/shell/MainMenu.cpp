@@ -12,6 +12,7 @@
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "shell/FamilyMenu.h"
+#include "shell/LogoWindow.h"
 #include "shell/SessionState.h"
 #include "shell/Windows.h"
 
@@ -173,10 +174,18 @@ void frmMainMenu::Form_Load()
         folder += QStringLiteral("..") + QDir::separator();
     gDataPath = QDir::toNativeSeparators(folder).toStdString();
 
-    // 4, 6. Captions.
+    // 4. The title and the series line.
     Label1[1]->setFont(platform::resolveFont("Times New Roman", 48, true));
     Label1[1]->setText(QString::fromLatin1(platform::kProgramTitle));
     Label1[2]->setText(QString::fromLatin1(platform::kSeriesLine));
+
+    // 5. The logo window's texts: this loads it, hidden; the login windows show it.
+    frmLogo& logo = LogoWindow(this);
+    logo.lblProgramName->setText(QString::fromLatin1(platform::kProgramTitle));
+    logo.Label2[0]->setText(QString::fromLatin1(platform::kSeriesLine).toUpper());
+    logo.Label1->setText(QString::fromLatin1(platform::kReleaseLabel));
+
+    // 6. The About entry.
     mnuHelpAbout->setText(QStringLiteral("&About Quillot ") +
                           QString::fromLatin1(platform::kProgramTitle));
 

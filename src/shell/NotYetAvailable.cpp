@@ -16,16 +16,6 @@ void ShowPracticeMenu() { NotAvailable("Practice Mode"); }
 void ShowTestHost() { NotAvailable("Test Mode"); }
 void ShowStudentRoster() { NotAvailable("Manage Student Names"); }
 void ShowRecordsWindow() { NotAvailable("Manage Student Records"); }
-void ShowSessionResults() { NotAvailable("See Session Records"); }
-void ShowHelp() { NotAvailable("Program Overview"); }
-void ShowTechSupport() { NotAvailable("Technical Support"); }
-void ShowAbout() { NotAvailable("About"); }
-void ShowDpiAlert() { NotAvailable("Screen Resolution"); }
-void ShowPictureViewer() { NotAvailable("Picture Viewer"); }
-
-// Until these windows exist, start-up goes on without them.
-void ShowLogoWindow() {}
-void ShowWelcomeWindow() {}
 
 // Until the login windows exist, start-up goes on as if the student skipped the login.
 void ShowLoginWindow() {}

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -113,6 +114,15 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         testing_support::ResetProgramState();
         student.messages.clear();
         screen.dpi = c.dpi;
+        student.steps.clear();
+        int advice = 0;
+        // The advice window, should it come, is closed at once; a second showing would find
+        // no step and fail the test.
+        student.then([&advice](QWidget* modal) {
+            advice += modal && modal->objectName() == "frmDPIAlert";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->accept();
+        });
         frmMainMenu menu;
         menu.Form_Load();
         menu.Form_Activate();
@@ -120,9 +130,6 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         EXPECT_EQ(gScreenDpi, c.dpi);
         EXPECT_EQ(gMainMenuActivated, -1);
         EXPECT_EQ(gWindowsVersion, "NOTA");
-        int advice = 0;
-        for (const auto& m : student.messages)
-            advice += m.title == "Screen Resolution";
         EXPECT_EQ(advice, c.advised ? 1 : 0) << c.dpi;
     }
 }
@@ -135,14 +142,21 @@ TEST_F(MainMenuTest, KeyPreviewOpensThePictureViewerAndEscEndsTheProgram)
     QApplication::setActiveWindow(&menu);
     menu.cmdPractice->setFocus();
 
+    QStringList opened;
+    student.then([&opened](QWidget* modal) {
+        opened << (modal ? modal->objectName() : QString());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
+    });
     QKeyEvent thorn(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x00FE)));
     EXPECT_TRUE(QApplication::sendEvent(menu.cmdPractice, &thorn));
-    ASSERT_EQ(student.messages.size(), 1u);
-    EXPECT_EQ(student.messages[0].title, "Picture Viewer");
+    EXPECT_EQ(opened, QStringList{"frmViewpicGalleryImages"});
 
+    // Any other key opens nothing (an unscripted window would throw).
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(menu.cmdPractice, &other);
-    EXPECT_EQ(student.messages.size(), 1u);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(student.messages.empty());
 
     // Esc presses " End Program".
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -1,0 +1,151 @@
+#include "shell/SessionResults.h"
+
+#include "display/Helpers.h"
+#include "platform/ByteText.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "platform/ProductInfo.h"
+#include "shell/Catalogue.h"
+#include "shell/FormControls.h"
+#include "shell/MainMenu.h"
+#include "shell/SessionState.h"
+#include "shell/Windows.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor kBackground(255, 255, 128);
+constexpr size_t kDescriptionWidth = 32;
+constexpr size_t kNumberWidth = 3;
+
+// The numeric value of a field of digits, as the record stores it ("007" is 7); characters past
+// the end of a short record count as absent.
+int FieldValue(const std::string& record, size_t position, size_t length)
+{
+    std::string field = position - 1 < record.size() ? record.substr(position - 1, length) : "";
+    int value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string Fit(const std::string& text, size_t width)
+{
+    return text.size() >= width ? text.substr(0, width) : text + std::string(width - text.size(), ' ');
+}
+
+struct ColumnLabel {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+};
+
+constexpr ColumnLabel kColumnLabels[] = {
+    {"Label1_0", "Problem Type #", 360, 650, 950, 450},
+    {"Label1_1", "Problem Type Description", 1440, 870, 3400, 210},
+    {"Label1_2", "Number Attempted", 5100, 645, 850, 450},
+    {"Label1_3", "Number Correct", 6100, 645, 700, 450},
+    {"Label1_4", "Percent Correct", 7000, 650, 750, 450},
+};
+
+} // namespace
+
+std::string SessionResultRow(const std::string& record)
+{
+    const int kind = FieldValue(record, 13, 2);
+    const int attempted = FieldValue(record, 17, 3);
+    const int correct = FieldValue(record, 20, 3);
+
+    std::string description;
+    if (kind == 98) {
+        description = "Test  Various problem types";
+    } else {
+        std::string typeDigits = record.size() >= 16 ? record.substr(14, 2) : "";
+        int type = FieldValue(record, 15, 2);
+        description = "  " + typeDigits + "  ";
+        if (type >= 0 && static_cast<size_t>(type) < gTypeNames.size())
+            description += gTypeNames[static_cast<size_t>(type)];
+    }
+
+    // A record with nothing attempted is never made; should one turn up, it shows 0 percent
+    // instead of dividing by zero.
+    const int percent = attempted > 0 ? correct * 100 / attempted : 0;
+
+    // The number fields: the number, then blanks up to 3 characters.
+    return Fit(description, kDescriptionWidth) + "  " +
+           Fit(std::to_string(attempted), kNumberWidth) + "   " +
+           Fit(std::to_string(correct), kNumberWidth) + "   " +
+           Fit(std::to_string(percent), kNumberWidth);
+}
+
+std::vector<std::string> SessionResultRows(const std::vector<std::string>& records)
+{
+    if (records.empty())
+        return {"There are no records"};
+    std::vector<std::string> rows;
+    rows.reserve(records.size());
+    for (const std::string& record : records)
+        rows.push_back(SessionResultRow(record));
+    return rows;
+}
+
+frmSessionResults::frmSessionResults(QWidget* parent) : platform::NoCloseDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSessionResults"));
+    shell::setClientSizeTwips(*this, 8610, 5085);
+    shell::setBackgroundColour(*this, kBackground);
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    Label2 = shell::makeLabel(this, "Label2", QStringLiteral("Session Results"),
+                              platform::resolveFont("MS Sans Serif", 18), 2600, 120, 3135, 450,
+                              centred);
+    const QFont small = platform::resolveFont("MS Sans Serif", 8.25);
+    for (int i = 0; i < 5; ++i) {
+        const ColumnLabel& c = kColumnLabels[i];
+        Label1[i] = shell::makeLabel(this, c.name, QString::fromLatin1(c.text), small, c.left,
+                                     c.top, c.width, c.height, centred);
+    }
+
+    lstSessionResults = new QListWidget(this);
+    lstSessionResults->setObjectName(QStringLiteral("lstSessionResults"));
+    lstSessionResults->setFont(platform::resolveFont("Courier New", 12, true));
+    shell::useStandardColours(*lstSessionResults);
+    platform::placeTwips(*lstSessionResults, 360, 1200, 7815, 3300);
+
+    cmdMainMenu = shell::makeButton(this, "cmdMainMenu", QStringLiteral(" Return to Main Menu"),
+                                    platform::resolveFont("MS Sans Serif", 8.25, true), 3480, 4560,
+                                    1335, 495, shell::Caption::Wraps);
+    shell::useStandardColours(*cmdMainMenu);
+    connect(cmdMainMenu, &QPushButton::clicked, this, &frmSessionResults::cmdMainMenu_Click);
+}
+
+void frmSessionResults::Form_Load() { CenterForm(*this); }
+
+void frmSessionResults::Form_Activate()
+{
+    lstSessionResults->clear();
+    for (const std::string& row : SessionResultRows(gSessionRecords))
+        lstSessionResults->addItem(platform::toQString(row));
+}
+
+void frmSessionResults::cmdMainMenu_Click()
+{
+    accept();
+    ShowMainMenu();
+}
+
+void ShowSessionResults()
+{
+    frmSessionResults window;
+    window.Form_Load();
+    window.setWindowTitle(QString::fromLatin1(platform::kProgramTitle));
+    window.Form_Activate();
+    platform::interaction().runModal(window);
+}

@@ -1,0 +1,122 @@
+#include "platform/PictureStore.h"
+#include "shell/PictureViewer.h"
+#include "shell/Windows.h"
+#include "support/Seams.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class PictureViewerTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        // Heading pictures as the problem window draws them: 600 x 110.
+        pictures.provide(platform::PictureSet::Heading, 5, [](int index) {
+            QImage image(600, 110, QImage::Format_RGB32);
+            image.fill(QColor(255, 255, 255 - index));
+            return image;
+        });
+        pictures.provide(platform::PictureSet::GlyphAtlas, 1, [](int) {
+            QImage image(921, 455, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            return image;
+        });
+    }
+
+    // Shows element `text` of store `option`; returns the size text ("" when nothing shows).
+    QString Display(frmViewpicGalleryImages& viewer, int option, const QString& text)
+    {
+        viewer.optSource[option]->setChecked(true);
+        viewer.txtImageNumber->setText(text);
+        viewer.cmdDisplay->click();
+        return viewer.lblImageInfo->text();
+    }
+
+    platform::PictureStore pictures; // explanation and gallery pictures not provided yet
+};
+
+} // namespace
+
+TEST_F(PictureViewerTest, CountsTheThreeStoresEvenBeforeTheirPicturesExist)
+{
+    frmViewpicGalleryImages viewer(nullptr, &pictures);
+    viewer.Form_Load();
+    EXPECT_EQ(viewer.lblpicExpCt->text(), "picExp() 1 to 40");
+    EXPECT_EQ(viewer.lblpicHdgCt->text(), "picHdg() 1 to 5");
+    EXPECT_EQ(viewer.lblpicGalleryCt->text(), "picGallery() 1 to 30");
+    EXPECT_TRUE(viewer.optSource[1]->isChecked());
+    EXPECT_EQ(viewer.windowTitle(), "Form1");
+    EXPECT_TRUE(viewer.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(PictureViewerTest, ShowsAPictureWithItsApproximateSize)
+{
+    frmViewpicGalleryImages viewer(nullptr, &pictures);
+    viewer.Form_Load();
+    EXPECT_EQ(Display(viewer, 3, "2"), "599, 109");
+    EXPECT_EQ(viewer.pic1->pixmap().size(), QSize(600, 110));
+
+    // Element 19 of the gallery is the glyph atlas.
+    EXPECT_EQ(Display(viewer, 1, "19"), "920, 454");
+    // An element without a picture (gallery 0, an explanation picture not drawn yet).
+    EXPECT_EQ(Display(viewer, 1, ""), "0, 0");
+    EXPECT_TRUE(viewer.pic1->pixmap().isNull());
+    EXPECT_EQ(Display(viewer, 2, "40"), "0, 0");
+}
+
+TEST_F(PictureViewerTest, NumbersThatNameNoPictureShowNothing)
+{
+    frmViewpicGalleryImages viewer(nullptr, &pictures);
+    viewer.Form_Load();
+    struct Case {
+        int option;
+        const char* text;
+    };
+    for (Case c : {Case{3, "-1"}, Case{3, "0"}, Case{3, "6"}, Case{2, "41"}, Case{1, "31"},
+                   Case{1, "-32768"}, Case{1, "32767"}, Case{1, "32768"}, Case{1, "-32769"},
+                   Case{1, "99999999999999999999"}, Case{3, "1e400"}, Case{3, "-1e400"},
+                   Case{3, "abc"}, Case{2, ""}, Case{3, "4.5e1"}}) {
+        SCOPED_TRACE(c.text);
+        Display(viewer, 3, "1"); // something shows before
+        ASSERT_FALSE(viewer.pic1->pixmap().isNull());
+        EXPECT_EQ(Display(viewer, c.option, c.text), "");
+        EXPECT_TRUE(viewer.pic1->pixmap().isNull());
+    }
+}
+
+TEST(PictureViewerNumber, LeadingNumberRoundedToSixteenBits)
+{
+    struct Case {
+        const char* text;
+        std::optional<int> number;
+    };
+    for (Case c : {Case{"", 0}, Case{"abc", 0}, Case{"12abc", 12}, Case{"  3 ", 3},
+                   Case{"1 2", 12}, Case{"-4", -4}, Case{"+5", 5}, Case{"- 5", -5},
+                   Case{"2.5", 2}, Case{"3.5", 4}, Case{"-2.5", -2}, Case{".7", 1},
+                   Case{"1e1", 10}, Case{"1E+2x", 100}, Case{"1d1", 10}, Case{"7e", 7},
+                   Case{"7e+", 7}, Case{"32767", 32767}, Case{"32767.4", 32767},
+                   Case{"32767.5", std::nullopt}, Case{"-32768.5", -32768},
+                   Case{"-32768.6", std::nullopt}, Case{"1e5", std::nullopt},
+                   Case{"123456789012345678901234567890", std::nullopt},
+                   Case{"1e99999", std::nullopt}, Case{".", 0}, Case{"-", 0}}) {
+        EXPECT_EQ(viewer::ImageNumber(c.text), c.number) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(PictureViewerTest, IsShownModallyAndLeftThroughExit)
+{
+    student.then([](QWidget* modal) {
+        auto* viewer = qobject_cast<frmViewpicGalleryImages*>(modal);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->lblpicHdgCt->text(), "picHdg() 1 to 5");
+        viewer->cmdExit->click();
+        EXPECT_EQ(viewer->result(), QDialog::Accepted);
+    });
+    ShowPictureViewer();
+    EXPECT_TRUE(student.steps.empty());
+}
