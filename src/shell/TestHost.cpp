@@ -63,7 +63,7 @@ void frmTestMenu::Timer1_Timer()
     if (gTestLength <= 0 || gReturnToMainMenu == 1) {
         gReturnToMainMenu = 0;
         ShowMainMenu();
-        close();
+        done(QDialog::Accepted); // closes and, as opened from the main menu, destroys the host
         return;
     }
     // The problem window's set-up keeps its tally label hidden while gTestMode is -1.
@@ -128,7 +128,7 @@ void frmTestMenu::RunTest()
     }
     gTestProblemCount = 0;
     ShowMainMenu();
-    close();
+    done(QDialog::Accepted);
 }
 
 frmTestMenu* TestHostWindow() { return gTestHost; }

@@ -2,8 +2,12 @@
 
 #include "display/NumberText.h"
 #include "platform/Interaction.h"
+#include "shell/Catalogue.h"
 #include "shell/GeneratorTable.h"
+#include "shell/PracticeMenu.h"
+#include "shell/ProgressRecord.h"
 #include "shell/SessionState.h"
+#include "shell/TestHost.h"
 
 namespace scripted_generator {
 namespace {
@@ -121,3 +125,27 @@ testing_support::ScriptedInteraction::Step Proceed()
 }
 
 } // namespace scripted_generator
+
+void RoadsTest::SetUp()
+{
+    SeamsTest::SetUp();
+    LoadPackageData();
+    gDataPath = (programFolder() + "/").toStdString();
+    gRecordMode = 2;
+    progressRecordRetry() = {2, 0};
+    scripted_generator::Install();
+    mainMenu = std::make_unique<frmMainMenu>();
+    SetMainMenuWindow(mainMenu.get());
+    mainMenu->show();
+}
+
+void RoadsTest::TearDown()
+{
+    scripted_generator::Uninstall();
+    delete PracticeMenuWindow();
+    delete TestHostWindow();
+    SetMainMenuWindow(nullptr);
+    mainMenu.reset();
+    progressRecordRetry() = {};
+    SeamsTest::TearDown();
+}

@@ -6,9 +6,11 @@
 // answers as the practice feedback does (not while retrying), takes the next action from the
 // feedback window's options and, in a test, records one answer in the test log and returns.
 
+#include "shell/MainMenu.h"
 #include "support/Seams.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,3 +48,13 @@ testing_support::ScriptedInteraction::Step ChooseOption(int nextAction);
 testing_support::ScriptedInteraction::Step Proceed();
 
 } // namespace scripted_generator
+
+// The roads from the main menu with the scripted generator serving every type: a main menu,
+// the catalogue, a data folder, and a quick retry of the record file.
+class RoadsTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<frmMainMenu> mainMenu;
+};
