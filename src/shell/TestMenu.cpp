@@ -157,7 +157,6 @@ void frmTestMnu2::buildControls()
         txtNumProbs[i] = new QLineEdit(Frame2);
         txtNumProbs[i]->setObjectName(QStringLiteral("txtNumProbs_%1").arg(i));
         txtNumProbs[i]->setFont(TextFont());
-        shell::SetBackgroundColour(*txtNumProbs[i], Qt::white);
         lblNumProbsMax[i] = shell::MakeLabel(Frame2, "lblNumProbsMax",
                                              QString::fromLatin1(kMaxima[i]), TextFont(), false);
         lblNumProbsMax[i]->setObjectName(QStringLiteral("lblNumProbsMax_%1").arg(i));

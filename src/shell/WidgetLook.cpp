@@ -10,7 +10,6 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour)
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);
-    palette.setColor(QPalette::Base, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

@@ -12,7 +12,8 @@ class QWidget;
 // style then shows them as designed), labels and bordered picture boxes.
 namespace shell {
 
-// Fills the widget with the colour (a button takes it as its face).
+// Fills the widget with the colour (a button takes it as its face; text boxes, lists and
+// tick squares keep their white).
 void SetBackgroundColour(QWidget& widget, const QColor& colour);
 void SetTextColour(QWidget& widget, const QColor& colour);
 
