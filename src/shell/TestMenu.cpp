@@ -29,7 +29,10 @@ constexpr std::array<const char*, 5> kDescriptions = {
 constexpr std::array<const char*, 5> kMaxima = {"", "(Max: 33)", "(Max: 12)", "(Max: 12)",
                                                 "(Max: 9)"};
 
-QFont TextFont(double points = 9.75) { return platform::resolveFont("MS Sans Serif", points, true); }
+QFont TextFont(double points = 9.75)
+{
+    return platform::resolveFont("MS Sans Serif", points, true);
+}
 
 QString TestTitle() { return QString::fromLatin1(platform::kProgramTitle) + " Test"; }
 
@@ -228,7 +231,8 @@ void frmTestMnu2::cmdStart_Click()
 
     if (gTestKind == 1) {
         int count = TypedCount(txtNumProbs[1]->text());
-        gAreaProblemCount[1] = count == kTypedCountOutOfRange ? 0 : static_cast<std::int16_t>(count);
+        gAreaProblemCount[1] =
+            count == kTypedCountOutOfRange ? 0 : static_cast<std::int16_t>(count);
         if (count >= 1 && count <= gProblemTypeCount) {
             gTestLength = static_cast<std::int16_t>(count);
             accept();

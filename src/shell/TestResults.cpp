@@ -102,7 +102,8 @@ void frmTestResults::buildControls()
     shell::SetBackgroundColour(*this, kBackground);
 
     // First page.
-    Label2 = MakeBlueLabel(this, "Label2", "Test Results", platform::resolveFont("Arial", 20.25, true));
+    Label2 =
+        MakeBlueLabel(this, "Label2", "Test Results", platform::resolveFont("Arial", 20.25, true));
     struct Heading {
         const char* text;
         int left, top, width, height;
@@ -126,7 +127,8 @@ void frmTestResults::buildControls()
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(platform::resolveFont("Courier New", 11.25, true));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label5 = MakeBlueLabel(this, "Label5", "Test Summary", platform::resolveFont("Arial", 15.75, true));
+    Label5 =
+        MakeBlueLabel(this, "Label5", "Test Summary", platform::resolveFont("Arial", 15.75, true));
     picSummary = new TextPictureBox(this);
     picSummary->setObjectName(QStringLiteral("picSummary"));
     shell::SetBackgroundColour(*picSummary, QColor(192, 255, 192));
@@ -194,12 +196,14 @@ void frmTestResults::Form_Load()
 
 void frmTestResults::showPage(int page)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, List1, Label5, picSummary, cmdProceed})
+    const std::initializer_list<QWidget*> first = {Label2, List1, Label5, picSummary, cmdProceed};
+    const std::initializer_list<QWidget*> second = {Label3, picSkillResults, Label6,
+                                                    picSkillSummary, cmdMainMenu, cmdShowAgain};
+    for (QWidget* w : first)
         w->setVisible(page == 1);
     for (QLabel* label : Label1)
         label->setVisible(page == 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, picSkillResults, Label6,
-                                                      picSkillSummary, cmdMainMenu, cmdShowAgain})
+    for (QWidget* w : second)
         w->setVisible(page == 2);
     for (QLabel* label : Label4)
         label->setVisible(page == 2);

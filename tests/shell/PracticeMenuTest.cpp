@@ -81,13 +81,14 @@ TEST_F(PracticeMenuTest, OpensOverTheHiddenMainMenuWithItsDesign)
         int type;
         const char* text;
     };
-    for (Caption c : {Caption{1, "(1) Definitions and Concepts"},
-                      Caption{2, "(2) Systems of 2 Equations: Equivalent Eqns"},
-                      Caption{12, "(12) Word Problems: A Money Collection"},
-                      Caption{15, "(15) Proportions: Length, Area, Volume"},
-                      Caption{22, "(22) D = RT"}, Caption{28, "(28) Exponents and Their Properties"},
-                      Caption{31, "(31) Conics: Properties"}, Caption{32, "(32) Conics: Equations"},
-                      Caption{33, "(33) Conics: Graphs"}})
+    for (Caption c :
+         {Caption{1, "(1) Definitions and Concepts"},
+          Caption{2, "(2) Systems of 2 Equations: Equivalent Eqns"},
+          Caption{12, "(12) Word Problems: A Money Collection"},
+          Caption{15, "(15) Proportions: Length, Area, Volume"}, Caption{22, "(22) D = RT"},
+          Caption{28, "(28) Exponents and Their Properties"},
+          Caption{31, "(31) Conics: Properties"}, Caption{32, "(32) Conics: Equations"},
+          Caption{33, "(33) Conics: Graphs"}})
         EXPECT_EQ(menu.chkProblem[static_cast<size_t>(c.type)]->text(), c.text);
     for (int t = 1; t <= 33; ++t) {
         QCheckBox* box = menu.chkProblem[static_cast<size_t>(t)];

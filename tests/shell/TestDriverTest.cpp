@@ -313,7 +313,8 @@ TEST_F(TestDriverTest, ThreeProblemTestFromTheMainMenuToTheResults)
     ASSERT_EQ(rows.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
         std::string type = std::to_string(calls[k].problemType);
-        EXPECT_TRUE(rows[k].startsWith(QStringLiteral("   %1 ").arg(k + 1))) << rows[k].toStdString();
+        EXPECT_TRUE(rows[k].startsWith(QStringLiteral("   %1 ").arg(k + 1)))
+            << rows[k].toStdString();
         EXPECT_EQ(rows[k].mid(8, 2).trimmed().toStdString(), type);
         EXPECT_EQ(rows[k].mid(14, 28).trimmed().toStdString(),
                   gTypeNames[static_cast<size_t>(calls[k].problemType)].substr(0, 28));

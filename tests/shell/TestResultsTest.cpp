@@ -108,7 +108,8 @@ TEST_F(TestResultsTest, SkillCategoriesCountEachProblemInEachOfItsCategories)
     for (size_t c = 1; c <= 6; ++c)
         for (int t = 1; t <= 33; ++t) {
             const auto& categories = table.TypeCategories[static_cast<size_t>(t)];
-            bool inCategory = std::find(categories.begin() + 1, categories.end(), c) != categories.end();
+            bool inCategory =
+                std::find(categories.begin() + 1, categories.end(), c) != categories.end();
             bool listed = std::find(legend[c].begin(), legend[c].end(), t) != legend[c].end();
             EXPECT_EQ(inCategory, listed) << "type " << t << " category " << c;
         }
@@ -194,7 +195,8 @@ TEST_F(TestResultsTest, WindowShowsBothPagesAndLeavesTheTotals)
     // The summary's scale runs from -0.5 to 30 across and from -1 to 3.5 down.
     QRect inner = window.picSummary->contentsRect();
     EXPECT_EQ(window.picSummary->pixelAt(-0.5, -1), inner.topLeft());
-    EXPECT_EQ(window.picSummary->pixelAt(30, 3.5), inner.topLeft() + QPoint(inner.width(), inner.height()));
+    EXPECT_EQ(window.picSummary->pixelAt(30, 3.5),
+              inner.topLeft() + QPoint(inner.width(), inner.height()));
     EXPECT_EQ(window.Label1[0]->text(), " Test     Prob. ");
     EXPECT_EQ(window.Label1[4]->text(), " Correct Answer");
     EXPECT_EQ(window.cmdProceed->text(), "Proceed");
