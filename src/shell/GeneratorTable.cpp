@@ -52,13 +52,25 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 33 MODPR30
 };
 
+// Generators that tests put in place of a type's own.
+std::array<Generator, 34> gTestGenerators{};
+
+bool KnownType(int problemType) { return problemType >= 1 && problemType <= 33; }
+
 } // namespace
 
 Generator GeneratorForType(int problemType)
 {
-    if (problemType < 1 || problemType > 33)
+    if (!KnownType(problemType))
         platform::failConsistency("Internal error: unknown problem type.");
-    return kGenerators[static_cast<size_t>(problemType)];
+    auto type = static_cast<size_t>(problemType);
+    return gTestGenerators[type] ? gTestGenerators[type] : kGenerators[type];
+}
+
+void SetTestGenerator(int problemType, Generator generator)
+{
+    if (KnownType(problemType))
+        gTestGenerators[static_cast<size_t>(problemType)] = generator;
 }
 
 void CallGenerator() { GeneratorForType(gProblemType)(); }

@@ -11,3 +11,7 @@ Generator GeneratorForType(int problemType);
 
 // Runs the generator of gProblemType.
 void CallGenerator();
+
+// For tests: the given generator serves the type instead of its own until it is set back with
+// nullptr. Lets a test run whole practice sessions and tests with a small scripted generator.
+void SetTestGenerator(int problemType, Generator generator);

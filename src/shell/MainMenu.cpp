@@ -14,6 +14,7 @@
 #include "shell/FamilyMenu.h"
 #include "shell/LogoWindow.h"
 #include "shell/SessionState.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
@@ -36,15 +37,6 @@ constexpr char16_t kViewerKey = 0x00FE;
 
 frmMainMenu* gMainMenuWindow = nullptr;
 
-void setBackgroundColour(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font)
 {
     auto* label = new QLabel(parent);
@@ -60,7 +52,7 @@ platform::WrapButton* makeButton(QWidget* parent, const char* name, const QStrin
     auto* button = new platform::WrapButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(font);
-    setBackgroundColour(*button, colour);
+    shell::SetBackgroundColour(*button, colour);
     button->setAutoFillBackground(false);
     return button;
 }
@@ -84,7 +76,7 @@ void frmMainMenu::buildControls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    setBackgroundColour(*client, kBackground);
+    shell::SetBackgroundColour(*client, kBackground);
 
     Label1[1] = makeLabel(client, "Label1_1", platform::resolveFont("Times New Roman", 48, true));
     platform::placeTwips(*Label1[1], 0, 960, 12900, 1260);
@@ -94,7 +86,7 @@ void frmMainMenu::buildControls()
     QFont bandFont = platform::resolveFont("Arial", 24, true, true);
     lblProgramMenu = makeLabel(client, "lblProgramMenu", bandFont);
     lblProgramMenu->setText(QStringLiteral("Main Menu"));
-    setBackgroundColour(*lblProgramMenu, kLightYellow);
+    shell::SetBackgroundColour(*lblProgramMenu, kLightYellow);
     QPalette red = lblProgramMenu->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     lblProgramMenu->setPalette(red);
@@ -102,7 +94,7 @@ void frmMainMenu::buildControls()
 
     Picture1 = new QWidget(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    setBackgroundColour(*Picture1, kPanelBlue);
+    shell::SetBackgroundColour(*Picture1, kPanelBlue);
     platform::placeTwips(*Picture1, 2640, 3720, 7575, 4215);
 
     QFont modeFont = platform::resolveFont("Arial", 20.25, true);

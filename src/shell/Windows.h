@@ -3,8 +3,8 @@
 // The windows the main menu opens. Each is built in its own file; until a window exists its
 // entry point says that this part of the program is not available yet.
 
-void ShowPracticeMenu();    // "Practice Mode": the practice menu, not modal
-void ShowTestHost();        // "Test Mode": the test host, not modal
+void ShowPracticeMenu();    // "Practice Mode": shows the practice menu, then hides the main menu
+void ShowTestHost();        // "Test Mode": shows the test host, then hides the main menu
 void ShowStudentRoster();   // Records > Manage Student Names, modal
 void ShowRecordsWindow();   // Records > Manage Student Records, modal
 void ShowSessionResults();  // Records > See Session Records, modal
@@ -21,3 +21,9 @@ void ShowWelcomeWindow();
 
 // The login window of the installed set-up, modal; returns with the identity set or empty.
 void ShowLoginWindow();
+
+// The problem window frmPR, as the practice menu and the test driver use it: created and shown
+// (not modal; its set-up runs on creation) before a practice session or a test problem, closed
+// and destroyed when the generator returns.
+void ShowProblemWindow();
+void CloseProblemWindow();

@@ -1,0 +1,242 @@
+#include "shell/PracticeMenu.h"
+
+#include "display/Helpers.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "platform/ProductInfo.h"
+#include "platform/WrapButton.h"
+#include "shell/GeneratorTable.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SessionState.h"
+#include "shell/WidgetLook.h"
+#include "shell/Windows.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+constexpr int kWidthTwips = 13380;
+constexpr int kHeightTwips = 10635;
+const QColor kBackground(192, 255, 255);
+const QColor kLightYellow(255, 255, 192);
+const QColor kFrameText(0, 0, 192);
+
+// The captions of the check boxes, by problem type. They are this window's own texts and
+// differ from the catalogue's short names.
+constexpr std::array<const char*, 33> kCaptions = {
+    "(1) Definitions and Concepts",
+    "(2) Systems of 2 Equations: Equivalent Eqns",
+    "(3) Systems of 2 Equations: Solutions",
+    "(4) Systems of 3 Equations: Equivalent Eqns",
+    "(5) Systems of 3 Equations: Solutions",
+    "(6) Translating Statements to Equations",
+    "(7) Determinants: 2 x 2",
+    "(8) Determinants: 3 x 3",
+    "(9) Systems of 2 Equations: Word Problems",
+    "(10) Systems of 3 Equations: Word Problems",
+    "(11) Word Problems: A Grass Mixture",
+    "(12) Word Problems: A Money Collection",
+    "(13) Definitions and Concepts",
+    "(14) Polynomials: Elementary",
+    "(15) Proportions: Length, Area, Volume",
+    "(16) Polynomials: Roots",
+    "(17) Polynomials: Qualitative",
+    "(18) Quadratic Inequalities",
+    "(19) Complex Numbers",
+    "(20) Absolute Value Equations",
+    "(21) Word Problems: Filling a Can",
+    "(22) D = RT",
+    "(23) Animals on a Farm",
+    "(24) Averages: A Magazine Salesman",
+    "(25) Definitions and Concepts",
+    "(26) Logarithms",
+    "(27) Equations: Parameters",
+    "(28) Exponents and Their Properties",
+    "(29) Comparison of Functions",
+    "(30) Curves in the Plane",
+    "(31) Conics: Properties",
+    "(32) Conics: Equations",
+    "(33) Conics: Graphs",
+};
+
+// The check boxes are 4500 twips wide, except those whose captions need more room.
+int CheckBoxWidth(int type)
+{
+    switch (type) {
+    case 2:
+    case 4: return 4950;
+    case 9: return 4860;
+    case 10: return 4980;
+    case 26: return 4650;
+    default: return 4500;
+    }
+}
+
+int CheckBoxTop(int type)
+{
+    if (type == 14)
+        return 820;
+    int place = (type - 1) % 12 + 1; // the type's place in its area
+    return 480 + 360 * (place - 1);
+}
+
+QPointer<frmPracticeMenu> gPracticeMenu;
+
+} // namespace
+
+frmPracticeMenu::frmPracticeMenu(QWidget* parent) : platform::NoCloseDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPracticeMenu"));
+    buildControls();
+}
+
+void frmPracticeMenu::buildControls()
+{
+    shell::SetBackgroundColour(*this, kBackground);
+
+    QFont title = platform::resolveFont("Arial", 20.25, true);
+    Label1 = shell::MakeLabel(this, "Label1", QStringLiteral("Practice Mode Menu"), title);
+    shell::SetTextColour(*Label1, Qt::blue);
+    platform::placeTwips(*Label1, 5160, 240, 4215, 495);
+
+    picDesc = shell::MakePictureBox(this, "picDesc", kLightYellow);
+    platform::placeTwips(*picDesc, 120, 2000, 1905, 2775);
+    lblDesc = shell::MakeLabel(
+        picDesc, "lblDesc",
+        QStringLiteral("To do practice problems, click the check box next to the problem "
+                       "type.  Then click    \"Do Problem\"."),
+        platform::resolveFont("Arial", 12, true), false);
+    shell::SetTextColour(*lblDesc, Qt::red);
+    platform::placeTwips(*lblDesc, 90, 325, 1845, 2295);
+
+    QFont frameFont = platform::resolveFont("MS Sans Serif", 12, true);
+    auto makeFrame = [&](const char* name, const char* caption, int left, int top, int width,
+                         int height) {
+        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFont(frameFont);
+        shell::SetBackgroundColour(*frame, kBackground);
+        shell::SetTextColour(*frame, kFrameText);
+        platform::placeTwips(*frame, left, top, width, height);
+        return frame;
+    };
+    Frame1 = makeFrame("Frame1", "Systems of Equations and Determinants", 2250, 960, 5195, 4850);
+    Frame2 = makeFrame("Frame2", "Polynomials and Rational Functions", 7780, 960, 5065, 4850);
+    Frame3 = makeFrame("Frame3", "Advanced Functions and Conics", 7780, 6200, 5065, 3795);
+
+    QFont boxFont = platform::resolveFont("MS Sans Serif", 9.75, true);
+    for (int type = 1; type <= 33; ++type) {
+        QGroupBox* frame = type <= 12 ? Frame1 : type <= 24 ? Frame2 : Frame3;
+        auto* box = new QCheckBox(QString::fromLatin1(kCaptions[static_cast<size_t>(type - 1)]),
+                                  frame);
+        box->setObjectName(QStringLiteral("chkProblem_%1").arg(type));
+        box->setFont(boxFont);
+        shell::SetTextColour(*box, Qt::black);
+        platform::placeTwips(*box, 200, CheckBoxTop(type), CheckBoxWidth(type), 240);
+        connect(box, &QCheckBox::toggled, this, [this, type] { chkProblem_Click(type); });
+        chkProblem[static_cast<size_t>(type)] = box;
+    }
+
+    cmdDoProblem = new platform::WrapButton(QStringLiteral("Do Problem"), this);
+    cmdDoProblem->setObjectName(QStringLiteral("cmdDoProblem"));
+    cmdDoProblem->setFont(platform::resolveFont("MS Sans Serif", 13.5, true));
+    shell::SetBackgroundColour(*cmdDoProblem, QColor(1, 216, 255));
+    cmdDoProblem->setDefault(true);
+    platform::placeTwips(*cmdDoProblem, 240, 5280, 1575, 1575);
+
+    cmdMainMenu = new platform::WrapButton(QStringLiteral(" Return to Main Menu"), this);
+    cmdMainMenu->setObjectName(QStringLiteral("cmdMainMenu"));
+    cmdMainMenu->setFont(platform::resolveFont("Arial", 12, true));
+    shell::SetBackgroundColour(*cmdMainMenu, Qt::white);
+    platform::placeTwips(*cmdMainMenu, 240, 8160, 1575, 855);
+    setCancelButton(cmdMainMenu);
+
+    connect(cmdDoProblem, &QPushButton::clicked, this, &frmPracticeMenu::cmdDoProblem_Click);
+    connect(cmdMainMenu, &QPushButton::clicked, this, &frmPracticeMenu::cmdMainMenu_Click);
+}
+
+void frmPracticeMenu::Form_Load()
+{
+    platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
+    CenterForm(*this);
+    setWindowTitle(QString::fromLatin1(platform::kProgramTitle));
+    SelectedType = -1;
+}
+
+void frmPracticeMenu::showEvent(QShowEvent* event)
+{
+    platform::NoCloseDialog::showEvent(event);
+    // Only now is the frame known: keep the outer size as designed.
+    platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
+}
+
+void frmPracticeMenu::chkProblem_Click(int index)
+{
+    if (ClickInProgress == -1)
+        return;
+    ClickInProgress = -1;
+    if (SelectedType != -1)
+        chkProblem[static_cast<size_t>(SelectedType)]->setChecked(false);
+    chkProblem[static_cast<size_t>(index)]->setChecked(true);
+    ClickInProgress = 0;
+    SelectedType = static_cast<std::int16_t>(index);
+}
+
+void frmPracticeMenu::cmdDoProblem_Click()
+{
+    gProblemType = SelectedType;
+    if (gProblemType < 1) {
+        platform::showMessage(QStringLiteral("You must select a problem"));
+        return;
+    }
+    ShowProblemWindow();
+    hide();
+
+    gStartTime = platform::clock().secondsSinceMidnight();
+    gRetryingProblem = 0;
+    gProblemsAttempted = 0;
+    gProblemsCorrect = 0;
+    gChoiceCount = 0;
+
+    // The whole session runs inside this call; it returns when the student leaves.
+    CallGenerator();
+
+    if (gProblemsAttempted != 0)
+        KeepProgressRecord(kPracticeRecordKind, gProblemType);
+
+    show();
+    CloseProblemWindow();
+    if (gReturnToMainMenu == 1) {
+        gReturnToMainMenu = 0;
+        ReturnToMainMenu();
+    }
+}
+
+void frmPracticeMenu::cmdMainMenu_Click() { ReturnToMainMenu(); }
+
+void frmPracticeMenu::ReturnToMainMenu()
+{
+    ShowMainMenu();
+    hide();
+}
+
+frmPracticeMenu* PracticeMenuWindow() { return gPracticeMenu; }
+
+void ShowPracticeMenu()
+{
+    if (!gPracticeMenu) {
+        gPracticeMenu = new frmPracticeMenu;
+        gPracticeMenu->Form_Load();
+    }
+    gPracticeMenu->show();
+    gPracticeMenu->activateWindow();
+    if (frmMainMenu* mainMenu = MainMenuWindow())
+        mainMenu->hide();
+}
