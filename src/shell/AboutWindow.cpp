@@ -4,7 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QCoreApplication>
@@ -21,11 +21,11 @@ frmAbout::frmAbout(QWidget* parent) : platform::NoCloseDialog(parent)
     Label1[0] = shell::makeLabel(this, "Label1_0", QStringLiteral("Quillot Software Series"), text,
                                  120, 240, 5055, 255, centred);
     Label1[2] = shell::makeLabel(this, "Label1_2", {}, text, 120, 600, 5055, 255, centred);
-    shell::setTextColour(*Label1[2], Qt::black);
+    shell::SetTextColour(*Label1[2], Qt::black);
     Label1[1] = shell::makeLabel(this, "Label1_1", {},
                                  platform::resolveFont("MS Sans Serif", 18, true), 120, 1080, 5055,
                                  495, centred);
-    shell::setTextColour(*Label1[1], Qt::blue);
+    shell::SetTextColour(*Label1[1], Qt::blue);
     Label1[5] = shell::makeLabel(this, "Label1_5", {}, text, 1200, 1680, 2655, 255, centred);
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("&OK"),

@@ -8,7 +8,7 @@
 #include "platform/PictureStore.h"
 #include "shell/DpiInstructions.h"
 #include "shell/DpiPictures.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QButtonGroup>
@@ -62,11 +62,11 @@ frmDPIAlert::frmDPIAlert(QWidget* parent)
 
     lblWinVersion = shell::makeLabel(this, "lblWinVersion", QStringLiteral("Windows Version"),
                                      text, 240, 4080, 1575, 615, Qt::AlignHCenter | Qt::AlignTop);
-    shell::setTextColour(*lblWinVersion, Qt::blue);
+    shell::SetTextColour(*lblWinVersion, Qt::blue);
 
     frmWinVersion = new QGroupBox(this);
     frmWinVersion->setObjectName(QStringLiteral("frmWinVersion"));
-    shell::setTextColour(*frmWinVersion, Qt::blue);
+    shell::SetTextColour(*frmWinVersion, Qt::blue);
     platform::placeTwips(*frmWinVersion, 120, 4560, 1815, 2175);
     auto* group = new QButtonGroup(this);
     for (int i = 1; i <= 3; ++i) {
@@ -96,7 +96,7 @@ frmDPIAlert::frmDPIAlert(QWidget* parent)
     cmdClose = shell::makeButton(this, "cmdClose", QStringLiteral("Close"), buttonFont, 7500, 8100,
                                  1815, 735);
     for (QPushButton* button : {cmdPrint, cmdClose}) {
-        shell::setBackgroundColour(*button, kButtonColour);
+        shell::SetBackgroundColour(*button, kButtonColour);
         button->setAutoFillBackground(false);
     }
     connect(cmdPrint, &QPushButton::clicked, this, &frmDPIAlert::cmdPrint_Click);

@@ -5,7 +5,7 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QCoreApplication>
@@ -128,7 +128,7 @@ frmHelp::frmHelp(QWidget* parent) : platform::NoCloseDialog(parent)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Program Overview"));
     shell::setClientSizeTwips(*this, 7980, 5175);
-    shell::setBackgroundColour(*this, kBackground);
+    shell::SetBackgroundColour(*this, kBackground);
 
     const QFont text = platform::resolveFont("MS Sans Serif", 9.75, true);
     auto* tabs = new HelpTabs(this);
@@ -156,7 +156,7 @@ frmHelp::frmHelp(QWidget* parent) : platform::NoCloseDialog(parent)
         else
             lblTest[t.index] = label;
     }
-    shell::setTextColour(*lblOverview[0], Qt::blue);
+    shell::SetTextColour(*lblOverview[0], Qt::blue);
     sstabHelp->setCurrentIndex(0);
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("Close"), text, 6600, 4680, 1215, 375);

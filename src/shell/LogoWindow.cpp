@@ -6,7 +6,7 @@
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
 #include "platform/ProductInfo.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/LogoPicture.h"
 #include "shell/MainMenu.h"
 #include "shell/Windows.h"
@@ -29,7 +29,7 @@ frmLogo::frmLogo(QWidget* parent) : platform::NoCloseDialog(parent, /*titleBar=*
 {
     setObjectName(QStringLiteral("frmLogo"));
     shell::setClientSizeTwips(*this, 8010, 4695);
-    shell::setBackgroundColour(*this, kBackground);
+    shell::SetBackgroundColour(*this, kBackground);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -43,7 +43,7 @@ frmLogo::frmLogo(QWidget* parent) : platform::NoCloseDialog(parent, /*titleBar=*
                                  QString::fromLatin1(platform::kSeriesLine).toUpper(),
                                  platform::resolveFont("MS Sans Serif", 9.75, true), 3600, 1440,
                                  3735, 255, Qt::AlignHCenter | Qt::AlignTop);
-    shell::setTextColour(*Label2[0], Qt::blue);
+    shell::SetTextColour(*Label2[0], Qt::blue);
 
     ProvideLogoPicture();
     Picture1 = new QLabel(Frame1);
@@ -56,7 +56,7 @@ frmLogo::frmLogo(QWidget* parent) : platform::NoCloseDialog(parent, /*titleBar=*
     Label1 = shell::makeLabel(Frame1, "Label1", QString::fromLatin1(platform::kReleaseLabel),
                               platform::resolveFont("Arial", 9.75, true, true), 4800, 2760, 1095,
                               375, Qt::AlignLeft | Qt::AlignTop, /*wordWrap=*/false);
-    shell::setTextColour(*Label1, Qt::blue);
+    shell::SetTextColour(*Label1, Qt::blue);
 
     Command1 = shell::makeButton(Frame1, "Command1", QStringLiteral("Click to Continue"),
                                  platform::resolveFont("MS Sans Serif", 8.25, true), 4440, 3720,

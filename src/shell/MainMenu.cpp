@@ -37,21 +37,13 @@ constexpr char16_t kViewerKey = 0x00FE;
 
 frmMainMenu* gMainMenuWindow = nullptr;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
-
+// The main menu's buttons wrap their captions ("      Test       Mode" takes two lines).
 platform::WrapButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                                 const QFont& font, const QColor& colour)
+                                 const QFont& font, const QColor& colour, int left, int top,
+                                 int width, int height)
 {
-    auto* button = new platform::WrapButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(font);
+    auto* button = static_cast<platform::WrapButton*>(shell::makeButton(
+        parent, name, caption, font, left, top, width, height, shell::Caption::Wraps));
     shell::SetBackgroundColour(*button, colour);
     button->setAutoFillBackground(false);
     return button;
@@ -78,19 +70,19 @@ void frmMainMenu::buildControls()
     setCentralWidget(client);
     shell::SetBackgroundColour(*client, kBackground);
 
-    Label1[1] = makeLabel(client, "Label1_1", platform::resolveFont("Times New Roman", 48, true));
-    platform::placeTwips(*Label1[1], 0, 960, 12900, 1260);
-    Label1[2] = makeLabel(client, "Label1_2", platform::resolveFont("MS Sans Serif", 13.5, true));
-    platform::placeTwips(*Label1[2], 75, 360, 12840, 615);
+    const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+    Label1[1] = shell::makeLabel(client, "Label1_1", {},
+                                 platform::resolveFont("Times New Roman", 48, true), 0, 960,
+                                 12900, 1260, centred);
+    Label1[2] = shell::makeLabel(client, "Label1_2", {},
+                                 platform::resolveFont("MS Sans Serif", 13.5, true), 75, 360,
+                                 12840, 615, centred);
 
-    QFont bandFont = platform::resolveFont("Arial", 24, true, true);
-    lblProgramMenu = makeLabel(client, "lblProgramMenu", bandFont);
-    lblProgramMenu->setText(QStringLiteral("Main Menu"));
+    lblProgramMenu = shell::makeLabel(client, "lblProgramMenu", QStringLiteral("Main Menu"),
+                                      platform::resolveFont("Arial", 24, true, true), 0, 2520,
+                                      12975, 615, centred);
     shell::SetBackgroundColour(*lblProgramMenu, kLightYellow);
-    QPalette red = lblProgramMenu->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    lblProgramMenu->setPalette(red);
-    platform::placeTwips(*lblProgramMenu, 0, 2520, 12975, 615);
+    shell::SetTextColour(*lblProgramMenu, Qt::red);
 
     Picture1 = new QWidget(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -99,15 +91,12 @@ void frmMainMenu::buildControls()
 
     QFont modeFont = platform::resolveFont("Arial", 20.25, true);
     cmdPractice = makeButton(Picture1, "cmdPractice", QStringLiteral("Practice Mode"), modeFont,
-                             kBackground);
-    platform::placeTwips(*cmdPractice, 600, 720, 2820, 2640);
+                             kBackground, 600, 720, 2820, 2640);
     cmdTest = makeButton(Picture1, "cmdTest", QStringLiteral("      Test       Mode"), modeFont,
-                         kBackground);
-    platform::placeTwips(*cmdTest, 4200, 720, 2820, 2640);
-
+                         kBackground, 4200, 720, 2820, 2640);
     cmdExit = makeButton(client, "cmdExit", QStringLiteral(" End Program"),
-                         platform::resolveFont("MS Sans Serif", 13.5, true), kLightYellow);
-    platform::placeTwips(*cmdExit, 11040, 8520, 1620, 1080);
+                         platform::resolveFont("MS Sans Serif", 13.5, true), kLightYellow, 11040,
+                         8520, 1620, 1080);
 
     connect(cmdPractice, &QPushButton::clicked, this, &frmMainMenu::cmdPractice_Click);
     connect(cmdTest, &QPushButton::clicked, this, &frmMainMenu::cmdTest_Click);

@@ -4,7 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QGroupBox>
@@ -147,7 +147,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font, int lef
                    int width, int height)
 {
     QLabel* label = shell::makeLabel(parent, name, {}, font, left, top, width, height);
-    shell::setBackgroundColour(*label, Qt::white);
+    shell::SetBackgroundColour(*label, Qt::white);
     return label;
 }
 
@@ -187,7 +187,7 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent,
     pic1 = new QLabel(this);
     pic1->setObjectName(QStringLiteral("pic1"));
     pic1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shell::setBackgroundColour(*pic1, kPictureBackground);
+    shell::SetBackgroundColour(*pic1, kPictureBackground);
     platform::placeTwips(*pic1, 240, 1440, 9975, 6015);
 
     Label1 = shell::makeLabel(this, "Label1", QStringLiteral("Enter Image Number"), bold, 1680,

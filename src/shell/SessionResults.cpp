@@ -7,7 +7,7 @@
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
 #include "shell/Catalogue.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/MainMenu.h"
 #include "shell/SessionState.h"
 #include "shell/Windows.h"
@@ -100,7 +100,7 @@ frmSessionResults::frmSessionResults(QWidget* parent) : platform::NoCloseDialog(
 {
     setObjectName(QStringLiteral("frmSessionResults"));
     shell::setClientSizeTwips(*this, 8610, 5085);
-    shell::setBackgroundColour(*this, kBackground);
+    shell::SetBackgroundColour(*this, kBackground);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     Label2 = shell::makeLabel(this, "Label2", QStringLiteral("Session Results"),

@@ -4,7 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/InstalledSetup.h"
 #include "platform/Interaction.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QCoreApplication>

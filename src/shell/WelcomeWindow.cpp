@@ -6,7 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
-#include "shell/FormControls.h"
+#include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QFrame>
@@ -50,17 +50,17 @@ frmWelcome::frmWelcome(QWidget* parent) : platform::NoCloseDialog(parent)
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome"));
     shell::setClientSizeTwips(*this, 8355, 5430);
-    shell::setBackgroundColour(*this, kBackground);
+    shell::SetBackgroundColour(*this, kBackground);
 
     Label1 = shell::makeLabel(this, "Label1", {}, platform::resolveFont("MS Sans Serif", 12, true),
                               600, 400, 6975, 450, Qt::AlignHCenter | Qt::AlignTop);
-    shell::setTextColour(*Label1, Qt::red);
+    shell::SetTextColour(*Label1, Qt::red);
 
     auto* box = new QFrame(this);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1 = box;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    shell::setBackgroundColour(*Picture1, kNoteBackground);
+    shell::SetBackgroundColour(*Picture1, kNoteBackground);
     platform::placeTwips(*Picture1, 960, 1080, 6375, 3615);
     Label2 = shell::makeLabel(Picture1, "Label2", {},
                               platform::resolveFont("MS Sans Serif", 9.75, true), 120, 120, 6135,
