@@ -36,13 +36,13 @@ void Statement1()
     PrintMarkupWrap38("\\rRed words\\z, \\ggreen words\\z and \\yyellow words\\z are colour runs; "
                       "~quoted~ text keeps its quotes.");
     NewLines();
-    LocateCursor(13, 3);
+    LocateCursor(15, 3);
     PrintFraction("x^2^-1", "x+1");
     PrintTextNoNewline(" = ");
     PrintFraction("1", "2", 3.0);
     PrintTextNoNewline(" ");
     PrintFraction("x^2^", "5");
-    LocateCursor(17, 1);
+    LocateCursor(18, 1);
     isPrintExponentExpression("y = 2^x^ + 3^2x^", 14, -0.3);
 }
 
@@ -90,7 +90,8 @@ void Statement3()
                   20);
     std::string question = "Which of the answer choices (A,B,C,D) does not match any item in the "
                            "following list?";
-    LocateCursor(gCurY / 25.0 + 3, 1);
+    UpdateCursorRowCol();
+    LocateCursor(gCursorRow + 1.5, 1);
     WordWrapPrint(display::lessonSurface(), question, -1, -1, 16, 16, 25, 0, 0, 0xFFFFFF, "Arial",
                   -1, 18);
 }
