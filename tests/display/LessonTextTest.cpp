@@ -105,6 +105,7 @@ TEST_F(LessonPanelTest, MarkupLaysTextOutCellByCell)
     const auto markup = [](const std::string& t) { PrintMarkup(t); };
     const auto noNewline = [](const std::string& t) { PrintMarkupNoNewline(t); };
     const auto indented = [](const std::string& t) { PrintMarkupIndentedWrapAt(t, 5, 20); };
+    const auto wrap4 = [](const std::string& t) { PrintMarkupWrapAt(t, 4); };
 
     const MarkupCase cases[] = {
         {"words filling 38 columns stay", wrap38, kWords36 + " x",
@@ -142,6 +143,11 @@ TEST_F(LessonPanelTest, MarkupLaysTextOutCellByCell)
         {"a long word after other words starts a line of its own", wrap38,
          "ab " + std::string(45, 'a'),
          {{4, "ab", ""}, {5, std::string(38, 'a'), ""}, {6, std::string(7, 'a'), ""}}, 7, 1},
+        {"a long word with a hanging indent", indented, std::string(45, 'a'),
+         {{4, std::string(20, 'a'), ""}, {5, "    " + std::string(16, 'a'), ""},
+          {6, "    " + std::string(9, 'a'), ""}}, 7, 1},
+        {"a glued word that fills a whole line stays whole", wrap4, "abcd^2^",
+         {{4, "abcd", ""}, {5, "2", "^"}}, 6, 1},
     };
 
     for (const MarkupCase& c : cases) {
