@@ -35,18 +35,37 @@ public:
     virtual void setFont(const QFont& font) = 0;
     virtual QFont font() const = 0;
 
-    // Text with its top-left corner at the point, in the current font and foreground colour.
+    // The picture's own current position (where its next output would go). Drawing below
+    // takes explicit points and leaves it alone; printers that work from it move it.
+    virtual void setDrawPosition(QPointF position) = 0;
+    virtual QPointF drawPosition() const = 0;
+
+    // Text with its top-left corner at the point, in the current font and foreground colour,
+    // spaced by the font.
     virtual void drawText(QPointF topLeft, const std::string& text) = 0;
+    // The same, one character per cell of `pitch` pixels, so that a grid never drifts with the
+    // font's own advance.
+    virtual void drawTextCells(QPointF topLeft, const std::string& text, double pitch)
+    {
+        for (size_t i = 0; i < text.size(); ++i)
+            drawText(QPointF(topLeft.x() + pitch * static_cast<double>(i), topLeft.y()),
+                     text.substr(i, 1));
+    }
     // Width in pixels of the text in the current font.
     virtual double textWidth(const std::string& text) const = 0;
     virtual double textHeight() const = 0;
 
+    // Lines, boxes, circles and points take the foreground colour and the pen width; both end
+    // points of a line are drawn.
     virtual void drawLine(QPointF from, QPointF to) = 0;
+    // A box between the corners rect.topLeft() and rect.bottomRight(), both included: a filled
+    // box from (2, 3) to (5, 3) covers four pixels.
     virtual void drawRect(const QRectF& rect, bool filled) = 0;
     virtual void drawEllipse(QPointF centre, double radiusX, double radiusY) = 0;
     virtual void setPixel(QPointF at) = 0;
-    // A solid fill in the given colour, whatever the pen.
+    // A solid fill in the given colour, whatever the pen; right and bottom edges excluded.
     virtual void fillRect(const QRect& rect, const QColor& colour) = 0;
+    // Replaces the pixels under the image.
     virtual void drawImage(QPoint topLeft, const QImage& image) = 0;
     // Copies pixels of this surface (also from and to the same surface).
     virtual void copyRect(const QRect& source, Surface& target, QPoint targetTopLeft) const = 0;
@@ -55,6 +74,15 @@ public:
 
     // Shows the drawing at once (a widget that shows the surface repaints).
     virtual void refresh() = 0;
+
+    // Tells the surface that the cell with this top-left corner now shows a glyph code drawn
+    // by the display library. Drawing surfaces ignore it; a recording surface keeps it in its
+    // map of cells.
+    virtual void noteGlyph(QPoint cellTopLeft, unsigned char code)
+    {
+        (void)cellTopLeft;
+        (void)code;
+    }
 };
 
 } // namespace display

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "display/Surface.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace display {
+
+// A picture box whose drawing persists: everything is drawn on a QImage, and a SurfaceView
+// shows that image. Lines and boxes are drawn without smoothing, so glyphs cover exactly the
+// pixels they are designed with; text is smoothed.
+class ImageSurface : public Surface {
+public:
+    ImageSurface(QSize size, const QColor& background);
+    ~ImageSurface() override;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    QSize size() const override;
+
+    void setBackground(const QColor& colour) override;
+    QColor background() const override;
+    void clear() override;
+
+    void setForeground(const QColor& colour) override;
+    QColor foreground() const override;
+    void setPenWidth(int width) override;
+    int penWidth() const override;
+
+    void setFont(const QFont& font) override;
+    QFont font() const override;
+
+    void setDrawPosition(QPointF position) override;
+    QPointF drawPosition() const override;
+
+    void drawText(QPointF topLeft, const std::string& text) override;
+    void drawTextCells(QPointF topLeft, const std::string& text, double pitch) override;
+    double textWidth(const std::string& text) const override;
+    double textHeight() const override;
+
+    void drawLine(QPointF from, QPointF to) override;
+    void drawRect(const QRectF& rect, bool filled) override;
+    void drawEllipse(QPointF centre, double radiusX, double radiusY) override;
+    void setPixel(QPointF at) override;
+    void fillRect(const QRect& rect, const QColor& colour) override;
+    void drawImage(QPoint topLeft, const QImage& image) override;
+    void copyRect(const QRect& source, Surface& target, QPoint targetTopLeft) const override;
+    QImage image() const override;
+
+    void refresh() override;
+
+    // The widget that shows this surface; refresh() asks it to repaint.
+    void attachView(QWidget* view);
+
+private:
+    QPainter& painter() const;
+    void finishPainting() const;
+    void applyPen() const;
+    const QFontMetricsF& metrics() const;
+
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    QColor background_;
+    QColor foreground_;
+    int penWidth_ = 1;
+    QFont font_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    QPointF position_;
+    QPointer<QWidget> view_;
+};
+
+// Shows an ImageSurface at its own size; the problem window places one as its lesson panel.
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceView(ImageSurface& surface, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ImageSurface& surface_;
+};
+
+} // namespace display

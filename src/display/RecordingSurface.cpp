@@ -1,0 +1,185 @@
+#include "display/RecordingSurface.h"
+
+#include "platform/Geometry.h"
+
+namespace display {
+
+RecordingSurface::RecordingSurface(QSize size, const QColor& background, Grid grid)
+    : ImageSurface(size, background), grid_(grid)
+{
+}
+
+RecordingSurface::Call RecordingSurface::call(Call::Kind kind) const
+{
+    Call c{};
+    c.kind = kind;
+    c.colour = foreground();
+    c.penWidth = penWidth();
+    c.fontPixelSize = font().pixelSize();
+    return c;
+}
+
+void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph)
+{
+    const auto key = std::make_pair(platform::roundPixel(topLeft.y()),
+                                    platform::roundPixel(topLeft.x()));
+    if (text == " " && !glyph) {
+        cells_.erase(key);
+        return;
+    }
+    cells_[key] = Cell{text, foreground(), font().pixelSize(), glyph};
+}
+
+void RecordingSurface::clear()
+{
+    ImageSurface::clear();
+    cells_.clear();
+    log_.push_back(call(Call::Kind::Clear));
+}
+
+void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
+{
+    ImageSurface::drawText(topLeft, text);
+    Call c = call(Call::Kind::Text);
+    c.from = topLeft;
+    c.text = text;
+    log_.push_back(c);
+    if (!text.empty())
+        put(topLeft, text, false);
+}
+
+void RecordingSurface::drawTextCells(QPointF topLeft, const std::string& text, double pitch)
+{
+    ImageSurface::drawTextCells(topLeft, text, pitch);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const QPointF at(topLeft.x() + pitch * static_cast<double>(i), topLeft.y());
+        Call c = call(Call::Kind::Text);
+        c.from = at;
+        c.text = text.substr(i, 1);
+        log_.push_back(c);
+        put(at, c.text, false);
+    }
+}
+
+double RecordingSurface::textWidth(const std::string& text) const
+{
+    if (fixedCharWidth_ > 0)
+        return fixedCharWidth_ * static_cast<double>(text.size());
+    return ImageSurface::textWidth(text);
+}
+
+void RecordingSurface::drawLine(QPointF from, QPointF to)
+{
+    ImageSurface::drawLine(from, to);
+    Call c = call(Call::Kind::Line);
+    c.from = from;
+    c.to = to;
+    log_.push_back(c);
+}
+
+void RecordingSurface::drawRect(const QRectF& rect, bool filled)
+{
+    ImageSurface::drawRect(rect, filled);
+    Call c = call(filled ? Call::Kind::FilledBox : Call::Kind::Box);
+    c.from = rect.topLeft();
+    c.to = rect.bottomRight();
+    log_.push_back(c);
+}
+
+void RecordingSurface::drawEllipse(QPointF centre, double radiusX, double radiusY)
+{
+    ImageSurface::drawEllipse(centre, radiusX, radiusY);
+    Call c = call(Call::Kind::Ellipse);
+    c.from = centre;
+    c.to = QPointF(radiusX, radiusY);
+    log_.push_back(c);
+}
+
+void RecordingSurface::setPixel(QPointF at)
+{
+    ImageSurface::setPixel(at);
+    Call c = call(Call::Kind::Pixel);
+    c.from = at;
+    log_.push_back(c);
+}
+
+void RecordingSurface::fillRect(const QRect& rect, const QColor& colour)
+{
+    ImageSurface::fillRect(rect, colour);
+    Call c = call(Call::Kind::Fill);
+    c.area = rect;
+    c.colour = colour;
+    log_.push_back(c);
+    if (rect.isEmpty())
+        return;
+    // A fill wipes the cells whose middle it covers (a cell's glyph stands between 4 and 28
+    // pixels below its top).
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        const QPoint middle(it->first.second + grid_.cellWidth / 2,
+                            it->first.first + grid_.cellHeight / 2 + 4);
+        it = rect.contains(middle) ? cells_.erase(it) : std::next(it);
+    }
+}
+
+void RecordingSurface::drawImage(QPoint topLeft, const QImage& image)
+{
+    ImageSurface::drawImage(topLeft, image);
+    Call c = call(Call::Kind::Image);
+    c.area = QRect(topLeft, image.size());
+    log_.push_back(c);
+}
+
+void RecordingSurface::noteGlyph(QPoint cellTopLeft, unsigned char code)
+{
+    // The glyph's own strokes and letters belong to it: whatever its drawing left in the cell's
+    // column is replaced by the code.
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        const int x = it->first.second;
+        const int y = it->first.first;
+        const bool inside = x >= cellTopLeft.x() && x < cellTopLeft.x() + grid_.cellWidth &&
+                            y > cellTopLeft.y() - grid_.cellHeight / 2 &&
+                            y < cellTopLeft.y() + grid_.cellHeight / 2;
+        it = inside ? cells_.erase(it) : std::next(it);
+    }
+    put(cellTopLeft, std::string(1, static_cast<char>(code)), true);
+}
+
+std::vector<RecordingSurface::Call> RecordingSurface::textCalls() const
+{
+    std::vector<Call> texts;
+    for (const Call& c : log_)
+        if (c.kind == Call::Kind::Text)
+            texts.push_back(c);
+    return texts;
+}
+
+QPoint RecordingSurface::pixelOf(double row, double col) const
+{
+    return QPoint(platform::roundPixel(grid_.left + grid_.cellWidth * (col - 1)),
+                  platform::roundPixel(grid_.top + grid_.cellHeight * (row - grid_.firstRow)));
+}
+
+const RecordingSurface::Cell* RecordingSurface::cellAtPixel(QPoint topLeft) const
+{
+    auto it = cells_.find(std::make_pair(topLeft.y(), topLeft.x()));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+const RecordingSurface::Cell* RecordingSurface::cellAt(double row, double col) const
+{
+    return cellAtPixel(pixelOf(row, col));
+}
+
+std::string RecordingSurface::rowText(double row, int first, int last) const
+{
+    std::string text;
+    for (int col = first; col <= last; ++col) {
+        const Cell* cell = cellAt(row, col);
+        text.push_back(cell && !cell->text.empty() ? cell->text[0] : ' ');
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace display
