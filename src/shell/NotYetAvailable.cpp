@@ -17,8 +17,3 @@ void ShowRecordsWindow() { NotAvailable("Manage Student Records"); }
 
 // Until the login windows exist, start-up goes on as if the student skipped the login.
 void ShowLoginWindow() {}
-
-// Until the problem window exists, generators run without it: a practice session or a test
-// problem opens and closes nothing.
-void ShowProblemWindow() {}
-void CloseProblemWindow() {}
