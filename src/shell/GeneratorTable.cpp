@@ -1,5 +1,9 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/systems/MODPR01.h"
+#include "generators/systems/MODPR03.h"
+#include "generators/systems/MODPR05.h"
+#include "generators/systems/MODPR06.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
 #include "shell/SessionState.h"
@@ -18,13 +22,13 @@ void NotYetAvailable()
 constexpr std::array<Generator, 34> kGenerators = {
     nullptr,         // no type 0
     NotYetAvailable, // 1  MODPR33
-    NotYetAvailable, // 2  MODPR01
-    NotYetAvailable, // 3  MODPR01
-    NotYetAvailable, // 4  MODPR03
-    NotYetAvailable, // 5  MODPR03
-    NotYetAvailable, // 6  MODPR05
-    NotYetAvailable, // 7  MODPR06
-    NotYetAvailable, // 8  MODPR06
+    MODPR01::DoProblem, // 2
+    MODPR01::DoProblem, // 3
+    MODPR03::DoProblem, // 4
+    MODPR03::DoProblem, // 5
+    MODPR05::DoProblem, // 6
+    MODPR06::DoProblem, // 7
+    MODPR06::DoProblem, // 8
     NotYetAvailable, // 9  MODPR08
     NotYetAvailable, // 10 MODPR08
     NotYetAvailable, // 11 MODPR15

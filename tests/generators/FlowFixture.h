@@ -1,0 +1,111 @@
+#pragma once
+
+// Runs generators as the shell calls them, on recording surfaces, with the scripted student
+// answering the waits: answer boxes, the feedback window's options, "Click to Proceed" and the
+// File menu's "Return to Main Menu".
+
+#include "display/DisplayState.h"
+#include "display/LessonPanel.h"
+#include "display/ProblemWindowModel.h"
+#include "display/ProblemWindowRoutines.h"
+#include "generators/template/ProblemCapture.h"
+#include "shell/SessionState.h"
+#include "support/Seams.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GeneratorFlowTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        // Enough for any problem the tests draw; a redraw loop fails quickly.
+        random.maxDraws = 20'000;
+        gScreenCols = 40;
+        gCurX = gCurY = 0;
+        gTextColor = 0xFFFFFF;
+        display::problemWindow().reset();
+        window = std::make_unique<generators::RecordedProblemWindow>();
+        InitProblemWindow();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        display::problemWindow().reset();
+        SeamsTest::TearDown();
+    }
+
+    // The student's steps, in the order the generator waits for them.
+    void Click(const std::string& letter)
+    {
+        student.then([letter](QWidget*) { gResponse = letter; });
+    }
+    // Looks at the window while the generator waits, then clicks.
+    void LookThenClick(std::function<void()> look, const std::string& letter)
+    {
+        student.then([look, letter](QWidget*) {
+            look();
+            gResponse = letter;
+        });
+    }
+    void Choose(int option)
+    {
+        student.then([option](QWidget*) { display::ChooseFeedbackOption(option); });
+    }
+    void LookThenChoose(std::function<void()> look, int option)
+    {
+        student.then([look, option](QWidget*) {
+            look();
+            display::ChooseFeedbackOption(option);
+        });
+    }
+    void Proceed()
+    {
+        student.then([](QWidget*) { gResponse = "1"; });
+    }
+    void LookThenProceed(std::function<void()> look)
+    {
+        student.then([look](QWidget*) {
+            look();
+            gResponse = "1";
+        });
+    }
+    void ReturnToMainMenu()
+    {
+        student.then([](QWidget*) {
+            gReturnToMainMenu = 1;
+            gResponse = "1";
+        });
+    }
+
+    void Practise(void (*generator)(), int type)
+    {
+        gProblemType = type;
+        gTestMode = 0;
+        generator();
+    }
+    void TestProblem(void (*generator)(), int type, int number)
+    {
+        gProblemType = type;
+        gTestMode = -1;
+        gTestProblemNumber = number;
+        generator();
+    }
+
+    std::array<std::string, 6> Boxes() const
+    {
+        std::array<std::string, 6> texts;
+        for (int box = 1; box <= 5; ++box)
+            texts[static_cast<size_t>(box)] = window->BoxText(box);
+        return texts;
+    }
+    bool BoxVisible(int box) const
+    {
+        return display::problemWindow().picAnswer[static_cast<size_t>(box)].visible;
+    }
+
+    std::unique_ptr<generators::RecordedProblemWindow> window;
+};
