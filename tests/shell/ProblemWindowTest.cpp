@@ -9,6 +9,7 @@
 #include "platform/Interaction.h"
 #include "platform/WrapButton.h"
 #include "shell/FeedbackWindow.h"
+#include "shell/PictureViewer.h"
 #include "shell/SessionState.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -446,4 +449,29 @@ TEST_F(ProblemWindowTest, ClosingTheWindowGivesTheLibraryItsStandInsBack)
     ShowPracticeResult(0, 3);
     EXPECT_EQ(gNextAction, 4);
     EXPECT_THROW(ShowPracticeResult(0, 3), UnscriptedWait);
+}
+
+TEST_F(ProblemWindowTest, ThePictureViewerShowsTheHeadingAndGalleryPictures)
+{
+    struct Shown {
+        int option;
+        const char* number;
+        QSize size;
+    };
+    const Shown pictures[] = {{3, "2", {600, 110}}, {3, "5", {600, 110}}, {1, "27", {500, 51}},
+                              {1, "28", {217, 217}}};
+    student.then([&](QWidget* modal) {
+        auto* viewer = qobject_cast<frmViewpicGalleryImages*>(modal);
+        ASSERT_NE(viewer, nullptr);
+        for (const Shown& shown : pictures) {
+            SCOPED_TRACE(shown.number);
+            viewer->optSource[shown.option]->setChecked(true);
+            viewer->txtImageNumber->setText(QString::fromLatin1(shown.number));
+            QTest::mouseClick(viewer->cmdDisplay, Qt::LeftButton);
+            EXPECT_EQ(viewer->pic1->pixmap().size(), shown.size);
+        }
+        QTest::mouseClick(viewer->cmdExit, Qt::LeftButton);
+    });
+    ShowPictureViewer();
+    EXPECT_TRUE(student.steps.empty());
 }
