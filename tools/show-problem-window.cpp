@@ -1,8 +1,10 @@
 // Opens the problem window with sample content and saves a picture of it:
-//   show-problem-window <out.png> [boxes|explanation|feedback|gallery]
+//   show-problem-window <out.png> [boxes|explanation|feedback|gallery|work]
 // boxes: a statement with five answer boxes (layout 2); explanation: an explanation with its
 // heading picture, scroll bar, fraction, rule and the proceed button; feedback: the feedback
 // window after a wrong answer; gallery: the exponent note and the quadrant diagram.
+// work: the boxes for the student to work by hand: waits for a click on a box, shows the
+// feedback window, prints the answer and the option chosen (no picture).
 
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
@@ -12,6 +14,7 @@
 #include "display/ProblemPictures.h"
 #include "display/ProblemWindowModel.h"
 #include "display/ProblemWindowRoutines.h"
+#include "platform/Interaction.h"
 #include "platform/PictureStore.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/ProblemWindow.h"
@@ -145,6 +148,19 @@ int main(int argc, char* argv[])
     }
     display::problemWindow().lblPracticeResultsText = PracticeTallyText();
     display::problemWindowChanged();
+
+    if (std::strcmp(what, "work") == 0) {
+        gAnswerMode = -1;
+        gResponse = "0";
+        platform::interaction().waitUntil([] { return gResponse != "0"; });
+        const std::string answer = gResponse;
+        if (gReturnToMainMenu != 1)
+            ShowPracticeResult(answer == "A" ? -1 : 0, 3);
+        std::printf("answer %s, return to main menu %d, next action %d, tally \"%s\"\n",
+                    answer.c_str(), gReturnToMainMenu, gNextAction, PracticeTallyText().c_str());
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 
     const QString out = QString::fromLocal8Bit(argv[1]);
     // Let the windows show and paint before the picture is taken.

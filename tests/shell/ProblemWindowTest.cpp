@@ -139,6 +139,8 @@ TEST_F(ProblemWindowTest, TheWindowAsDesigned)
     EXPECT_EQ(window.windowTitle(), "Calvero");
     EXPECT_EQ(window.frameGeometry().size(), QSize(892, 709));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    closeFromOutside(window);
+    EXPECT_TRUE(window.isVisible()) << "no close box, and Alt+F4 does nothing";
     EXPECT_EQ(window.pnlLesson->geometry(), twipRect(1500, 60, 10080, 8835));
     EXPECT_EQ(window.pnlLesson->parentWidget()->palette().color(QPalette::Window),
               QColor(192, 192, 192));
