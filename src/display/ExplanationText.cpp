@@ -61,8 +61,9 @@ void PrintLinePieces(std::string text, bool newLineAtEnd)
             ExpDrawGlyphRun(text.substr(0, i - 1));
             text = text.substr(i);
         } else {
+            // A word that fills the line exactly breaks at the blank after it.
             ExpDrawGlyphRun(text.substr(0, width));
-            text = text.substr(width);
+            text = text.substr(text[width] == ' ' ? width + 1 : width);
         }
         ExpNewLine();
     }

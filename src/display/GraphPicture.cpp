@@ -58,11 +58,17 @@ void GraphPicture::Cls()
     surface().refresh();
 }
 
-void GraphPicture::PSet(double x, double y) { surface().setPixel(toPixels(x, y)); }
+// Drawing shows at the window's next paint, as on the old persistent pictures.
+void GraphPicture::PSet(double x, double y)
+{
+    surface().setPixel(toPixels(x, y));
+    surface().refresh();
+}
 
 void GraphPicture::Line(double x1, double y1, double x2, double y2)
 {
     surface().drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    surface().refresh();
 }
 
 void GraphPicture::Circle(double x, double y, double radius, std::optional<double> aspect)
@@ -77,6 +83,7 @@ void GraphPicture::Circle(double x, double y, double radius, std::optional<doubl
         rx = radiusPixels / std::fabs(ratio);
     }
     surface().drawEllipse(toPixels(x, y), rx, ry);
+    surface().refresh();
 }
 
 void GraphPicture::SetVisible(bool visible)

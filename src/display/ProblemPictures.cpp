@@ -65,7 +65,7 @@ QImage paintQuadrantDiagram()
                              QPointF(middle + 5, 22)}));
     p.setFont(platform::resolveFont("Arial", 10, true, true));
     p.drawText(QRectF(size - 12, middle - 9, 12, 18), Qt::AlignCenter, QStringLiteral("x"));
-    p.drawText(QRectF(middle - 6, 0, 12, 12), Qt::AlignCenter, QStringLiteral("y"));
+    p.drawText(QRectF(middle + 5, 2, 12, 14), Qt::AlignCenter, QStringLiteral("y"));
     // Each quadrant's label, the word over its number, in the middle of its quarter.
     p.setFont(platform::resolveFont("Arial", 9, true));
     struct Label {

@@ -64,6 +64,8 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent, const char* name, display::P
 
 PictureBoxWidget::~PictureBoxWidget()
 {
+    // The view goes before the surface it shows.
+    delete view_;
     if (&box_.surface() == &surface_)
         box_.installSurface(nullptr);
 }
@@ -111,6 +113,8 @@ frmPR::~frmPR()
         display::setProblemWindowView(nullptr);
     display::problemWindow().uninstallSurfaces();
     display::setLessonSurface(nullptr);
+    // The panel's view and the boxes go before the lesson surface they show.
+    delete takeCentralWidget();
 }
 
 void frmPR::buildMenu()
@@ -155,7 +159,6 @@ void frmPR::buildControls()
         const auto n = static_cast<size_t>(i);
         const QByteArray name = "picAnswer_" + QByteArray::number(i);
         picAnswer[n] = new shell::PictureBoxWidget(client, name.constData(), model.picAnswer[n]);
-        picAnswer[n]->setCursor(Qt::PointingHandCursor);
         connect(picAnswer[n], &shell::ClickableFrame::clicked, this,
                 [this, i] { picAnswer_Click(i); });
     }
