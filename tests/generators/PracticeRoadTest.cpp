@@ -1,0 +1,168 @@
+// One practice session of a real generator through the practice menu, the real problem window
+// and the real feedback window, with the student's clicks on the widgets.
+
+#include "DrawScript.h"
+#include "display/ProblemWindowModel.h"
+#include "generators/systems/MODPR06.h"
+#include "platform/WrapButton.h"
+#include "shell/Catalogue.h"
+#include "shell/FeedbackWindow.h"
+#include "shell/MainMenu.h"
+#include "shell/PracticeMenu.h"
+#include "shell/ProblemWindow.h"
+#include "shell/SessionState.h"
+#include "shell/Windows.h"
+#include "support/Seams.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Ends the test run if the session does not finish.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(60), [this] { return stopped_; })) {
+                  std::fprintf(stderr, "watchdog: the practice session did not finish\n");
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+class PracticeRoadTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        random.maxDraws = 20'000;
+        LoadPackageData();
+        gDataPath = (programFolder() + "/").toStdString();
+        gRecordMode = 2;
+        gScreenCols = 40;
+        mainMenu = std::make_unique<frmMainMenu>();
+        SetMainMenuWindow(mainMenu.get());
+        mainMenu->show();
+    }
+    void TearDown() override
+    {
+        delete PracticeMenuWindow();
+        SetMainMenuWindow(nullptr);
+        mainMenu.reset();
+        SeamsTest::TearDown();
+    }
+
+    static void ClickBox(const std::string& letter)
+    {
+        frmPR* window = ProblemWindow();
+        ASSERT_NE(window, nullptr);
+        QWidget* box = window->picAnswer[static_cast<size_t>(letter[0] - 'A' + 1)];
+        ASSERT_TRUE(box->isVisible()) << letter;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 20));
+    }
+    static frmCorrect* Feedback(QWidget* modal)
+    {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        EXPECT_NE(feedback, nullptr);
+        return feedback;
+    }
+
+    std::unique_ptr<frmMainMenu> mainMenu;
+    Watchdog watchdog;
+};
+
+TEST_F(PracticeRoadTest, ADeterminantSessionFromThePracticeMenu)
+{
+    // The first problem is the 2 x 2 worked example: 26 in box A.
+    draws::Ints(random, {2}, 4);
+    draws::Ints(random, {2, 3, 6, 4, 1, 0, 0, 0, 0, 3}, 10);
+    draws::Distinct(random, {2, 5}, 9);
+    draws::Ints(random, {0, 1, 0, 0, 0, 0, 0, 0, 0}, 2);
+    draws::Distinct(random, {1, 4, 6}, 6);
+    draws::Ints(random, {3}, 8);
+    draws::Distinct(random, {3, 1, 4}, 4);
+
+    student.then([](QWidget*) {
+        const auto& model = display::problemWindow();
+        EXPECT_TRUE(ProblemWindow()->isVisible());
+        EXPECT_TRUE(model.lblSelectBestVisible);
+        for (size_t box = 1; box <= 5; ++box)
+            EXPECT_TRUE(model.picAnswer[box].visible) << box;
+        ClickBox("A");
+    });
+    student.then([](QWidget* modal) {
+        frmCorrect* feedback = Feedback(modal);
+        EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
+        QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton); // the explanation
+    });
+    student.then([](QWidget*) {
+        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
+        EXPECT_TRUE(ProblemWindow()->cmdProceed->isVisible());
+        QTest::mouseClick(ProblemWindow()->cmdProceed, Qt::LeftButton);
+    });
+    student.then([](QWidget* modal) {
+        frmCorrect* feedback = Feedback(modal);
+        EXPECT_FALSE(feedback->cmdOption[0]->isEnabled());
+        QTest::mouseClick(feedback->cmdOption[1], Qt::LeftButton); // a different problem
+    });
+    // A wrong answer to the second problem.
+    student.then([](QWidget*) {
+        const std::string right = MODPR06::Module().correctLetter == "E"
+                                      ? "E"
+                                      : MODPR06::Module().LetterOfCorrectChoice();
+        ClickBox(right == "A" ? "B" : "A");
+    });
+    student.then([](QWidget* modal) {
+        frmCorrect* feedback = Feedback(modal);
+        EXPECT_EQ(feedback->lblInfo2->text(), "Incorrect");
+        EXPECT_EQ(ProblemWindow()->lblPracticeResults->text(),
+                  " Practice Problems Attempted: 2  Correct: 1 ");
+        QTest::mouseClick(feedback->cmdOption[3], Qt::LeftButton); // the practice menu
+    });
+
+    ShowPracticeMenu();
+    frmPracticeMenu* menu = PracticeMenuWindow();
+    ASSERT_NE(menu, nullptr);
+    QCheckBox* box7 = menu->chkProblem[7];
+    QTest::mouseClick(box7, Qt::LeftButton, {}, QPoint(6, box7->height() / 2));
+    ASSERT_EQ(menu->SelectedType, 7);
+    QTest::mouseClick(menu->cmdDoProblem, Qt::LeftButton);
+
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_EQ(ProblemWindow(), nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    ASSERT_EQ(gSessionRecords.size(), 1u);
+    const std::string& record = gSessionRecords[0];
+    EXPECT_EQ(record.substr(12, 2), "99"); // practice
+    EXPECT_EQ(record.substr(14, 2), "07");
+    EXPECT_EQ(record.substr(16, 3), "002");
+    EXPECT_EQ(record.substr(19, 3), "001");
+}
+
+} // namespace
