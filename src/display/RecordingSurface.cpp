@@ -32,14 +32,16 @@ void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph)
 
 void RecordingSurface::clear()
 {
-    ImageSurface::clear();
+    if (drawsPixels_)
+        ImageSurface::clear();
     cells_.clear();
     log_.push_back(call(Call::Kind::Clear));
 }
 
 void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
 {
-    ImageSurface::drawText(topLeft, text);
+    if (drawsPixels_)
+        ImageSurface::drawText(topLeft, text);
     Call c = call(Call::Kind::Text);
     c.from = topLeft;
     c.text = text;
@@ -50,7 +52,8 @@ void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
 
 void RecordingSurface::drawTextCells(QPointF topLeft, const std::string& text, double pitch)
 {
-    ImageSurface::drawTextCells(topLeft, text, pitch);
+    if (drawsPixels_)
+        ImageSurface::drawTextCells(topLeft, text, pitch);
     for (size_t i = 0; i < text.size(); ++i) {
         const QPointF at(topLeft.x() + pitch * static_cast<double>(i), topLeft.y());
         Call c = call(Call::Kind::Text);
@@ -70,7 +73,8 @@ double RecordingSurface::textWidth(const std::string& text) const
 
 void RecordingSurface::drawLine(QPointF from, QPointF to)
 {
-    ImageSurface::drawLine(from, to);
+    if (drawsPixels_)
+        ImageSurface::drawLine(from, to);
     Call c = call(Call::Kind::Line);
     c.from = from;
     c.to = to;
@@ -79,7 +83,8 @@ void RecordingSurface::drawLine(QPointF from, QPointF to)
 
 void RecordingSurface::drawRect(const QRectF& rect, bool filled)
 {
-    ImageSurface::drawRect(rect, filled);
+    if (drawsPixels_)
+        ImageSurface::drawRect(rect, filled);
     Call c = call(filled ? Call::Kind::FilledBox : Call::Kind::Box);
     c.from = rect.topLeft();
     c.to = rect.bottomRight();
@@ -88,7 +93,8 @@ void RecordingSurface::drawRect(const QRectF& rect, bool filled)
 
 void RecordingSurface::drawEllipse(QPointF centre, double radiusX, double radiusY)
 {
-    ImageSurface::drawEllipse(centre, radiusX, radiusY);
+    if (drawsPixels_)
+        ImageSurface::drawEllipse(centre, radiusX, radiusY);
     Call c = call(Call::Kind::Ellipse);
     c.from = centre;
     c.to = QPointF(radiusX, radiusY);
@@ -97,7 +103,8 @@ void RecordingSurface::drawEllipse(QPointF centre, double radiusX, double radius
 
 void RecordingSurface::setPixel(QPointF at)
 {
-    ImageSurface::setPixel(at);
+    if (drawsPixels_)
+        ImageSurface::setPixel(at);
     Call c = call(Call::Kind::Pixel);
     c.from = at;
     log_.push_back(c);
@@ -105,7 +112,8 @@ void RecordingSurface::setPixel(QPointF at)
 
 void RecordingSurface::fillRect(const QRect& rect, const QColor& colour)
 {
-    ImageSurface::fillRect(rect, colour);
+    if (drawsPixels_)
+        ImageSurface::fillRect(rect, colour);
     Call c = call(Call::Kind::Fill);
     c.area = rect;
     c.colour = colour;
@@ -123,7 +131,8 @@ void RecordingSurface::fillRect(const QRect& rect, const QColor& colour)
 
 void RecordingSurface::drawImage(QPoint topLeft, const QImage& image)
 {
-    ImageSurface::drawImage(topLeft, image);
+    if (drawsPixels_)
+        ImageSurface::drawImage(topLeft, image);
     Call c = call(Call::Kind::Image);
     c.area = QRect(topLeft, image.size());
     log_.push_back(c);

@@ -51,6 +51,10 @@ public:
     // must not depend on a font); 0 measures with the real font.
     void setFixedCharWidth(double width) { fixedCharWidth_ = width; }
 
+    // false: keeps the log and the map of cells but paints no pixels (for runs of thousands
+    // of problems that read only the text).
+    void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
+
     void clear() override;
     void drawText(QPointF topLeft, const std::string& text) override;
     void drawTextCells(QPointF topLeft, const std::string& text, double pitch) override;
@@ -84,6 +88,7 @@ private:
 
     Grid grid_;
     double fixedCharWidth_ = 0;
+    bool drawsPixels_ = true;
     std::vector<Call> log_;
     std::map<std::pair<int, int>, Cell> cells_; // key: (y, x) so that rows sort together
 };

@@ -2,6 +2,11 @@
 
 #include "display/LessonPanel.h"
 #include "display/ProblemWindowModel.h"
+#include "platform/Interaction.h"
+#include "shell/SessionState.h"
+
+#include <QDialog>
+#include <stdexcept>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +22,92 @@ std::unique_ptr<display::RecordingSurface> BoxSurface()
     return std::make_unique<display::RecordingSurface>(QSize(1, 1), QColor(128, 255, 255));
 }
 
+// A student who clicks box A at the answer wait and nothing else: every other wait, window or
+// question is an error of the run.
+class ClickBoxA final : public platform::Interaction {
+public:
+    explicit ClickBoxA(std::vector<std::string>* messages) : messages_(messages) {}
+
+    void message(const QString& text, const QString&, platform::MessageIcon) override
+    {
+        if (messages_)
+            messages_->push_back(text.toStdString());
+    }
+    platform::Confirmation confirm(const QString& text, const QString&) override
+    {
+        throw std::runtime_error("unexpected question: " + text.toStdString());
+    }
+    std::optional<QString> input(const QString& prompt, const QString&, const QString&) override
+    {
+        throw std::runtime_error("unexpected input box: " + prompt.toStdString());
+    }
+    int runModal(QDialog& dialog) override
+    {
+        throw std::runtime_error("unexpected window: " + dialog.objectName().toStdString());
+    }
+    void waitUntil(const std::function<bool()>& done) override
+    {
+        if (done())
+            return;
+        if (answered_ || gAnswerMode >= 0)
+            throw std::runtime_error("unexpected wait in a test problem");
+        answered_ = true;
+        gResponse = "A";
+        if (!done())
+            throw std::runtime_error("a click on box A does not end the wait");
+    }
+
+private:
+    std::vector<std::string>* messages_;
+    bool answered_ = false;
+};
+
+// Puts the caller's interaction back however the run ends.
+class InteractionSwap {
+public:
+    explicit InteractionSwap(platform::Interaction& replacement)
+        : previous_(&platform::interaction())
+    {
+        platform::setInteraction(&replacement);
+    }
+    ~InteractionSwap() { platform::setInteraction(previous_); }
+
+private:
+    platform::Interaction* previous_;
+};
+
 } // namespace
 
-RecordedProblemWindow::RecordedProblemWindow()
+ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWindow& window,
+                                std::vector<std::string>* messages)
+{
+    window.ForgetDrawingCalls();
+    gProblemType = type;
+    gTestMode = -1;
+    gTestProblemNumber = 1;
+    gTestAnswerCount = 0;
+    gReturnToMainMenu = 0;
+    gTestCorrectAnswers[1].clear();
+    gChoiceCount = 0;
+    {
+        ClickBoxA student(messages);
+        InteractionSwap swap(student);
+        generator();
+    }
+    gTestMode = 0;
+
+    ShownProblem shown;
+    shown.type = type;
+    shown.lesson = window.LessonLines();
+    shown.choiceCount = gChoiceCount;
+    for (int box = 1; box <= gChoiceCount && box <= 5; ++box)
+        shown.boxes[static_cast<size_t>(box)] = window.BoxText(box);
+    if (gTestAnswerCount == 1)
+        shown.correctLetter = gTestCorrectAnswers[1];
+    return shown;
+}
+
+RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
     : lesson(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),
              QColor(0, 0, 255)),
       expMain(QSize(1, 1), QColor(192, 255, 255), kExplanationGrid),
@@ -33,18 +121,32 @@ RecordedProblemWindow::RecordedProblemWindow()
         answer[i] = BoxSurface();
         model.picAnswer[i].installSurface(answer[i].get());
     }
+    for (display::RecordingSurface* surface :
+         {&lesson, &expMain, &expHeading, &expScrolling, &graphExp})
+        surface->setDrawsPixels(drawPixels);
+    for (size_t i = 1; i <= 5; ++i)
+        answer[i]->setDrawsPixels(drawPixels);
     model.picExpWindowMain.installSurface(&expMain);
     model.picExpWindowHeading.installSurface(&expHeading);
     model.picExpWindowScrolling.installSurface(&expScrolling);
     model.picGraphExp.installSurface(&graphExp);
-    for (display::PictureBox* box : model.boxes())
-        box->fitSurface();
+    // Each box takes its size when it is laid out: a test problem never lays out the
+    // explanation window, so its surfaces stay small and cheap to clear.
 }
 
 RecordedProblemWindow::~RecordedProblemWindow()
 {
     display::problemWindow().uninstallSurfaces();
     display::setLessonSurface(nullptr);
+}
+
+void RecordedProblemWindow::ForgetDrawingCalls()
+{
+    lesson.clearLog();
+    for (size_t i = 1; i <= 5; ++i)
+        answer[i]->clearLog();
+    for (display::RecordingSurface* surface : {&expMain, &expHeading, &expScrolling, &graphExp})
+        surface->clearLog();
 }
 
 std::vector<std::string> CellLines(const display::RecordingSurface& surface, int left,

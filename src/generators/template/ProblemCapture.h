@@ -16,7 +16,8 @@ namespace generators {
 class RecordedProblemWindow {
 public:
     // Installs the recording surfaces; the destructor gives the window its own back.
-    RecordedProblemWindow();
+    // Without pixels the surfaces keep only their text and their logs of drawing calls.
+    explicit RecordedProblemWindow(bool drawPixels = true);
     ~RecordedProblemWindow();
     RecordedProblemWindow(const RecordedProblemWindow&) = delete;
     RecordedProblemWindow& operator=(const RecordedProblemWindow&) = delete;
@@ -30,6 +31,8 @@ public:
     std::string BoxText(int box) const;
     // The explanation window's text surface, line by line like the lesson panel.
     std::vector<std::string> ExplanationLines() const;
+    // Empties the surfaces' logs of drawing calls (their pictures and cells stay).
+    void ForgetDrawingCalls();
 
     display::RecordingSurface lesson;
     std::array<std::unique_ptr<display::RecordingSurface>, 6> answer; // 1-5
@@ -38,6 +41,21 @@ public:
     display::RecordingSurface expScrolling;
     display::RecordingSurface graphExp;
 };
+
+// One problem as a test shows it.
+struct ShownProblem {
+    int type = 0;
+    std::vector<std::string> lesson; // LessonLines
+    int choiceCount = 0;             // gChoiceCount
+    std::array<std::string, 6> boxes; // 1-5: BoxText of the boxes in use, "" for the others
+    std::string correctLetter;        // as recorded in the test log; "" when nothing was
+};
+
+// Runs the generator once in test mode, as the test driver calls it for problem 1 of a test,
+// and answers its one wait by clicking box A. The window's logs of drawing calls start empty. Messages the generator shows are kept in
+// messages (when given). The random source is the caller's.
+ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWindow& window,
+                                std::vector<std::string>* messages = nullptr);
 
 // The cells of a surface as text lines (see LessonLines): left is the x of the first column.
 std::vector<std::string> CellLines(const display::RecordingSurface& surface, int left,

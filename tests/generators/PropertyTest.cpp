@@ -1,0 +1,142 @@
+// Every generator that exists, over many seeds in test mode: the correct letter names a box in
+// use, boxes A-D differ, no draw loop runs without end, and an independent check finds the
+// marked choice right and no other. CALVERO_PROPERTY_PROBLEMS sets the number of problems per
+// type (500 unless set).
+
+#include "ProblemCheckers.h"
+#include "generators/template/ProblemCapture.h"
+#include "shell/GeneratorTable.h"
+#include "shell/SessionState.h"
+#include "support/Seams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// A bound on the draws of one problem: far above what any problem takes.
+constexpr long kDrawBound = 20'000;
+
+int ProblemsPerType()
+{
+    const char* text = std::getenv("CALVERO_PROPERTY_PROBLEMS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 500;
+}
+
+std::string Describe(const generators::ShownProblem& shown)
+{
+    std::string text;
+    for (const std::string& line : shown.lesson)
+        text += "  | " + line + "\n";
+    for (int box = 1; box <= 5; ++box)
+        text += "  " + std::string(1, static_cast<char>('A' + box - 1)) + ": " +
+                shown.boxes[static_cast<size_t>(box)] + "\n";
+    return text + "  correct: " + shown.correctLetter + "\n";
+}
+
+class PropertyTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        gScreenCols = 40;
+    }
+
+    // One problem of the type drawn from the seed.
+    generators::ShownProblem Draw(int type, std::uint32_t seed,
+                                  generators::RecordedProblemWindow& window,
+                                  std::vector<std::string>& messages)
+    {
+        random.values.clear();
+        random.seed(seed);
+        random.draws = 0;
+        random.maxDraws = kDrawBound;
+        return generators::CaptureTestProblem(GeneratorForType(type), type, window, &messages);
+    }
+};
+
+TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
+{
+    const int perType = ProblemsPerType();
+    generators::RecordedProblemWindow window(false);
+    std::map<int, int> checked;
+    for (int type = 1; type <= 33; ++type) {
+        int failures = 0;
+        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(perType); ++seed) {
+            std::vector<std::string> messages;
+            generators::ShownProblem shown;
+            try {
+                shown = Draw(type, seed, window, messages);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "type " << type << " seed " << seed << ": " << error.what();
+                ++failures;
+                break;
+            }
+            if (shown.correctLetter.empty()) {
+                // A type without a generator yet says so and records nothing.
+                EXPECT_EQ(seed, 1u) << "type " << type << " seed " << seed << " recorded nothing";
+                break;
+            }
+            ++checked[type];
+            const std::string failure = checkers::Check(shown);
+            if (!failure.empty()) {
+                ADD_FAILURE() << "type " << type << " seed " << seed << ": " << failure << "\n"
+                              << Describe(shown);
+                if (++failures >= 5)
+                    break;
+            }
+        }
+    }
+    for (int type = 2; type <= 8; ++type)
+        EXPECT_EQ(checked[type], perType) << "type " << type;
+    int total = 0;
+    for (const auto& [type, count] : checked)
+        total += count;
+    RecordProperty("problems", total);
+}
+
+TEST_F(PropertyTest, TheTextIsTheSameWithoutPixels)
+{
+    for (int type = 2; type <= 8; ++type)
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            std::vector<std::string> messages;
+            generators::ShownProblem withPixels, without;
+            {
+                generators::RecordedProblemWindow painted(true);
+                withPixels = Draw(type, seed, painted, messages);
+            }
+            {
+                generators::RecordedProblemWindow textOnly(false);
+                without = Draw(type, seed, textOnly, messages);
+            }
+            EXPECT_EQ(withPixels.lesson, without.lesson) << type << " " << seed;
+            EXPECT_EQ(withPixels.boxes, without.boxes) << type << " " << seed;
+            EXPECT_EQ(withPixels.correctLetter, without.correctLetter) << type << " " << seed;
+        }
+}
+
+// The checks can fail: a shown problem with the letter moved to a wrong box, or two equal
+// boxes, is found out.
+TEST_F(PropertyTest, TheChecksFindAWrongLetterOrEqualBoxes)
+{
+    generators::RecordedProblemWindow window(false);
+    for (int type = 2; type <= 8; ++type)
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            std::vector<std::string> messages;
+            const auto shown = Draw(type, seed, window, messages);
+            ASSERT_EQ(checkers::Check(shown), "") << type << " " << seed << "\n"
+                                                  << Describe(shown);
+            auto moved = shown;
+            moved.correctLetter = std::string(
+                1, static_cast<char>('A' + (shown.correctLetter[0] - 'A' + 1) % shown.choiceCount));
+            EXPECT_NE(checkers::Check(moved), "") << type << " " << seed;
+            auto equal = shown;
+            equal.boxes[2] = equal.boxes[1];
+            EXPECT_NE(checkers::Check(equal), "") << type << " " << seed;
+        }
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// Runs the real generator of a problem type in test mode on recording surfaces and prints what
+// the student would see, one JSON line per problem. See --help.
+
+#include "generators/template/ProblemCapture.h"
+#include "platform/RandomSource.h"
+#include "shell/GeneratorTable.h"
+#include "shell/SessionState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace {
+
+constexpr const char* kHelp = R"(usage: dump-problems [--bench] TYPE SEED COUNT
+
+Runs the generator of problem TYPE (1-33) in test mode, as the test driver calls it, once
+for each seed SEED, SEED+1, ..., SEED+COUNT-1: the program's random source is seeded with
+the seed, the generator draws and shows its problem on recording surfaces, and the answer
+wait is ended with a click on box A. Prints one line per problem on standard output: a JSON
+object with these members, always in this order:
+
+  "type"     the problem type (number)
+  "seed"     the seed of this problem (number); `dump-problems TYPE SEED 1` and
+             `render-problem TYPE SEED` show the same problem again
+  "lesson"   the lesson panel's text (array of strings), one string per pixel row that
+             shows characters, top to bottom; each character stands at its grid column
+             (column 1 is the string's first character), so leading blanks are kept and
+             trailing blanks are not; the first string is the heading
+  "boxes"    the answer boxes (object with the members "A" to "E", in that order): the text
+             drawn in each box, left to right, with stretches drawn raised (exponents)
+             between two "^"; null for a box the problem does not use
+  "correct"  the correct letter, "A" to "E", as recorded in the test log
+
+Strings hold the program's single-byte text: each byte is one character. Bytes 127-255
+(the glyph codes of the problem text, such as 248 for the multiplication dot and 255 for
+the hard blank) and bytes below 32 are written as \u007f-\u00ff and \u0000-\u001f, so a
+reader gets each byte back as the character with that code; '"' and '\' are escaped as
+\" and \\.
+
+Exit status: 0 when every problem was recorded; 1 when the type has no generator yet or
+a run failed (the reason on standard error); 2 for bad arguments.
+
+--bench   prints nothing per problem; reports on standard error how many problems a second
+          the generator made (a release build makes several thousand a second per type;
+          a debug build with sanitizers is several times slower).
+)";
+
+void AppendJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 32 || byte >= 127) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+std::string JsonLine(const generators::ShownProblem& shown, std::uint32_t seed)
+{
+    std::string out = "{\"type\":" + std::to_string(shown.type) +
+                      ",\"seed\":" + std::to_string(seed) + ",\"lesson\":[";
+    for (size_t i = 0; i < shown.lesson.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, shown.lesson[i]);
+    }
+    out += "],\"boxes\":{";
+    for (int box = 1; box <= 5; ++box) {
+        if (box > 1)
+            out += ',';
+        out += '"';
+        out += static_cast<char>('A' + box - 1);
+        out += "\":";
+        if (box <= shown.choiceCount)
+            AppendJsonString(out, shown.boxes[static_cast<size_t>(box)]);
+        else
+            out += "null";
+    }
+    out += "},\"correct\":";
+    AppendJsonString(out, shown.correctLetter);
+    out += '}';
+    return out;
+}
+
+bool ParseNumber(const char* text, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return *text != '\0' && *end == '\0';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bool bench = false;
+    std::vector<const char*> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--bench") == 0)
+            bench = true;
+        else
+            args.push_back(argv[i]);
+    }
+    long long type = 0, seed = 0, count = 0;
+    if (args.size() != 3 || !ParseNumber(args[0], type) || !ParseNumber(args[1], seed) ||
+        !ParseNumber(args[2], count) || type < 1 || type > 33 || seed < 0 ||
+        seed > 0xFFFFFFFFLL || count < 1 || seed + count - 1 > 0xFFFFFFFFLL) {
+        std::fputs("usage: dump-problems [--bench] TYPE SEED COUNT (see --help)\n", stderr);
+        return 2;
+    }
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("calvero-runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
+    }
+    QApplication app(argc, argv);
+    gScreenCols = 40;
+    generators::RecordedProblemWindow window(false);
+    const Generator generator = GeneratorForType(static_cast<int>(type));
+
+    const auto start = std::chrono::steady_clock::now();
+    std::string line;
+    for (long long i = 0; i < count; ++i) {
+        const auto problemSeed = static_cast<std::uint32_t>(seed + i);
+        platform::randomSource().seed(problemSeed);
+        std::vector<std::string> messages;
+        generators::ShownProblem shown;
+        try {
+            shown = generators::CaptureTestProblem(generator, static_cast<int>(type), window,
+                                                   &messages);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "type %lld seed %u: %s\n", type, problemSeed, error.what());
+            return 1;
+        }
+        if (shown.correctLetter.empty()) {
+            for (const std::string& message : messages)
+                std::fprintf(stderr, "%s\n", message.c_str());
+            std::fprintf(stderr, "type %lld seed %u: no answer was recorded\n", type,
+                         problemSeed);
+            return 1;
+        }
+        if (!bench) {
+            line = JsonLine(shown, problemSeed);
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (bench)
+        std::fprintf(stderr, "type %lld: %lld problems in %.3f s, %.0f problems a second\n",
+                     type, count, seconds, static_cast<double>(count) / seconds);
+    std::fflush(nullptr);
+    // The recording surfaces and the window model go with the process.
+    std::_Exit(0);
+}
