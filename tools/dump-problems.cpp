@@ -47,55 +47,10 @@ Exit status: 0 when every problem was recorded; 1 when the type has no generator
 a run failed (the reason on standard error); 2 for bad arguments.
 
 --bench   prints nothing per problem; reports on standard error how many problems a second
-          the generator made (a release build makes several thousand a second per type;
-          a debug build with sanitizers is several times slower).
+          the generator made. Measured on a developer machine, release build: about 11 000
+          a second for type 6 and 20 000 to 26 000 for types 2-5, 7 and 8; the debug build
+          with sanitizers makes 500 to 1 400.
 )";
-
-void AppendJsonString(std::string& out, const std::string& text)
-{
-    out += '"';
-    for (char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (byte < 32 || byte >= 127) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
-
-std::string JsonLine(const generators::ShownProblem& shown, std::uint32_t seed)
-{
-    std::string out = "{\"type\":" + std::to_string(shown.type) +
-                      ",\"seed\":" + std::to_string(seed) + ",\"lesson\":[";
-    for (size_t i = 0; i < shown.lesson.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendJsonString(out, shown.lesson[i]);
-    }
-    out += "],\"boxes\":{";
-    for (int box = 1; box <= 5; ++box) {
-        if (box > 1)
-            out += ',';
-        out += '"';
-        out += static_cast<char>('A' + box - 1);
-        out += "\":";
-        if (box <= shown.choiceCount)
-            AppendJsonString(out, shown.boxes[static_cast<size_t>(box)]);
-        else
-            out += "null";
-    }
-    out += "},\"correct\":";
-    AppendJsonString(out, shown.correctLetter);
-    out += '}';
-    return out;
-}
 
 bool ParseNumber(const char* text, long long& value)
 {
@@ -162,7 +117,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (!bench) {
-            line = JsonLine(shown, problemSeed);
+            line = generators::JsonLine(shown, problemSeed);
             line += '\n';
             std::fwrite(line.data(), 1, line.size(), stdout);
         }

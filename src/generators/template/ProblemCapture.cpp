@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 
@@ -105,6 +106,56 @@ ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWi
     if (gTestAnswerCount == 1)
         shown.correctLetter = gTestCorrectAnswers[1];
     return shown;
+}
+
+namespace {
+
+void AppendJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 32 || byte >= 127) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string JsonLine(const ShownProblem& shown, std::uint32_t seed)
+{
+    std::string out = "{\"type\":" + std::to_string(shown.type) +
+                      ",\"seed\":" + std::to_string(seed) + ",\"lesson\":[";
+    for (size_t i = 0; i < shown.lesson.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, shown.lesson[i]);
+    }
+    out += "],\"boxes\":{";
+    for (int box = 1; box <= 5; ++box) {
+        if (box > 1)
+            out += ',';
+        out += '"';
+        out += static_cast<char>('A' + box - 1);
+        out += "\":";
+        if (box <= shown.choiceCount)
+            AppendJsonString(out, shown.boxes[static_cast<size_t>(box)]);
+        else
+            out += "null";
+    }
+    out += "},\"correct\":";
+    AppendJsonString(out, shown.correctLetter);
+    out += '}';
+    return out;
 }
 
 RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)

@@ -7,6 +7,7 @@
 #include "display/RecordingSurface.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,11 @@ struct ShownProblem {
 // messages (when given). The random source is the caller's.
 ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWindow& window,
                                 std::vector<std::string>* messages = nullptr);
+
+// The problem as one line of JSON (no line end), as dump-problems prints it:
+// {"type":7,"seed":12,"lesson":[...],"boxes":{"A":"26",...,"E":null},"correct":"A"}.
+// Bytes below 32 and from 127 are written as \u0000-\u001f and \u007f-\u00ff.
+std::string JsonLine(const ShownProblem& shown, std::uint32_t seed);
 
 // The cells of a surface as text lines (see LessonLines): left is the x of the first column.
 std::vector<std::string> CellLines(const display::RecordingSurface& surface, int left,
