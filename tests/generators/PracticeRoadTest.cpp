@@ -11,6 +11,8 @@
 #include "shell/PracticeMenu.h"
 #include "shell/ProblemWindow.h"
 #include "shell/SessionState.h"
+#include "shell/TestHost.h"
+#include "shell/TestResults.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
 
@@ -163,6 +165,47 @@ TEST_F(PracticeRoadTest, ADeterminantSessionFromThePracticeMenu)
     EXPECT_EQ(record.substr(14, 2), "07");
     EXPECT_EQ(record.substr(16, 3), "002");
     EXPECT_EQ(record.substr(19, 3), "001");
+}
+
+TEST_F(PracticeRoadTest, ATestOfTypesTwoToEight)
+{
+    // The test list: types 2 to 8 of the first area, in order (each the second of the types
+    // not yet drawn).
+    for (int left = 12; left >= 6; --left)
+        random.values.push_back(1.5f / static_cast<float>(left));
+    for (int n = 1; n <= 7; ++n)
+        student.then([n](QWidget*) {
+            EXPECT_EQ(gTestProblemNumber, n);
+            EXPECT_FALSE(ProblemWindow()->lblPracticeResults->isVisible());
+            ClickBox("A");
+        });
+    student.then([](QWidget* modal) {
+        auto* results = qobject_cast<frmTestResults*>(modal);
+        ASSERT_NE(results, nullptr);
+        QTest::mouseClick(results->cmdProceed, Qt::LeftButton);
+        QTest::mouseClick(results->cmdMainMenu, Qt::LeftButton);
+    });
+    frmTestMenu host;
+    gTestKind = 2;
+    gAreaProblemCount[1] = 7;
+    gTestLength = 7;
+    gTestMode = -1;
+    host.RunTest();
+
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_EQ(host.TestList, "02030405060708");
+    EXPECT_EQ(gTestAnswerCount, 7);
+    int right = 0;
+    for (size_t n = 1; n <= 7; ++n) {
+        EXPECT_EQ(gTestProblemTypes[n], std::to_string(n + 1));
+        EXPECT_EQ(gTestGivenAnswers[n], "A");
+        EXPECT_EQ(gTestCorrectAnswers[n].size(), 1u);
+        right += gTestCorrectAnswers[n] == "A";
+    }
+    ASSERT_EQ(gSessionRecords.size(), 1u);
+    EXPECT_EQ(gSessionRecords[0].substr(12, 4), "9800");
+    EXPECT_EQ(gSessionRecords[0].substr(16, 3), "007");
+    EXPECT_EQ(std::stoi(gSessionRecords[0].substr(19, 3)), right);
 }
 
 } // namespace

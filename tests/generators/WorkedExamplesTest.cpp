@@ -429,4 +429,18 @@ TEST_F(WorkedExamplesTest, Type8NoneOfTheAbove)
     EXPECT_TRUE(HeadingPictureIs(4));
 }
 
+TEST_F(WorkedExamplesTest, EachModuleServesOnlyItsTypes)
+{
+    struct Case {
+        void (*generator)();
+        int type;
+    };
+    for (Case c : {Case{MODPR01::DoProblem, 4}, Case{MODPR03::DoProblem, 3},
+                   Case{MODPR05::DoProblem, 7}, Case{MODPR06::DoProblem, 6}}) {
+        EXPECT_THROW(Practise(c.generator, c.type), testing_support::ProgramEnded) << c.type;
+        ASSERT_FALSE(student.messages.empty());
+        EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
+    }
+}
+
 } // namespace
