@@ -14,7 +14,6 @@ void NotAvailable(const char* title)
 
 void ShowPracticeMenu() { NotAvailable("Practice Mode"); }
 void ShowTestHost() { NotAvailable("Test Mode"); }
-void ShowStudentRoster() { NotAvailable("Manage Student Names"); }
 void ShowRecordsWindow() { NotAvailable("Manage Student Records"); }
 void ShowSessionResults() { NotAvailable("See Session Records"); }
 void ShowHelp() { NotAvailable("Program Overview"); }
@@ -27,5 +26,3 @@ void ShowPictureViewer() { NotAvailable("Picture Viewer"); }
 void ShowLogoWindow() {}
 void ShowWelcomeWindow() {}
 
-// Until the login windows exist, start-up goes on as if the student skipped the login.
-void ShowLoginWindow() {}

@@ -7,6 +7,7 @@
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 #include "support/Seams.h"
+#include "support/StartUpWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,7 @@ QPoint twips(int x, int y) { return {platform::twipsToPixels(x), platform::twips
 TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gScreenCols, 40);
     EXPECT_EQ(gRecordMode, 2);
@@ -77,6 +79,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 {
     writeSetup("[RecordKeeping]\nMode=9\n");
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gRecordMode, 2);
     ASSERT_EQ(student.messages.size(), 1u);
@@ -86,6 +89,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 TEST_F(MainMenuTest, LayoutFollowsTheDesign)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(867, 693));
@@ -114,6 +118,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         student.messages.clear();
         screen.dpi = c.dpi;
         frmMainMenu menu;
+        testing_support::ScriptStartUp(student);
         menu.Form_Load();
         menu.Form_Activate();
         menu.Form_Activate();
@@ -130,6 +135,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
 TEST_F(MainMenuTest, KeyTwoFiftyFourOpensThePictureViewerAndIsSwallowed)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     QApplication::setActiveWindow(&menu);
