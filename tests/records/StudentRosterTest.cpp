@@ -138,7 +138,7 @@ TEST_F(StudentRosterTest, TheHundredthStudentIsRefused)
 {
     std::vector<std::pair<std::string, int>> full;
     for (int n = 1; n <= 99; ++n)
-        full.emplace_back("S" + std::to_string(n), n);
+        full.emplace_back(std::string("S").append(std::to_string(n)), n);
     writeFile("STUDENTS.DAT", roster(full));
     AddResult refused = FileAddStudent("One Too Many");
     EXPECT_TRUE(refused.rosterFull);
