@@ -15,6 +15,9 @@
 
 namespace records {
 
+// How long the roster and record windows' changes wait for another program's lock.
+inline std::chrono::milliseconds gLockPatience{3000};
+
 // The outcome of a file operation. A failure carries the errno value and the file concerned so
 // that a window can say clearly what went wrong.
 struct FileResult {

@@ -7,7 +7,6 @@
 
 #include "records/RecordFile.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,11 +18,6 @@ inline constexpr int kMaxStudentNumber = 99;
 
 // The last roster record read or built.
 inline std::string gStudentRecord;
-
-namespace records {
-// How long a change waits for another program's lock on a shared file.
-inline std::chrono::milliseconds gLockPatience{3000};
-} // namespace records
 
 std::string StudentsFilePath(); // the data folder's STUDENTS.DAT
 std::string StudentsTempPath(); // the data folder's STUDENTS.TMP
