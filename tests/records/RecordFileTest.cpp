@@ -279,6 +279,8 @@ TEST_F(RecordFileTest, AReadOnlyFolderGivesAClearFailure)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ::chmod(gDataPath.c_str(), 0755);
     ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the superuser could not become another user here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
     EXPECT_FALSE(exists("RECORDS.TMP"));

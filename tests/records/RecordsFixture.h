@@ -27,15 +27,6 @@ protected:
     {
         SeamsTest::SetUp();
         gDataPath = programFolder().toStdString() + "/";
-        gRecordLines.clear();
-        gRecordKeys.clear();
-        gRecordCount = 0;
-        gSortField = 1;
-        gSortDirection = 1;
-        gPreviousRecordSelection = 0;
-        gStudentList.clear();
-        gStudentRecord.clear();
-        gProgressRecord.clear();
         records::gLockPatience = std::chrono::milliseconds(0);
         LoadLessonNames();
     }
