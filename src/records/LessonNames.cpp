@@ -65,7 +65,8 @@ void LoadLessonNames()
 std::string LessonDescription(const std::string& productCode, const std::string& kind,
                               const std::string& type)
 {
-    const int digit = productCode.empty() ? 0 : FieldValue(productCode.substr(productCode.size() - 1));
+    const int digit =
+        productCode.empty() ? 0 : FieldValue(productCode.substr(productCode.size() - 1));
     const int kindNumber = FieldValue(kind);
     const int typeNumber = FieldValue(type);
     const bool inTables = digit >= 0 && digit < static_cast<int>(gPracticeLessonNames.size());

@@ -74,7 +74,8 @@ void frmLogin::ReadStudents()
     records::ReadResult roster = ReadStudentRecords();
     if (!roster.status.ok)
         platform::showMessage(
-            records::DescribeFailure(roster.status, QStringLiteral("The student list could not be read.")),
+            records::DescribeFailure(roster.status,
+                                     QStringLiteral("The student list could not be read.")),
             {}, platform::MessageIcon::Warning);
     StudentCount = static_cast<int>(roster.records.size());
     gStudentList.assign(1, {});
@@ -85,7 +86,8 @@ void frmLogin::ReadStudents()
 void frmLogin::FillStudentList()
 {
     entries_.assign(gStudentList.begin() + 1,
-                    gStudentList.begin() + 1 + std::min<size_t>(StudentCount, gStudentList.size() - 1));
+                    gStudentList.begin() + 1 +
+                        std::min<size_t>(StudentCount, gStudentList.size() - 1));
     SortListEntries(entries_);
     ShowListEntries(*lstStudents, entries_);
 }

@@ -23,10 +23,7 @@ std::function<bool(RewriteStep)>& faultHook()
     return hook;
 }
 
-bool injectedFault(RewriteStep step)
-{
-    return faultHook() && faultHook()(step);
-}
+bool injectedFault(RewriteStep step) { return faultHook() && faultHook()(step); }
 
 FileResult failure(int error, const std::string& path)
 {
@@ -52,7 +49,7 @@ LockState lockWhole(int fd)
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
         return LockState::Locked;
     if (errno != EINVAL)
-        return (errno == EAGAIN || errno == EACCES) ? LockState::Busy
+        return (errno == EAGAIN || errno == EACCES)       ? LockState::Busy
                : (errno == ENOLCK || errno == EOPNOTSUPP) ? LockState::Locked
                                                           : LockState::Failed;
 #endif
@@ -224,8 +221,8 @@ ReadResult ReadFixedRecords(const std::string& path, int recordLength)
     return result;
 }
 
-FileResult AppendFixedRecord(const std::string& path, const std::string& record,
-                             int recordLength, std::chrono::milliseconds patience)
+FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
+                             std::chrono::milliseconds patience)
 {
     if (recordLength <= 0 || record.size() != static_cast<size_t>(recordLength))
         return failure(EINVAL, path);

@@ -39,8 +39,7 @@ ReadResult ReadFixedRecords(const std::string& path, int recordLength);
 // Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
 // trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
 // another program's lock, trying again until the patience is used up; then the result is busy.
-FileResult AppendFixedRecord(const std::string& path, const std::string& record,
-                             int recordLength,
+FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
 // Replaces the file's records by change(records), read under the file's lock: the new records

@@ -17,10 +17,7 @@ std::string_view field(const std::string& text, size_t from, size_t width)
     return from >= text.size() ? std::string_view() : std::string_view(text).substr(from, width);
 }
 
-int studentOf(const std::string& progressRecord)
-{
-    return FieldValue(field(progressRecord, 4, 2));
-}
+int studentOf(const std::string& progressRecord) { return FieldValue(field(progressRecord, 4, 2)); }
 
 // Name fields by student number, from one reading of the roster: the first record of a number
 // names it, as a look-up would.
@@ -66,8 +63,7 @@ std::string PercentKey(int correct, int attempted)
 {
     // A record with nothing attempted cannot be divided; it counts as 100 as its row does.
     const int percent =
-        attempted == 0 ? 100
-                       : static_cast<int>(static_cast<double>(correct) / attempted * 100.0);
+        attempted == 0 ? 100 : static_cast<int>(static_cast<double>(correct) / attempted * 100.0);
     std::string text = std::to_string(percent);
     // A fixed three characters, so that the name after it stays in its columns.
     return text.size() >= 3 ? text.substr(0, 3) : std::string(3 - text.size(), ' ') + text;
@@ -88,7 +84,9 @@ std::string RecordSortKey(const std::string& line, int sortField)
         return percent + name + yy + mmdd;
     }
     case 3: return yy + mmdd + name;
-    case 4: return LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2)) + name + yy + mmdd;
+    case 4:
+        return LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2)) + name + yy +
+               mmdd;
     default: return {};
     }
 }
@@ -102,8 +100,7 @@ records::FileResult BuildRecordList(std::int16_t student)
     gRecordLines.assign(1, {});
     gRecordKeys.assign(1, {});
     gRecordCount = 0;
-    records::ReadResult file =
-        records::ReadFixedRecords(RecordsFilePath(), kProgressRecordLength);
+    records::ReadResult file = records::ReadFixedRecords(RecordsFilePath(), kProgressRecordLength);
     if (!file.status.ok)
         return file.status;
 
@@ -126,7 +123,8 @@ records::FileResult BuildRecordList(std::int16_t student)
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
                     std::int16_t direction, int count)
 {
-    count = std::min({count, static_cast<int>(keys.size()) - 1, static_cast<int>(lines.size()) - 1});
+    count =
+        std::min({count, static_cast<int>(keys.size()) - 1, static_cast<int>(lines.size()) - 1});
     if (count < 2 || (direction != 1 && direction != 2))
         return;
 
@@ -174,9 +172,7 @@ std::string FormatRecordLine(const std::string& line)
     const int attempted = FieldValue(l.substr(33, 3));
     const int correct = FieldValue(l.substr(36, 3));
     const int minutes = FieldValue(l.substr(39, 3));
-    const int percent =
-        attempted == 0 ? 100
-                       : static_cast<int>(100.0 * correct / attempted + 0.5);
+    const int percent = attempted == 0 ? 100 : static_cast<int>(100.0 * correct / attempted + 0.5);
     char grade = ' ';
     if (attempted >= 5)
         grade = percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';

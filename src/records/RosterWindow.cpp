@@ -106,7 +106,8 @@ void frmStudents::UpdateStudentList()
     records::ReadResult roster = ReadStudentRecords();
     if (!roster.status.ok)
         platform::showMessage(
-            records::DescribeFailure(roster.status, QStringLiteral("The student list could not be read.")),
+            records::DescribeFailure(roster.status,
+                                     QStringLiteral("The student list could not be read.")),
             {}, platform::MessageIcon::Warning);
     entries_.clear();
     for (const std::string& record : roster.records) {
@@ -149,7 +150,7 @@ std::string frmStudents::selectedEntry() const
 {
     int row = SelectedRow(*lstStudents);
     return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<size_t>(row)]
-                                                                : std::string();
+                                                               : std::string();
 }
 
 void frmStudents::clearSelection()
@@ -204,7 +205,8 @@ void frmStudents::EditStudent()
     records::FileResult renamed = FileEditStudent(number, platform::toBytes(*answer));
     if (!renamed.ok)
         platform::showMessage(
-            records::DescribeFailure(renamed, QStringLiteral("The student's name could not be changed.")),
+            records::DescribeFailure(renamed,
+                                     QStringLiteral("The student's name could not be changed.")),
             {}, platform::MessageIcon::Warning);
     UpdateStudentList();
 }

@@ -8,10 +8,12 @@
 
 void SortListEntries(std::vector<std::string>& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-        int byLetters = platform::toQString(a).compare(platform::toQString(b), Qt::CaseInsensitive);
-        return byLetters != 0 ? byLetters < 0 : a < b;
-    });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+            int byLetters =
+                platform::toQString(a).compare(platform::toQString(b), Qt::CaseInsensitive);
+            return byLetters != 0 ? byLetters < 0 : a < b;
+        });
 }
 
 void ShowListEntries(QListWidget& list, const std::vector<std::string>& entries)

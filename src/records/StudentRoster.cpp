@@ -17,8 +17,8 @@ std::string StudentsTempPath() { return gDataPath + "STUDENTS.TMP"; }
 
 std::string MakeStudentRecord(const std::string& name, std::int16_t number)
 {
-    return FixWidth(name, kStudentNameWidth) + FixWidth(std::to_string(number < 0 ? -number : number), 2) +
-           "99";
+    return FixWidth(name, kStudentNameWidth) +
+           FixWidth(std::to_string(number < 0 ? -number : number), 2) + "99";
 }
 
 std::string StudentListItem(const std::string& record)

@@ -92,7 +92,8 @@ TEST_F(LoginWindowTest, LooksAsDesigned)
             tabOrder.push_back(at);
         at = at->nextInFocusChain();
     } while (at != window.lstStudents);
-    EXPECT_EQ(tabOrder, (std::vector<QWidget*>{window.lstStudents, window.cmdSkip, window.cmdLogin}));
+    EXPECT_EQ(tabOrder,
+              (std::vector<QWidget*>{window.lstStudents, window.cmdSkip, window.cmdLogin}));
 }
 
 TEST_F(LoginWindowTest, FirstRunLeadsThroughTheRosterWindowToTheNewNames)

@@ -122,8 +122,8 @@ TEST_F(RecordFileTest, AnotherProgramsLockMakesTheAppendAndTheRewriteBusy)
         records::FileResult append = records::AppendFixedRecord(dat(), std::string(25, 'x'), 25);
         EXPECT_FALSE(append.ok);
         EXPECT_TRUE(append.busy);
-        records::FileResult rewrite =
-            records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst, std::chrono::milliseconds(150));
+        records::FileResult rewrite = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst,
+                                                                   std::chrono::milliseconds(150));
         EXPECT_FALSE(rewrite.ok);
         EXPECT_TRUE(rewrite.busy);
         EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
@@ -194,8 +194,8 @@ TEST_F(RecordFileTest, RewriteRefusesRecordsOfTheWrongLength)
 
 TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFileWhole)
 {
-    for (RewriteStep step : {RewriteStep::TempHalfWritten, RewriteStep::TempWritten,
-                             RewriteStep::TempFlushed}) {
+    for (RewriteStep step :
+         {RewriteStep::TempHalfWritten, RewriteStep::TempWritten, RewriteStep::TempFlushed}) {
         writeFile("RECORDS.DAT", kOld);
         records::SetRewriteFaultHook([step](RewriteStep at) { return at == step; });
         records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);

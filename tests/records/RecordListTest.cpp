@@ -72,19 +72,15 @@ TEST_F(RecordListTest, RowsShowPercentGradeAndLesson)
     const Case cases[] = {
         {100, 29, "29", 'D', " 28"}, // the key truncates 28.999..., the row rounds
         {3, 2, "67", ' ', " 66"},    // fewer than 5 attempted: no grade
-        {6, 4, "67", 'D', " 66"},
-        {10, 9, "90", 'A', " 90"},
-        {8, 7, "88", 'B', " 87"},
-        {5, 4, "80", 'B', " 80"},
-        {10, 7, "70", 'C', " 70"},
-        {20, 1, "5", 'D', "  5"},
-        {4, 4, "100", ' ', "100"},
-        {0, 0, "100", ' ', "   "}, // nothing attempted
-        {12, 0, "0", 'D', "   "},  // nothing correct: three blanks
+        {6, 4, "67", 'D', " 66"},      {10, 9, "90", 'A', " 90"}, {8, 7, "88", 'B', " 87"},
+        {5, 4, "80", 'B', " 80"},      {10, 7, "70", 'C', " 70"}, {20, 1, "5", 'D', "  5"},
+        {4, 4, "100", ' ', "100"},     {0, 0, "100", ' ', "   "}, // nothing attempted
+        {12, 0, "0", 'D', "   "},                                 // nothing correct: three blanks
         {1, 999, "99900", ' ', "999"},
     };
     for (const Case& c : cases) {
-        const std::string l = line("Ann", progress(7, "031409", "99", 26, c.attempted, c.correct, 5));
+        const std::string l =
+            line("Ann", progress(7, "031409", "99", 26, c.attempted, c.correct, 5));
         const std::string row = FormatRecordLine(l);
         ASSERT_EQ(row.size(), 71u);
         EXPECT_EQ(row.substr(48, 5), FixWidth(std::to_string(c.attempted), 5));
@@ -102,8 +98,9 @@ TEST_F(RecordListTest, WholeRows)
 {
     EXPECT_EQ(FormatRecordLine(line("Ann", progress(7, "031409", "99", 4, 12, 9, 18))),
               "Ann               031409 Systems of 3 eqns: equ 12   9    75   C  18   ");
-    EXPECT_EQ(FormatRecordLine(line("Maximilian Alexander", progress(2, "123199", "98", 0, 20, 19, 45))),
-              "Maximilian Alexand123199 Test...various prob ty 20   19   95   A  45   ");
+    EXPECT_EQ(
+        FormatRecordLine(line("Maximilian Alexander", progress(2, "123199", "98", 0, 20, 19, 45))),
+        "Maximilian Alexand123199 Test...various prob ty 20   19   95   A  45   ");
     EXPECT_EQ(FormatRecordLine(line("", progress(5, "010203", "99", 26, 1, 1, 1))),
               std::string(18, ' ') + "010203 Logarithms             1    1    100     1    ");
 }
@@ -114,7 +111,9 @@ TEST_F(RecordListTest, KeysBySortField)
     const std::string name = FixWidth("Ann", 21);
     EXPECT_EQ(RecordSortKey(l, 1), name + "09" + "0314");
     EXPECT_EQ(RecordSortKey(l, 2), " 90" + name + "09" + "0314");
-    EXPECT_EQ(RecordSortKey(l, 3), "09" "0314" + name);
+    EXPECT_EQ(RecordSortKey(l, 3), "09"
+                                   "0314" +
+                                       name);
     EXPECT_EQ(RecordSortKey(l, 4), "Logarithms" + name + "09" + "0314");
     EXPECT_EQ(RecordSortKey(l, 0), "");
 }
@@ -195,9 +194,9 @@ TEST_F(RecordListTest, SelectionOfOneStudentAllOrTheSameAgain)
 TEST_F(RecordListTest, SortsByNameDatePercentAndLessonBothWays)
 {
     writeFile("STUDENTS.DAT", roster({{"abe", 1}, {"Zed", 2}, {"Ann", 3}}));
-    writeFile("RECORDS.DAT", progress(1, "050500", "99", 26, 10, 5, 1) + // abe, 2000
-                                 progress(2, "010199", "99", 1, 10, 0, 1) + // Zed, 1999
-                                 progress(3, "020200", "98", 0, 10, 9, 1) + // Ann, 2000
+    writeFile("RECORDS.DAT", progress(1, "050500", "99", 26, 10, 5, 1) +     // abe, 2000
+                                 progress(2, "010199", "99", 1, 10, 0, 1) +  // Zed, 1999
+                                 progress(3, "020200", "98", 0, 10, 9, 1) +  // Ann, 2000
                                  progress(9, "030301", "99", 33, 10, 7, 1)); // not on the roster
     auto names = [&] {
         std::vector<std::string> out;
@@ -276,8 +275,9 @@ TEST_F(RecordListTest, DeletingRecordsOfOneStudentOrAll)
 
 TEST_F(RecordListTest, AppendedProgressRecordsAreListed)
 {
-    ASSERT_TRUE(AppendProgressRecord(progress(4, "121226", "99", 3, 5, 4, 2),
-                                     std::chrono::milliseconds(0)).ok);
+    ASSERT_TRUE(
+        AppendProgressRecord(progress(4, "121226", "99", 3, 5, 4, 2), std::chrono::milliseconds(0))
+            .ok);
     ASSERT_TRUE(BuildRecordList(4).ok);
     EXPECT_EQ(gRecordCount, 1);
 }
@@ -295,11 +295,13 @@ TEST_F(RecordListTest, DISABLED_TenThousandRecordsBenchmark)
     for (int i = 0; i < 10000; ++i) {
         char date[8];
         std::snprintf(date, sizeof date, "%02u%02u%02u", static_cast<unsigned>(1 + engine() % 12),
-                      static_cast<unsigned>(1 + engine() % 28), static_cast<unsigned>(engine() % 30));
+                      static_cast<unsigned>(1 + engine() % 28),
+                      static_cast<unsigned>(engine() % 30));
         int attempted = static_cast<int>(engine() % 30);
-        file += progress(1 + static_cast<int>(engine() % 99), date, engine() % 4 ? "99" : "98",
-                         1 + static_cast<int>(engine() % 33), attempted,
-                         attempted ? static_cast<int>(engine() % static_cast<unsigned>(attempted + 1)) : 0, 10);
+        file += progress(
+            1 + static_cast<int>(engine() % 99), date, engine() % 4 ? "99" : "98",
+            1 + static_cast<int>(engine() % 33), attempted,
+            attempted ? static_cast<int>(engine() % static_cast<unsigned>(attempted + 1)) : 0, 10);
     }
     writeFile("RECORDS.DAT", file);
     for (std::int16_t field = 1; field <= 4; ++field) {

@@ -42,7 +42,8 @@ protected:
     static void select(frmStudents& window, const std::string& name)
     {
         for (int row = 0; row < window.lstStudents->count(); ++row)
-            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) == 0) {
+            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) ==
+                0) {
                 window.lstStudents->setCurrentRow(row);
                 return;
             }
@@ -99,9 +100,9 @@ TEST_F(RosterWindowTest, AddingKeepsLeadingBlanksAndRebuildsTheListUnselected)
     EXPECT_EQ(window.lstStudents->selectedItems().size(), 0);
     EXPECT_EQ(buttons(window), "1001");
 
-    for (std::optional<QString> nothing : {std::optional<QString>(QString("   ")),
-                                           std::optional<QString>(QString()),
-                                           std::optional<QString>()}) {
+    for (std::optional<QString> nothing :
+         {std::optional<QString>(QString("   ")), std::optional<QString>(QString()),
+          std::optional<QString>()}) {
         student.answerInput(nothing);
         window.cmdStudent[1]->click();
     }
@@ -111,7 +112,8 @@ TEST_F(RosterWindowTest, AddingKeepsLeadingBlanksAndRebuildsTheListUnselected)
 
 TEST_F(RosterWindowTest, TheListIsAlphabeticalWhateverTheFileOrder)
 {
-    writeFile("STUDENTS.DAT", roster({{"Zoe", 1}, {"bob", 2}, {"Adam", 3}, {"Al", 4}, {"adam", 5}}));
+    writeFile("STUDENTS.DAT",
+              roster({{"Zoe", 1}, {"bob", 2}, {"Adam", 3}, {"Al", 4}, {"adam", 5}}));
     frmStudents window;
     window.Form_Load();
     EXPECT_EQ(listedNames(window), (Names{"Adam", "adam", "Al", "bob", "Zoe"}));
@@ -205,9 +207,8 @@ TEST_F(RosterWindowTest, AStudentWhoseRecordsCannotBeRemovedStaysOnTheRoster)
 {
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
     writeFile("RECORDS.DAT", progress(1, "010101", "99", 2, 1, 1, 1));
-    records::SetRewriteFaultHook([](records::RewriteStep step) {
-        return step == records::RewriteStep::TempWritten;
-    });
+    records::SetRewriteFaultHook(
+        [](records::RewriteStep step) { return step == records::RewriteStep::TempWritten; });
     frmStudents window;
     window.Form_Load();
     select(window, "Ann");
@@ -272,7 +273,9 @@ TEST_F(RosterWindowTest, NamesOutsideTheSingleByteSetKeepTheRecordWhole)
     window.cmdStudent[1]->click();
     const std::string file = readFile("STUDENTS.DAT");
     ASSERT_EQ(file.size(), 25u);
-    EXPECT_EQ(file, std::string("Zo\xEB ?? M\xFCller-L\xFC""densc") + "1 99");
+    EXPECT_EQ(file, std::string("Zo\xEB ?? M\xFCller-L\xFC"
+                                "densc") +
+                        "1 99");
     EXPECT_EQ(window.lstStudents->item(0)->text().left(21),
               QString::fromUtf8("Zoë ?? Müller-Lüdensc"));
 }

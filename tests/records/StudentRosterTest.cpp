@@ -30,10 +30,14 @@ TEST(RecordText, FieldsAreReadAndWrittenAsTheRecordsHoldThem)
         std::string field;
         int value;
     };
-    for (const Case& c : {Case{"07", 7}, Case{" 7", 7}, Case{"7 ", 7}, Case{"012", 12},
-                          Case{"1 2", 12}, Case{"12x", 12}, Case{"ab", 0}, Case{"-5", 0},
-                          Case{"  ", 0}, Case{"", 0}, Case{std::string("\0" "5", 2), 0},
-                          Case{"999", 999}})
+    for (const Case& c :
+         {Case{"07", 7}, Case{" 7", 7}, Case{"7 ", 7}, Case{"012", 12}, Case{"1 2", 12},
+          Case{"12x", 12}, Case{"ab", 0}, Case{"-5", 0}, Case{"  ", 0}, Case{"", 0},
+          Case{std::string("\0"
+                           "5",
+                           2),
+               0},
+          Case{"999", 999}})
         EXPECT_EQ(FieldValue(c.field), c.value) << '"' << c.field << '"';
 
     EXPECT_EQ(FixWidth("Ann", 5), "Ann  ");
@@ -119,8 +123,14 @@ TEST_F(StudentRosterTest, DeletingANumberNobodyHasKeepsTheRoster)
 
 TEST_F(StudentRosterTest, AnOldLongerScratchFileDoesNotLeakIntoTheRoster)
 {
-    writeFile("STUDENTS.TMP", roster({{"Old1", 11}, {"Old2", 12}, {"Old3", 13}, {"Old4", 14},
-                                      {"Old5", 15}, {"Old6", 16}, {"Old7", 17}, {"Old8", 18}}));
+    writeFile("STUDENTS.TMP", roster({{"Old1", 11},
+                                      {"Old2", 12},
+                                      {"Old3", 13},
+                                      {"Old4", 14},
+                                      {"Old5", 15},
+                                      {"Old6", 16},
+                                      {"Old7", 17},
+                                      {"Old8", 18}}));
     writeFile("STUDENTS.DAT", roster({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}));
     ASSERT_TRUE(FileDeleteStudent(3, 1).ok);
     EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"A", 1}, {"B", 2}, {"D", 4}, {"E", 5}}));
