@@ -25,4 +25,3 @@ void ShowPictureViewer() { NotAvailable("Picture Viewer"); }
 // Until these windows exist, start-up goes on without them.
 void ShowLogoWindow() {}
 void ShowWelcomeWindow() {}
-
