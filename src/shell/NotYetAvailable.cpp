@@ -12,11 +12,7 @@ void NotAvailable(const char* title)
 }
 } // namespace
 
-void ShowStudentRoster() { NotAvailable("Manage Student Names"); }
 void ShowRecordsWindow() { NotAvailable("Manage Student Records"); }
-
-// Until the login windows exist, start-up goes on as if the student skipped the login.
-void ShowLoginWindow() {}
 
 // Until the problem window exists, generators run without it: a practice session or a test
 // problem opens and closes nothing.

@@ -7,6 +7,7 @@
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 #include "support/Seams.h"
+#include "support/StartUpWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,7 @@ QPoint twips(int x, int y) { return {platform::twipsToPixels(x), platform::twips
 TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gScreenCols, 40);
     EXPECT_EQ(gRecordMode, 2);
@@ -78,6 +80,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 {
     writeSetup("[RecordKeeping]\nMode=9\n");
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gRecordMode, 2);
     ASSERT_EQ(student.messages.size(), 1u);
@@ -87,6 +90,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 TEST_F(MainMenuTest, LayoutFollowsTheDesign)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(867, 693));
@@ -115,6 +119,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         student.messages.clear();
         screen.dpi = c.dpi;
         student.steps.clear();
+        testing_support::ScriptStartUp(student);
         int advice = 0;
         // The advice window, should it come, is closed at once; a second showing would find
         // no step and fail the test.
@@ -137,6 +142,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
 TEST_F(MainMenuTest, KeyPreviewOpensThePictureViewerAndEscEndsTheProgram)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     QApplication::setActiveWindow(&menu);

@@ -2,6 +2,10 @@
 
 #include "display/Helpers.h"
 #include "platform/Environment.h"
+#include "records/LessonNames.h"
+#include "records/LoginWindow.h"
+#include "records/RecordList.h"
+#include "records/StudentRoster.h"
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 
@@ -139,6 +143,20 @@ void ResetProgramState()
     gAreaTypeCount.fill(0);
     for (auto& row : gAreaTypes)
         row.fill(0);
+    gStudentList.clear();
+    gStudentRecord.clear();
+    gProgressRecord.clear();
+    gRecordLines.clear();
+    gRecordKeys.clear();
+    gRecordCount = 0;
+    gSortField = 1;
+    gSortDirection = 1;
+    gPreviousRecordSelection = 0;
+    for (auto& row : gPracticeLessonNames)
+        row.fill({});
+    for (auto& row : gCourseLessonNames)
+        for (auto& chapter : row)
+            chapter.fill({});
 }
 
 } // namespace testing_support
