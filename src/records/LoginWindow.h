@@ -8,8 +8,8 @@
 class QListWidget;
 class QPushButton;
 
-// The roster entries between reading and listing (entries 1 to StudentCount; entry 0 is not
-// used). No fixed size.
+// The student entries between reading and listing, of the roster or of the network student
+// list (entries 1 to StudentCount; entry 0 is not used). No fixed size.
 inline std::vector<std::string> gStudentList;
 
 // The login window of the single-computer set-up ("Student Login"): the student picks a name
@@ -40,5 +40,5 @@ private:
 
 // ShowLoginWindow (shell/Windows.h) shows the login window of the installed set-up modally.
 
-// The login window of the network set-up, modal.
+// The login window of the network set-up (NetworkLoginWindow), modal.
 void ShowNetworkLoginWindow();

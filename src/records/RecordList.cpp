@@ -6,6 +6,7 @@
 #include "shell/SessionState.h"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <numeric>
 #include <optional>
@@ -91,20 +92,22 @@ std::string RecordSortKey(const std::string& line, int sortField)
     }
 }
 
-records::FileResult BuildRecordList(std::int16_t student)
-{
-    if (student == -99)
-        student = gPreviousRecordSelection;
-    gPreviousRecordSelection = student;
+namespace {
 
+// Reads RECORDS.DAT and keeps the records of the student (1-99) or of all (-1) as list lines in
+// gRecordLines, each with its key in gRecordKeys, in file order. Returns the number kept.
+int selectRecords(std::int16_t student, const std::function<std::string(const std::string&)>& keyOf,
+                  records::FileResult& status)
+{
     gRecordLines.assign(1, {});
     gRecordKeys.assign(1, {});
-    gRecordCount = 0;
     records::ReadResult file = records::ReadFixedRecords(RecordsFilePath(), kProgressRecordLength);
-    if (!file.status.ok)
-        return file.status;
-
+    if (!file.status.ok) {
+        status = file.status;
+        return 0;
+    }
     RosterNames roster;
+    status = roster.status;
     for (std::string& record : file.records) {
         gProgressRecord = std::move(record);
         if (gProgressRecord.compare(0, 2, "S4") == 0)
@@ -112,12 +115,33 @@ records::FileResult BuildRecordList(std::int16_t student)
         if (student != -1 && studentOf(gProgressRecord) != student)
             continue;
         std::string line = RecordListLine(gProgressRecord, roster.of(studentOf(gProgressRecord)));
-        gRecordKeys.push_back(RecordSortKey(line, gSortField));
+        gRecordKeys.push_back(keyOf(line));
         gRecordLines.push_back(std::move(line));
     }
-    gRecordCount = static_cast<int>(gRecordLines.size()) - 1;
+    return static_cast<int>(gRecordLines.size()) - 1;
+}
+
+} // namespace
+
+records::FileResult BuildRecordList(std::int16_t student)
+{
+    if (student == -99)
+        student = gPreviousRecordSelection;
+    gPreviousRecordSelection = student;
+
+    records::FileResult status;
+    gRecordCount = selectRecords(
+        student, [](const std::string& line) { return RecordSortKey(line, gSortField); }, status);
     SortRecordList(gRecordKeys, gRecordLines, gSortDirection, gRecordCount);
-    return roster.status;
+    return status;
+}
+
+int BuildReportList(std::int16_t student, records::FileResult& status)
+{
+    int count = selectRecords(
+        student, [](const std::string& line) { return line; }, status);
+    SortRecordList(gRecordKeys, gRecordLines, gSortDirection, count);
+    return count;
 }
 
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
@@ -166,29 +190,39 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& li
     }
 }
 
-std::string FormatRecordLine(const std::string& line)
+RecordRow RecordRowFields(const std::string& line)
 {
     const std::string l = FixWidth(line, kRecordLineLength);
-    const int attempted = FieldValue(l.substr(33, 3));
-    const int correct = FieldValue(l.substr(36, 3));
-    const int minutes = FieldValue(l.substr(39, 3));
-    const int percent = attempted == 0 ? 100 : static_cast<int>(100.0 * correct / attempted + 0.5);
-    char grade = ' ';
-    if (attempted >= 5)
-        grade = percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';
+    RecordRow row;
+    row.name = l.substr(0, 21);
+    row.date = l.substr(23, 4) + l.substr(21, 2);
+    row.lesson = LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2));
+    row.attempted = FieldValue(l.substr(33, 3));
+    row.correct = FieldValue(l.substr(36, 3));
+    row.minutes = FieldValue(l.substr(39, 3));
+    row.percent = row.attempted == 0
+                      ? 100
+                      : static_cast<int>(100.0 * row.correct / row.attempted + 0.5);
+    if (row.attempted >= 5)
+        row.grade = row.percent >= 90 ? 'A' : row.percent >= 80 ? 'B' : row.percent >= 70 ? 'C' : 'D';
+    return row;
+}
 
+std::string FormatRecordLine(const std::string& line)
+{
+    const RecordRow fields = RecordRowFields(line);
     std::string row;
     row.reserve(kRecordRowLength);
-    row += FixWidth(l.substr(0, 18), 18);
-    row += FixWidth(l.substr(23, 4) + l.substr(21, 2), 7);
-    row += FixWidth(LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2)), 22);
+    row += FixWidth(fields.name, 18);
+    row += FixWidth(fields.date, 7);
+    row += FixWidth(fields.lesson, 22);
     row += ' ';
-    row += FixWidth(std::to_string(attempted), 5);
-    row += FixWidth(std::to_string(correct), 5);
-    row += FixWidth(std::to_string(percent), 5);
-    row += grade;
+    row += FixWidth(std::to_string(fields.attempted), 5);
+    row += FixWidth(std::to_string(fields.correct), 5);
+    row += FixWidth(std::to_string(fields.percent), 5);
+    row += fields.grade;
     row += "  ";
-    row += FixWidth(std::to_string(minutes), 5);
+    row += FixWidth(std::to_string(fields.minutes), 5);
     return row;
 }
 

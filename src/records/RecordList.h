@@ -56,12 +56,34 @@ std::string RecordSortKey(const std::string& line, int sortField);
 // cannot be read leaves the names blank and gives its failure too.
 records::FileResult BuildRecordList(std::int16_t student);
 
+// The printed report's list: the records of one student (1-99) or of all (-1) as list lines in
+// gRecordLines, each line its own key (so by name, then date), sorted by gSortDirection.
+// Leaves gRecordCount and the previous selection alone. Returns the number of lines; status
+// says whether the record file or the roster could not be read.
+int BuildReportList(std::int16_t student, records::FileResult& status);
+
 // Exchange sort of entries 1 to count by key: for each i, each later j whose key is smaller
 // (direction 1) or greater (direction 2) by byte comparison is exchanged with i. Equal keys are
 // never exchanged; their final order is part of the behaviour. Other directions leave the
 // order alone.
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
                     std::int16_t direction, int count);
+
+// The fields of a list line as the rows show them: the 21-character name field, the date as
+// mmddyy, the lesson text, the three counts, the percent (100 when nothing was attempted, else
+// rounded half up) and the grade letter (blank below 5 attempted, else A from 90, B from 80,
+// C from 70, D below).
+struct RecordRow {
+    std::string name;
+    std::string date;
+    std::string lesson;
+    int attempted = 0;
+    int correct = 0;
+    int percent = 0;
+    char grade = ' ';
+    int minutes = 0;
+};
+RecordRow RecordRowFields(const std::string& line);
 
 // The 71-character row of a list line: name (18), date mmddyy (7), lesson text (22), a blank,
 // attempted, correct and percent (5 each), grade letter, two blanks, minutes (5).

@@ -259,10 +259,3 @@ TEST_F(LoginWindowTest, AnUnreadableRosterIsReportedAndIsNoFirstRun)
     EXPECT_TRUE(student.messages[0].text.startsWith("The student list could not be read."));
     expectNobodyLoggedIn();
 }
-
-TEST_F(LoginWindowTest, TheNetworkSetUpLeavesNobodyLoggedInForNow)
-{
-    gRecordMode = 3;
-    ShowLoginWindow(); // nothing scripted: any window would fail the test
-    expectNobodyLoggedIn();
-}

@@ -9,6 +9,7 @@
 #include "support/Seams.h"
 #include "support/StartUpWindows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -26,7 +27,7 @@ class MainMenuTest : public testing_support::SeamsTest {
 protected:
     void writeSetup(const QByteArray& content)
     {
-        QFile file(QDir(programFolder()).filePath("calvero.ini"));
+        QFile file(QDir(platform::programFolder()).filePath("calvero.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
@@ -64,12 +65,24 @@ TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
 
 TEST_F(MainMenuTest, NetworkSetUpUsesTheParentFolderAndDisablesRecordManagement)
 {
+    const QString program = nestProgramFolder();
     writeSetup("[RecordKeeping]\nMode=3\nScrambleAmount=12\n");
     frmMainMenu menu;
+    std::vector<QString> seen;
+    testing_support::StartUpScript script;
+    script.seen = &seen;
+    script.login = [&](QDialog& login) {
+        // The entries are disabled before the login window shows.
+        EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
+        EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
+        login.findChild<QAbstractButton*>("cmdSkip")->click();
+    };
+    testing_support::ScriptStartUp(student, script);
     menu.Form_Load();
+    EXPECT_EQ(seen, (std::vector<QString>{"frmLogo", "frmNetworkLogin"}));
     EXPECT_EQ(gRecordMode, 3);
     EXPECT_EQ(gScrambleAmount, 12);
-    EXPECT_EQ(gDataPath, (programFolder() + "/../").toStdString());
+    EXPECT_EQ(gDataPath, (program + "/../").toStdString());
     EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
     EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
     EXPECT_TRUE(menu.mnuRecordsSessionSee->isEnabled());

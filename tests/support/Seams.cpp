@@ -4,12 +4,15 @@
 #include "platform/Environment.h"
 #include "records/LessonNames.h"
 #include "records/LoginWindow.h"
+#include "records/NetworkLists.h"
+#include "records/PasswordWindow.h"
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 
 #include <QDialog>
+#include <QDir>
 
 namespace testing_support {
 
@@ -27,6 +30,11 @@ platform::Confirmation ScriptedInteraction::confirm(const QString& text, const Q
     platform::Confirmation answer = confirmations.front();
     confirmations.pop_front();
     return answer;
+}
+
+bool ScriptedInteraction::okCancel(const QString& text, const QString& title)
+{
+    return confirm(text, title) == platform::Confirmation::Yes;
 }
 
 std::optional<QString> ScriptedInteraction::input(const QString& prompt, const QString&,
@@ -88,6 +96,14 @@ void SeamsTest::SetUp()
     ResetProgramState();
 }
 
+QString SeamsTest::nestProgramFolder()
+{
+    const QString nested = folder.filePath(QStringLiteral("program"));
+    EXPECT_TRUE(QDir().mkpath(nested));
+    platform::setProgramFolder(nested);
+    return nested;
+}
+
 void SeamsTest::TearDown()
 {
     platform::setInteraction(nullptr);
@@ -144,6 +160,9 @@ void ResetProgramState()
     for (auto& row : gAreaTypes)
         row.fill(0);
     gStudentList.clear();
+    gClassList.clear();
+    gPassword.clear();
+    frmPassword::AttemptCount = 0;
     gStudentRecord.clear();
     gProgressRecord.clear();
     gRecordLines.clear();

@@ -27,7 +27,7 @@ struct StartUpStep {
         const QString name = dialog->objectName();
         if (script->seen)
             script->seen->push_back(name);
-        if (name == QLatin1String("frmLogin")) {
+        if (name == QLatin1String("frmLogin") || name == QLatin1String("frmNetworkLogin")) {
             if (script->login)
                 script->login(*dialog);
             else

@@ -1,7 +1,8 @@
 #pragma once
 
-// Scripts the modal windows that the single-computer start-up shows before the main menu: the
-// logo window, and on a first run the welcome and roster windows, then the login window.
+// Scripts the modal windows that the start-up shows before the main menu: the logo window, and
+// on a first run of the single-computer set-up the welcome and roster windows, then the login
+// window of either set-up.
 
 #include "support/Seams.h"
 
@@ -14,7 +15,8 @@ class QDialog;
 namespace testing_support {
 
 struct StartUpScript {
-    // What the student does in the login window; by default "&Skip Login".
+    // What the student does in the login window (frmLogin or frmNetworkLogin); by default
+    // "&Skip Login".
     std::function<void(QDialog&)> login;
     // What the student does in a first-run roster window before "Return to Menu", which the
     // script then clicks unless the window has closed.
