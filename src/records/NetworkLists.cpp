@@ -57,8 +57,7 @@ std::string ClassShownText(const std::string& item)
 {
     std::string shown = item;
     std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 32; },
-        ' ');
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
     return shown;
 }
 

@@ -33,7 +33,7 @@ std::string ClassListItem(const std::string& record);
 // A student entry (129 characters): the name (21), 100 blanks, the student number field, then
 // the scrambled password field.
 std::string NetworkStudentItem(const std::string& record);
-int NetworkStudentNumber(const std::string& item); // characters 122-123
+int NetworkStudentNumber(const std::string& item);      // characters 122-123
 std::string ScrambledPassword(const std::string& item); // the last six characters
 // What a list shows of an entry: control characters as blanks, and of a student entry all but
 // the password.

@@ -55,8 +55,8 @@ frmNetworkLogin::frmNetworkLogin(QWidget* parent) : platform::NoCloseDialog(pare
 
     const QFont font = platform::resolveFont("MS Sans Serif", 9.75);
     const QFont bold = platform::resolveFont("MS Sans Serif", 9.75, true);
-    Label3 = shell::makeLabel(this, "Label3", QStringLiteral("CLASSES"), bold, 240, 120, 3840,
-                              300, Qt::AlignCenter);
+    Label3 = shell::makeLabel(this, "Label3", QStringLiteral("CLASSES"), bold, 240, 120, 3840, 300,
+                              Qt::AlignCenter);
     Label4 = shell::makeLabel(this, "Label4", QStringLiteral("STUDENTS"), bold, 4320, 120, 3840,
                               300, Qt::AlignCenter);
     lstClasses = makeList(this, "lstClasses", font, 240);
@@ -70,8 +70,8 @@ frmNetworkLogin::frmNetworkLogin(QWidget* parent) : platform::NoCloseDialog(pare
                               font, 4320, 3840, 3840, 480, Qt::AlignCenter);
     shell::SetBackgroundColour(*Label2, kLightYellow);
 
-    cmdLogin = shell::makeButton(this, "cmdLogin", QStringLiteral("&Login"), font, 2160, 4620,
-                                 1920, 495);
+    cmdLogin =
+        shell::makeButton(this, "cmdLogin", QStringLiteral("&Login"), font, 2160, 4620, 1920, 495);
     cmdLogin->setDefault(true);
     cmdSkip = shell::makeButton(this, "cmdSkip", QStringLiteral("&Skip Login"), font, 4320, 4620,
                                 1920, 495);

@@ -10,11 +10,11 @@
 #include "shell/WidgetLook.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -69,8 +69,8 @@ frmPassword::frmPassword(QWidget* parent) : platform::NoCloseDialog(parent)
     shell::SetBackgroundColour(*Label2, kLightYellow);
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("OK"),
-                              platform::resolveFont("MS Sans Serif", 9.75, true), 1680, 1920,
-                              1440, 495);
+                              platform::resolveFont("MS Sans Serif", 9.75, true), 1680, 1920, 1440,
+                              495);
     connect(cmdOK, &QPushButton::clicked, this, &frmPassword::cmdOK_Click);
 
     setTabOrder(txtPassword, cmdOK);
@@ -105,8 +105,7 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false; // focus moves on
+        case Qt::Key_Backtab: return false; // focus moves on
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Home:
@@ -122,9 +121,10 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* event)
         const bool plain =
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (key->key() == Qt::Key_Backspace || (plain && text.size() == 1)) {
-            std::int16_t code = key->key() == Qt::Key_Backspace
-                                    ? std::int16_t{8}
-                                    : static_cast<std::int16_t>(std::min<int>(text[0].unicode(), 255));
+            std::int16_t code =
+                key->key() == Qt::Key_Backspace
+                    ? std::int16_t{8}
+                    : static_cast<std::int16_t>(std::min<int>(text[0].unicode(), 255));
             txtPassword_KeyPress(code);
             if (code != 0)
                 txtPassword->insert(QString(QChar(code)));

@@ -6,8 +6,8 @@
 #include "shell/SessionState.h"
 
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -200,11 +200,13 @@ RecordRow RecordRowFields(const std::string& line)
     row.attempted = FieldValue(l.substr(33, 3));
     row.correct = FieldValue(l.substr(36, 3));
     row.minutes = FieldValue(l.substr(39, 3));
-    row.percent = row.attempted == 0
-                      ? 100
-                      : static_cast<int>(100.0 * row.correct / row.attempted + 0.5);
+    row.percent =
+        row.attempted == 0 ? 100 : static_cast<int>(100.0 * row.correct / row.attempted + 0.5);
     if (row.attempted >= 5)
-        row.grade = row.percent >= 90 ? 'A' : row.percent >= 80 ? 'B' : row.percent >= 70 ? 'C' : 'D';
+        row.grade = row.percent >= 90   ? 'A'
+                    : row.percent >= 80 ? 'B'
+                    : row.percent >= 70 ? 'C'
+                                        : 'D';
     return row;
 }
 

@@ -34,10 +34,14 @@ struct ColumnLabel {
     int endColumn; // the label may use the columns up to here
 };
 constexpr ColumnLabel kColumnLabels[] = {
-    {"lblName", "Name", 1, 18},          {"lblDate", "Date", 19, 25},
-    {"lblTopic", "Problem Type", 26, 47}, {"lblAttempted", "Probs Att.", 49, 53},
-    {"lblCorrect", "Probs Corr.", 54, 58}, {"lblPercent", "Pct. Corr.", 59, 63},
-    {"lblGrade", "Grd", 64, 66},          {"lblMinutes", "Mins.", 67, 71},
+    {"lblName", "Name", 1, 18},
+    {"lblDate", "Date", 19, 25},
+    {"lblTopic", "Problem Type", 26, 47},
+    {"lblAttempted", "Probs Att.", 49, 53},
+    {"lblCorrect", "Probs Corr.", 54, 58},
+    {"lblPercent", "Pct. Corr.", 59, 63},
+    {"lblGrade", "Grd", 64, 66},
+    {"lblMinutes", "Mins.", 67, 71},
 };
 
 } // namespace
@@ -61,10 +65,9 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
 
     // The labels line up with the rows' character columns in the list's fixed-pitch font.
     const double advance = QFontMetricsF(lstRecords->font()).horizontalAdvance(QLatin1Char('0'));
-    const int textLeft = lstRecords->x() + lstRecords->frameWidth() +
-                         lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                          lstRecords) +
-                         1;
+    const int textLeft =
+        lstRecords->x() + lstRecords->frameWidth() +
+        lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstRecords) + 1;
     const QFont labelFont = platform::resolveFont("MS Sans Serif", 8.25, true);
     QLabel** labels[] = {&lblName,    &lblDate,    &lblTopic, &lblAttempted,
                          &lblCorrect, &lblPercent, &lblGrade, &lblMinutes};
@@ -124,8 +127,8 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
     }
 
     cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("Done"),
-                              platform::resolveFont("MS Sans Serif", 8.25, true), 7920, 5640,
-                              1200, 495);
+                              platform::resolveFont("MS Sans Serif", 8.25, true), 7920, 5640, 1200,
+                              495);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmDisplay::cmdOK_Click);
 }
@@ -172,7 +175,8 @@ void frmDisplay::ShowRecordList(std::int16_t student)
     }
     lstRecords->clear();
     for (int i = 1; i <= gRecordCount && i < static_cast<int>(gRecordLines.size()); ++i)
-        lstRecords->addItem(platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
+        lstRecords->addItem(
+            platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
 }
 
 void frmDisplay::optSort_Click(std::int16_t Index)

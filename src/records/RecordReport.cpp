@@ -30,8 +30,8 @@ std::string titleLine(const std::string& name, int page)
 
 void reportFailure(const QString& why)
 {
-    platform::showMessage(QStringLiteral("The student records could not be printed.\n\n") + why,
-                          {}, platform::MessageIcon::Warning);
+    platform::showMessage(QStringLiteral("The student records could not be printed.\n\n") + why, {},
+                          platform::MessageIcon::Warning);
 }
 
 // Opens the printer. When it cannot be opened the student may put it right and try again, or
@@ -73,8 +73,8 @@ void printPages(const std::vector<std::vector<std::string>>& pages)
             const std::string& line = pages[page][i];
             if (line.find_first_not_of(' ') == std::string::npos)
                 continue;
-            job->drawText(QPointF(kReportLeftPoints,
-                                  kReportTopPoints + static_cast<double>(i) * kReportLinePitchPoints),
+            job->drawText(QPointF(kReportLeftPoints, kReportTopPoints + static_cast<double>(i) *
+                                                                            kReportLinePitchPoints),
                           platform::toQString(line));
         }
     }
@@ -108,9 +108,8 @@ std::string RecordReportRow(const std::string& line)
     return row;
 }
 
-std::vector<std::vector<std::string>> RecordReportPages(const std::string& name,
-                                                        const std::vector<std::string>& lines,
-                                                        int count)
+std::vector<std::vector<std::string>>
+RecordReportPages(const std::string& name, const std::vector<std::string>& lines, int count)
 {
     count = std::min(count, static_cast<int>(lines.size()) - 1);
     std::vector<std::vector<std::string>> pages;

@@ -26,9 +26,8 @@ std::string RecordReportRow(const std::string& line);
 // The lines of each page: title, an empty line, the three heading lines, then up to 50 rows
 // (FormatRecordLine's rules for percent, grade and lesson). name is "All Students" or the
 // student's 21-character name field. lines are entries 1 to count (entry 0 is not used).
-std::vector<std::vector<std::string>> RecordReportPages(const std::string& name,
-                                                        const std::vector<std::string>& lines,
-                                                        int count);
+std::vector<std::vector<std::string>>
+RecordReportPages(const std::string& name, const std::vector<std::string>& lines, int count);
 
 // Prints the records of the student (1-99), or of all (-1). Says "No records found." and prints
 // nothing when none match. Printer trouble is reported and the program goes on.

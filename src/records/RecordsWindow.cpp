@@ -43,8 +43,8 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
 
     const QFont font = platform::resolveFont("MS Sans Serif", 9.75, true);
-    Label1 = shell::makeLabel(this, "Label1", QStringLiteral("Student List"), font, 480, 240,
-                              6720, 330, Qt::AlignCenter);
+    Label1 = shell::makeLabel(this, "Label1", QStringLiteral("Student List"), font, 480, 240, 6720,
+                              330, Qt::AlignCenter);
 
     lstStudents = new QListWidget(this);
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
@@ -66,14 +66,14 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     for (std::int16_t index = 1; index <= 3; ++index) {
         const int top = 4080 + (index - 1) * 720;
         const std::string allName = "cmdAll_" + std::to_string(index);
-        cmdAll[index] = shell::makeButton(this, allName.c_str(),
-                                          QString::fromLatin1(kAllCaptions[index]), font, 480,
-                                          top, 3240, 600, shell::Caption::Wraps);
+        cmdAll[index] =
+            shell::makeButton(this, allName.c_str(), QString::fromLatin1(kAllCaptions[index]), font,
+                              480, top, 3240, 600, shell::Caption::Wraps);
         connect(cmdAll[index], &QPushButton::clicked, this, [this, index] { cmdAll_Click(index); });
         const std::string selectedName = "cmdSelected_" + std::to_string(index);
         cmdSelected[index] = shell::makeButton(this, selectedName.c_str(),
-                                               QString::fromLatin1(kSelectedCaptions[index]),
-                                               font, 3960, top, 3240, 600, shell::Caption::Wraps);
+                                               QString::fromLatin1(kSelectedCaptions[index]), font,
+                                               3960, top, 3240, 600, shell::Caption::Wraps);
         connect(cmdSelected[index], &QPushButton::clicked, this,
                 [this, index] { cmdSelected_Click(index); });
     }

@@ -183,8 +183,8 @@ TEST_F(NetworkLoginTest, LooksAsDesigned)
             tabOrder.push_back(at);
         at = at->nextInFocusChain();
     } while (at != window.lstStudents);
-    EXPECT_EQ(tabOrder, (std::vector<QWidget*>{window.lstStudents, window.cmdLogin,
-                                               window.cmdSkip, window.lstClasses}));
+    EXPECT_EQ(tabOrder, (std::vector<QWidget*>{window.lstStudents, window.cmdLogin, window.cmdSkip,
+                                               window.lstClasses}));
 
     frmPassword password;
     password.Form_Load("Zoe Young" + std::string(12, ' '));
@@ -407,8 +407,8 @@ TEST_F(NetworkLoginTest, TheKeyFilterTakesDigitsAndCapitalsOnly)
     struct Case {
         int typed, passed;
     };
-    const Case cases[] = {{8, 0},   {13, 0},  {27, 0},  {32, 0},  {47, 0},  {48, 48},
-                          {57, 57}, {58, 0},  {64, 0},  {65, 65}, {90, 90}, {91, 0},
+    const Case cases[] = {{8, 0},   {13, 0},  {27, 0},   {32, 0},  {47, 0},  {48, 48},
+                          {57, 57}, {58, 0},  {64, 0},   {65, 65}, {90, 90}, {91, 0},
                           {96, 0},  {97, 65}, {122, 90}, {123, 0}, {233, 0}};
     for (const Case& c : cases) {
         auto code = static_cast<std::int16_t>(c.typed);
@@ -495,8 +495,8 @@ TEST_F(NetworkLoginTest, TheListsAreOnlyRead)
     writeLists();
     const std::string classes = readFile("classes.dat");
     const std::string students = readFile("students.dat");
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path("classes.dat")),
-                                      QFileDevice::ReadOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(QString::fromStdString(path("classes.dat")), QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path("students.dat")),
                                       QFileDevice::ReadOwner));
     inPassword([&](frmPassword& window) {

@@ -112,7 +112,8 @@ TEST_F(RecordReportTest, FiftyRowsAPageUnderTheTitleAndHeadings)
 
     const std::string title = "STUDENT RECORDS: All Students" + std::string(20, ' ') + "Page ";
     std::vector<std::string> first = pageTexts(job, 1);
-    ASSERT_EQ(first.size(), 54u) << "title, three headings, 50 rows (the empty line prints nothing)";
+    ASSERT_EQ(first.size(), 54u)
+        << "title, three headings, 50 rows (the empty line prints nothing)";
     EXPECT_EQ(first[0], title + "1");
     EXPECT_EQ(first[1], kHeading1);
     EXPECT_EQ(first[2], kHeading2);
@@ -193,13 +194,13 @@ TEST_F(RecordReportTest, AlwaysByNameAndDateInTheListsDirection)
     gSortField = 3;
     gSortDirection = 1;
     PrintRecordReport(-1);
-    EXPECT_EQ(printedOrder(), (std::vector<std::string>{"Amy 010100", "Amy 020200",
-                                                        "Zed 010100", "Zed 123199"}))
+    EXPECT_EQ(printedOrder(),
+              (std::vector<std::string>{"Amy 010100", "Amy 020200", "Zed 010100", "Zed 123199"}))
         << "two-digit years: 00 comes before 99";
     gSortDirection = 2;
     PrintRecordReport(-1);
-    EXPECT_EQ(printedOrder(), (std::vector<std::string>{"Zed 123199", "Zed 010100",
-                                                        "Amy 020200", "Amy 010100"}));
+    EXPECT_EQ(printedOrder(),
+              (std::vector<std::string>{"Zed 123199", "Zed 010100", "Amy 020200", "Amy 010100"}));
 }
 
 TEST_F(RecordReportTest, APrinterThatCannotBeOpenedCanBeTriedAgainOrCancelled)
@@ -342,8 +343,7 @@ TEST_F(RecordReportTest, WithoutAPrinterTheReportIsAPdfOfTwoPages)
         ASSERT_EQ(lines.size(), page == 0 ? 54 : 5) << pages[page].toStdString();
         EXPECT_EQ(lines[0].simplified(),
                   QStringLiteral("STUDENT RECORDS: All Students Page %1").arg(page + 1));
-        EXPECT_EQ(lines[2].simplified(),
-                  QString::fromStdString(kHeading2).simplified());
+        EXPECT_EQ(lines[2].simplified(), QString::fromStdString(kHeading2).simplified());
         EXPECT_EQ(lines[3], QString::fromStdString(kHeading3));
         EXPECT_TRUE(lines[4].startsWith(page == 0 ? "Ann" : "Bob")) << lines[4].toStdString();
     }
@@ -378,10 +378,15 @@ TEST_F(RecordReportTest, WithoutAPrinterTheReportIsAPdfOfTwoPages)
     std::vector<std::pair<QString, int>> row;
     for (const Word& w : words)
         if (std::abs(w.top - first->top) < 1)
-            row.emplace_back(w.text, static_cast<int>(std::lround((w.x - kReportLeftPoints) / 7.2)) + 1);
-    EXPECT_EQ(row, (std::vector<std::pair<QString, int>>{{"Ann", 1}, {"010109", 23},
-                                                         {"Logarithms", 30}, {"10", 52},
-                                                         {"9", 56}, {"90", 60}, {"A", 64},
+            row.emplace_back(w.text,
+                             static_cast<int>(std::lround((w.x - kReportLeftPoints) / 7.2)) + 1);
+    EXPECT_EQ(row, (std::vector<std::pair<QString, int>>{{"Ann", 1},
+                                                         {"010109", 23},
+                                                         {"Logarithms", 30},
+                                                         {"10", 52},
+                                                         {"9", 56},
+                                                         {"90", 60},
+                                                         {"A", 64},
                                                          {"12", 67}}));
     EXPECT_NEAR(words[0].top, kReportTopPoints, 3) << "the title on the first line";
 }

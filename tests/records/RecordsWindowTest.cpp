@@ -154,10 +154,10 @@ TEST_F(RecordsWindowTest, LooksAsDesigned)
     frmDisplay list;
     EXPECT_EQ(list.windowTitle(), "Student Records");
     const std::pair<QLabel*, const char*> labels[] = {
-        {list.lblName, "Name"},          {list.lblDate, "Date"},
-        {list.lblTopic, "Problem Type"}, {list.lblAttempted, "Probs Att."},
+        {list.lblName, "Name"},           {list.lblDate, "Date"},
+        {list.lblTopic, "Problem Type"},  {list.lblAttempted, "Probs Att."},
         {list.lblCorrect, "Probs Corr."}, {list.lblPercent, "Pct. Corr."},
-        {list.lblGrade, "Grd"},          {list.lblMinutes, "Mins."}};
+        {list.lblGrade, "Grd"},           {list.lblMinutes, "Mins."}};
     for (size_t i = 0; i < std::size(labels); ++i) {
         EXPECT_EQ(labels[i].first->text(), labels[i].second);
         EXPECT_LT(labels[i].first->geometry().bottom(), list.lstRecords->y());
@@ -233,7 +233,7 @@ TEST_F(RecordsWindowTest, AllStudentsWithNoRecordsOpenAnEmptyList)
 
 TEST_F(RecordsWindowTest, AllStudentsSortedByTheChosenOption)
 {
-    writeFile("RECORDS.DAT", progress(1, "050509", "99", 26, 10, 5, 3) +  // Zed 50%
+    writeFile("RECORDS.DAT", progress(1, "050509", "99", 26, 10, 5, 3) +     // Zed 50%
                                  progress(2, "010109", "99", 30, 10, 9, 3) + // Amy 90%
                                  progress(3, "030309", "98", 0, 10, 7, 3) +  // Bo 70%
                                  progress(4, "020209", "99", 27, 10, 0, 3)); // nobody, 0%
@@ -358,8 +358,8 @@ TEST_F(RecordsWindowTest, EraseOneStudentsRecordsOnYesOnly)
 
 TEST_F(RecordsWindowTest, EraseAllRecordsOnYesOnly)
 {
-    const std::string records = progress(1, "020209", "99", 26, 10, 9, 3) +
-                                progress(2, "010109", "99", 26, 10, 9, 3);
+    const std::string records =
+        progress(1, "020209", "99", 26, 10, 9, 3) + progress(2, "010109", "99", 26, 10, 9, 3);
     writeFile("RECORDS.DAT", records);
     student.answerConfirm(Confirmation::No);
     window.cmdAll[3]->click();
@@ -383,9 +383,8 @@ TEST_F(RecordsWindowTest, EraseAllRecordsOnYesOnly)
 TEST_F(RecordsWindowTest, AnEraseThatFailsIsReported)
 {
     writeFile("RECORDS.DAT", progress(1, "020209", "99", 26, 10, 9, 3));
-    records::SetRewriteFaultHook([](records::RewriteStep step) {
-        return step == records::RewriteStep::TempWritten;
-    });
+    records::SetRewriteFaultHook(
+        [](records::RewriteStep step) { return step == records::RewriteStep::TempWritten; });
     student.answerConfirm(Confirmation::Yes);
     window.cmdAll[3]->click();
     ASSERT_EQ(student.messages.size(), 1u);
