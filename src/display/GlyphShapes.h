@@ -103,6 +103,8 @@ private:
 
 // The 39 glyph codes of the lesson panel.
 const GlyphTable& LessonGlyphTable();
+// The 20 glyph codes of the explanation window and the answer boxes.
+const GlyphTable& ExplanationGlyphTable();
 
 // A piece of a text: a stretch of ordinary characters (code 0) or one glyph code.
 struct GlyphRunPiece {

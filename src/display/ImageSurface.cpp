@@ -20,6 +20,24 @@ ImageSurface::~ImageSurface() = default;
 
 QSize ImageSurface::size() const { return image_.size(); }
 
+void ImageSurface::resize(QSize size)
+{
+    // A QImage needs at least one pixel to paint on.
+    size = size.expandedTo(QSize(1, 1));
+    if (size == image_.size())
+        return;
+    finishPainting();
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(background_);
+    {
+        QPainter p(&resized);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    if (view_)
+        view_->resize(image_.size());
+}
+
 void ImageSurface::setBackground(const QColor& colour) { background_ = colour; }
 QColor ImageSurface::background() const { return background_; }
 

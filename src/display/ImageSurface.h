@@ -23,6 +23,7 @@ public:
     ImageSurface& operator=(const ImageSurface&) = delete;
 
     QSize size() const override;
+    void resize(QSize size) override;
 
     void setBackground(const QColor& colour) override;
     QColor background() const override;

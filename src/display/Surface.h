@@ -21,6 +21,9 @@ public:
     virtual ~Surface() = default;
 
     virtual QSize size() const = 0;
+    // A picture box that is resized keeps its drawing at the top left; new area shows the
+    // background.
+    virtual void resize(QSize size) = 0;
 
     // Background: what clear() paints (a colour, or a stored picture when one is set).
     virtual void setBackground(const QColor& colour) = 0;

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "display/ProblemPictures.h"
 #include "platform/PictureStore.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
@@ -235,6 +236,7 @@ void frmViewpicGalleryImages::cmdExit_Click() { accept(); }
 
 void ShowPictureViewer()
 {
+    display::ProvideProblemPictures();
     frmViewpicGalleryImages window;
     window.Form_Load();
     platform::interaction().runModal(window);

@@ -1,0 +1,56 @@
+#pragma once
+
+// The answer boxes picAnswer 1-5 of the problem window (boxes A to E): their layout over the
+// lesson grid, the circled letters, text positions and printers. Positions inside a box are
+// pixels from the top-left of its drawing area; every character advances 16 pixels whatever
+// the font.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Settings of picAnswerSetParameters; never reset between problems.
+inline std::int16_t gAnswerLayout = 0; // 1-4
+inline double gAnswerRow = 0;          // lesson-grid row of the first row of boxes
+inline double gAnswerCol1 = 0;
+inline double gAnswerCol2 = 0;
+inline double gAnswerCol3 = 0;
+inline double gAnswerWidth = 0;  // text columns of 16 pixels
+inline double gAnswerHeight = 0; // pixels
+inline double gAnswerGap = 0;    // pixels between rows of boxes
+inline std::string gAnswerFontName;
+inline double gAnswerFontSize = 0;
+inline double gAnswerTextYOffset = 0; // pixels added by every picAnswerLocate
+// Text positions (pixels) in boxes 1-5.
+inline std::array<std::int16_t, 6> gAnswerCurX{};
+inline std::array<std::int16_t, 6> gAnswerCurY{};
+
+// Missing fontName: Courier New ("TNR" in any case: Times New Roman); missing fontSize: 20;
+// missing textYOffset: 0.
+void picAnswerSetParameters(std::int16_t layout, double row, double col1, double col2,
+                            double col3, double width, double height, double gap,
+                            std::optional<std::string> fontName = std::nullopt,
+                            std::optional<double> fontSize = std::nullopt,
+                            std::optional<double> textYOffset = std::nullopt);
+// Places the five boxes, prepares and shows boxes 1 to gChoiceCount and the prompt.
+void picAnswerShowBoxes();
+// The window coordinate in twips of lesson-grid row ("R") or column ("C") value.
+double RowOrColumnInTwips(const std::string& what, double value);
+
+void picAnswerLocate(std::int16_t index, std::int16_t y, std::int16_t x);
+void picAnswerPrint(std::int16_t index, const std::string& text);
+void picAnswerPrintNoNewline(std::int16_t index, const std::string& text);
+// Stretches between two "^" raised in font size `size`, each character on the 16-pixel pitch.
+void picAnswerisPrintExponentExpression(std::int16_t index, const std::string& text,
+                                        std::int16_t size);
+void picAnswerPrintSmallText(std::int16_t index, const std::string& text, std::int16_t size);
+
+void picAnswerSetFont(std::int16_t index, const std::string& fontName, bool bold,
+                      std::int16_t size);
+void picAnswerSetDefaultFont(std::int16_t index);
+void picAnswerSetFontSize(std::int16_t index, std::int16_t size);
+void picAnswerResetFontSize(std::int16_t index);
+
+// Characters and glyph codes at the box's text position, which moves 16 pixels a character.
+void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text);

@@ -1,0 +1,109 @@
+#include "display/GraphPicture.h"
+
+#include "platform/Colour.h"
+
+#include <cmath>
+
+namespace display {
+
+void GraphPicture::Scale(double x1, double y1, double x2, double y2)
+{
+    scaled_ = true;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+}
+
+void GraphPicture::ScalePixels() { scaled_ = false; }
+
+double GraphPicture::pixelsPerUnitX() const
+{
+    if (!scaled_ || x2_ == x1_)
+        return 1;
+    return box_.innerSize().width() / (x2_ - x1_);
+}
+
+double GraphPicture::pixelsPerUnitY() const
+{
+    if (!scaled_ || y2_ == y1_)
+        return 1;
+    return box_.innerSize().height() / (y2_ - y1_);
+}
+
+QPointF GraphPicture::toPixels(double x, double y) const
+{
+    if (!scaled_)
+        return QPointF(x, y);
+    return QPointF((x - x1_) * pixelsPerUnitX(), (y - y1_) * pixelsPerUnitY());
+}
+
+void GraphPicture::SetDrawWidth(int width) { surface().setPenWidth(width); }
+
+void GraphPicture::SetForeColor(std::uint32_t color)
+{
+    surface().setForeground(platform::bgrColour(color));
+}
+
+void GraphPicture::SetBackColor(std::uint32_t color)
+{
+    surface().setBackground(platform::bgrColour(color));
+    surface().clear();
+    surface().refresh();
+}
+
+void GraphPicture::Cls()
+{
+    surface().clear();
+    surface().refresh();
+}
+
+// Drawing shows at the window's next paint, as on the old persistent pictures.
+void GraphPicture::PSet(double x, double y)
+{
+    surface().setPixel(toPixels(x, y));
+    surface().refresh();
+}
+
+void GraphPicture::Line(double x1, double y1, double x2, double y2)
+{
+    surface().drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    surface().refresh();
+}
+
+void GraphPicture::Circle(double x, double y, double radius, std::optional<double> aspect)
+{
+    const double ratio = aspect.value_or(1.0);
+    // The radius is measured along x; with an aspect above 1 it is the vertical semi-axis.
+    const double radiusPixels = std::fabs(radius * pixelsPerUnitX());
+    double rx = radiusPixels;
+    double ry = radiusPixels * std::fabs(ratio);
+    if (std::fabs(ratio) > 1) {
+        ry = radiusPixels;
+        rx = radiusPixels / std::fabs(ratio);
+    }
+    surface().drawEllipse(toPixels(x, y), rx, ry);
+    surface().refresh();
+}
+
+void GraphPicture::SetVisible(bool visible)
+{
+    box_.visible = visible;
+    problemWindowChanged();
+}
+
+void GraphPicture::Refresh() { surface().refresh(); }
+
+GraphPicture& picGraph()
+{
+    static GraphPicture graph(problemWindow().picGraph);
+    return graph;
+}
+
+GraphPicture& picGraphExp()
+{
+    static GraphPicture graph(problemWindow().picGraphExp);
+    return graph;
+}
+
+} // namespace display

@@ -1,0 +1,479 @@
+#include "shell/ProblemWindow.h"
+
+#include "display/AnswerBoxes.h"
+#include "display/ExplanationWindow.h"
+#include "display/LessonPanel.h"
+#include "display/ProblemWindowRoutines.h"
+#include "platform/Colour.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "platform/WrapButton.h"
+#include "shell/FeedbackWindow.h"
+#include "shell/PictureViewer.h"
+#include "shell/SessionState.h"
+#include "shell/Windows.h"
+#include "support/Seams.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+using testing_support::ProgramEnded;
+using testing_support::UnscriptedWait;
+
+namespace {
+
+// Ends the test run if a test that drives the real windows does not finish.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(60), [this] { return stopped_; })) {
+                  std::fprintf(stderr, "watchdog: a window test did not finish\n");
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return {platform::twipsToPixels(left), platform::twipsToPixels(top),
+            platform::twipsToPixels(width), platform::twipsToPixels(height)};
+}
+
+// A close request from the window system (the title bar's close box, Alt+F4).
+void closeFromOutside(QWidget& window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(&window, &close);
+}
+
+bool allPixels(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class ProblemWindowTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        gScreenCols = 40;
+        gExpLineWidth = 37;
+    }
+    void TearDown() override
+    {
+        CloseProblemWindow();
+        SeamsTest::TearDown();
+    }
+
+    frmPR& open()
+    {
+        ShowProblemWindow();
+        return *ProblemWindow();
+    }
+
+    // The answer step of a generator: five boxes in two columns.
+    static void showBoxes()
+    {
+        gChoiceCount = 5;
+        picAnswerSetParameters(2, 19, 1, 21, 0, 19.7, 45, 18);
+        picAnswerShowBoxes();
+        for (std::int16_t n = 1; n <= 5; ++n) {
+            picAnswerLocate(n, 7, 55);
+            picAnswerPrint(n, "choice");
+        }
+    }
+
+    // The answer wait of a generator.
+    static void waitForAnswer()
+    {
+        gAnswerMode = -1;
+        gResponse = "0";
+        platform::interaction().waitUntil([] { return gResponse != "0"; });
+    }
+};
+
+TEST_F(ProblemWindowTest, TheWindowAsDesigned)
+{
+    frmPR& window = open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Calvero");
+    EXPECT_EQ(window.frameGeometry().size(), QSize(892, 709));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    closeFromOutside(window);
+    EXPECT_TRUE(window.isVisible()) << "no close box, and Alt+F4 does nothing";
+    EXPECT_EQ(window.pnlLesson->geometry(), twipRect(1500, 60, 10080, 8835));
+    EXPECT_EQ(window.pnlLesson->parentWidget()->palette().color(QPalette::Window),
+              QColor(192, 192, 192));
+
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    const QList<QAction*> entries = menus[0]->menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text(), "Return to Main &Menu");
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2]->text(), "E&xit");
+
+    for (size_t i = 1; i <= 5; ++i)
+        EXPECT_FALSE(window.picAnswer[i]->isVisible()) << i;
+    EXPECT_FALSE(window.lblSelectBest->isVisible());
+    EXPECT_EQ(window.lblSelectBest->text(), "\nClick\nthe box\ncontaining\nthe best\nanswer");
+    EXPECT_EQ(window.lblSelectBest->geometry(), twipRect(65, 3500, 1300, 2000));
+    EXPECT_TRUE(window.lblPracticeResults->isVisible());
+    EXPECT_EQ(window.lblPracticeResults->text(), " Practice Problems Attempted: 0  Correct: 0 ");
+    EXPECT_EQ(window.lblPracticeResults->pos(), twipRect(3990, 9175, 0, 0).topLeft());
+    EXPECT_FALSE(window.cmdProceed->isVisible());
+    EXPECT_EQ(window.cmdProceed->text(), "Click to Proceed");
+    EXPECT_EQ(window.cmdProceed->geometry(), twipRect(5200, 9200, 2500, 500));
+    EXPECT_EQ(window.cmdExpNavigate[1]->text(), "See More");
+    EXPECT_EQ(window.cmdExpNavigate[2]->text(), "Stop");
+    EXPECT_EQ(window.cmdExpNavigate[2]->geometry(), twipRect(6700, 9175, 1600, 450));
+    EXPECT_FALSE(window.picGraph->isVisible());
+    EXPECT_EQ(window.picGraph->geometry(), twipRect(340, 40, 200, 200));
+    EXPECT_FALSE(window.picExpWindowMain->isVisible());
+    EXPECT_EQ(window.cmdAnswer[3]->y(), platform::twipsToPixels(6100));
+    EXPECT_EQ(gReturnToMainMenu, 0);
+}
+
+TEST_F(ProblemWindowTest, TheTallyIsNeverShownInATest)
+{
+    gTestMode = -1;
+    gReturnToMainMenu = 1;
+    frmPR& window = open();
+    EXPECT_FALSE(window.lblPracticeResults->isVisible());
+    EXPECT_EQ(gReturnToMainMenu, 0) << "the set-up clears it";
+}
+
+TEST_F(ProblemWindowTest, AClickOnEachBoxReportsItsLetterOrDigit)
+{
+    frmPR& window = open();
+    showBoxes();
+    EXPECT_EQ(window.picAnswer[1]->geometry(), QRect(116, 434, 315, 45));
+    EXPECT_EQ(window.picAnswer[2]->geometry(), QRect(436, 434, 315, 45));
+    EXPECT_EQ(window.picAnswer[5]->geometry(), QRect(116, 560, 315, 45));
+    EXPECT_TRUE(window.lblSelectBest->isVisible());
+    for (int mode : {-1, 0}) {
+        for (int i = 1; i <= 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", box " << i);
+            ASSERT_TRUE(window.picAnswer[static_cast<size_t>(i)]->isVisible());
+            gAnswerMode = mode;
+            gResponse = "0";
+            QTest::mouseClick(window.picAnswer[static_cast<size_t>(i)], Qt::LeftButton, {},
+                              QPoint(200, 20));
+            const char expected = mode < 0 ? "ABCDE"[i - 1] : "12345"[i - 1];
+            EXPECT_EQ(gResponse, std::string(1, expected));
+        }
+    }
+}
+
+TEST_F(ProblemWindowTest, TheOtherButtonsStoreTheirValues)
+{
+    frmPR& window = open();
+    struct Case {
+        const char* name;
+        std::function<void()> click;
+        std::string response;
+    };
+    const Case cases[] = {
+        {"Click to Proceed", [&] { QTest::mouseClick(window.cmdProceed, Qt::LeftButton); }, "1"},
+        {"See More", [&] { QTest::mouseClick(window.cmdExpNavigate[1], Qt::LeftButton); }, "E1"},
+        {"Stop", [&] { QTest::mouseClick(window.cmdExpNavigate[2], Qt::LeftButton); }, "E2"},
+        {"hidden answer button 3", [&] { window.cmdAnswer_Click(3); }, "3"},
+        {"hidden answer box 4", [&] { window.picAnswerBox_Click(4); }, "4"},
+    };
+    window.cmdProceed->show();
+    window.cmdExpNavigate[1]->show();
+    window.cmdExpNavigate[2]->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gResponse = "0";
+        c.click();
+        EXPECT_EQ(gResponse, c.response);
+        EXPECT_EQ(gReturnToMainMenu, 0);
+    }
+}
+
+TEST_F(ProblemWindowTest, ReturnToMainMenuEndsTheAnswerWaitAndTheProceedWait)
+{
+    frmPR& window = open();
+    showBoxes();
+    student.then([&](QWidget*) { window.mnuFileReturn->trigger(); });
+    waitForAnswer();
+    EXPECT_EQ(gResponse, "1");
+    EXPECT_EQ(gReturnToMainMenu, 1);
+
+    gReturnToMainMenu = 0;
+    bool buttonShown = false;
+    student.then([&](QWidget*) {
+        buttonShown = window.cmdProceed->isVisible() && !window.lblPracticeResults->isVisible();
+        window.mnuFileReturn->trigger();
+    });
+    WaitForProceed();
+    EXPECT_TRUE(buttonShown);
+    EXPECT_FALSE(window.cmdProceed->isVisible());
+    EXPECT_EQ(gReturnToMainMenu, 1);
+
+    // And the button itself ends the proceed wait.
+    gReturnToMainMenu = 0;
+    student.then([&](QWidget*) { QTest::mouseClick(window.cmdProceed, Qt::LeftButton); });
+    WaitForProceed();
+    EXPECT_EQ(gResponse, "1");
+    EXPECT_EQ(gReturnToMainMenu, 0);
+}
+
+TEST_F(ProblemWindowTest, ExitEndsTheProgramAtOnce)
+{
+    frmPR& window = open();
+    gProblemsAttempted = 2;
+    EXPECT_THROW(window.mnuFileExit->trigger(), ProgramEnded);
+    EXPECT_TRUE(gSessionRecords.empty()) << "nothing is recorded";
+    EXPECT_TRUE(window.isVisible()) << "no window is unloaded";
+}
+
+TEST_F(ProblemWindowTest, TheScrollBarMovesTheExplanationText)
+{
+    frmPR& window = open();
+    ClearProblemWindow();
+    PrintExplanationHeading(3);
+    SetupExplanationWindow(3, 40, 4);
+    ExpPrintLine("first line");
+    EXPECT_TRUE(window.picExpWindowMain->isVisible());
+    EXPECT_TRUE(window.picExpWindowHeading->isVisible());
+    EXPECT_TRUE(window.vScrollExpWindow->isVisible());
+    EXPECT_EQ(window.vScrollExpWindow->maximum(), 41 * 25 - 412);
+    EXPECT_EQ(window.vScrollExpWindow->pageStep(), 22);
+    EXPECT_EQ(window.picExpWindowMain->geometry(), QRect(20, 153, 615, 412));
+    EXPECT_EQ(window.vScrollExpWindow->geometry(), QRect(635, 153, 17, 412));
+    window.vScrollExpWindow->setValue(50);
+    EXPECT_EQ(window.picExpWindowScrolling->y(), -50);
+    EXPECT_EQ(display::problemWindow().picExpWindowScrolling.place.top(), -50);
+    // The next explanation starts at the top again.
+    SetupExplanationWindow(3, 40, 4);
+    EXPECT_EQ(window.picExpWindowScrolling->y(), 0);
+    EXPECT_EQ(window.vScrollExpWindow->value(), 0);
+    HideExplanationWindow();
+    EXPECT_FALSE(window.picExpWindowMain->isVisible());
+    EXPECT_FALSE(window.vScrollExpWindow->isVisible());
+}
+
+TEST_F(ProblemWindowTest, TheFeedbackWindowRefusesEscAndClose)
+{
+    open();
+    gNextAction = 4;
+    gRetryingProblem = 1;
+    bool stayedOpen = false;
+    student.then([&](QWidget* modal) {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_EQ(feedback->windowTitle(), " ");
+        EXPECT_FALSE(feedback->windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(feedback, Qt::Key_Escape);
+        closeFromOutside(*feedback);
+        stayedOpen = feedback->isVisible() && feedback->result() == 0;
+        EXPECT_EQ(gNextAction, 4);
+        EXPECT_EQ(gRetryingProblem, 1);
+        QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton);
+    });
+    ShowPracticeResult(0, 3);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(gNextAction, 3);
+    EXPECT_EQ(gRetryingProblem, 0);
+}
+
+TEST_F(ProblemWindowTest, EachOptionGivesItsNextActionAndRetryFlag)
+{
+    open();
+    const char* captions[] = {"Try problem again", "Try a Different   Problem",
+                              "See Explanation of Problem", "Return to PRACTICE MODE MENU",
+                              "        Return to          MAIN MENU"};
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        gRetryingProblem = index == 0 ? 0 : 1;
+        student.then([&](QWidget* modal) {
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(feedback->cmdOption[static_cast<size_t>(i)]->text(), captions[i]);
+                EXPECT_TRUE(feedback->cmdOption[static_cast<size_t>(i)]->isEnabled());
+            }
+            QTest::mouseClick(feedback->cmdOption[static_cast<size_t>(index)], Qt::LeftButton);
+        });
+        ShowPracticeResult(-1, 3);
+        EXPECT_EQ(gNextAction, index + 1);
+        EXPECT_EQ(gRetryingProblem, index == 0 ? 1 : 0);
+    }
+    // A long caption wraps where its blanks say.
+    frmCorrect feedback;
+    auto* mainMenu = static_cast<platform::WrapButton*>(feedback.cmdOption[4]);
+    EXPECT_EQ(mainMenu->captionLines(), QStringList({"        Return to", "MAIN MENU"}));
+}
+
+TEST_F(ProblemWindowTest, AfterAnExplanationTheOptionsWindowShowsNoVerdict)
+{
+    frmPR& window = open();
+    window.lblPracticeResults->hide();
+    student.then([&](QWidget* modal) {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_FALSE(feedback->cmdOption[0]->isEnabled());
+        EXPECT_TRUE(feedback->cmdOption[1]->isEnabled());
+        EXPECT_FALSE(feedback->cmdOption[2]->isEnabled());
+        EXPECT_TRUE(feedback->cmdOption[3]->isEnabled());
+        EXPECT_TRUE(feedback->cmdOption[4]->isEnabled());
+        EXPECT_FALSE(feedback->lblInfo1->isVisible());
+        EXPECT_FALSE(feedback->lblInfo2->isVisible());
+        EXPECT_TRUE(feedback->lblInfo3->isVisible());
+        EXPECT_TRUE(feedback->picResult->pixmap().isNull());
+        QTest::mouseClick(feedback->cmdOption[3], Qt::LeftButton);
+    });
+    ShowPostExplanationOptions(3);
+    EXPECT_EQ(gNextAction, 4);
+    EXPECT_TRUE(window.lblPracticeResults->isVisible());
+}
+
+// The whole road of one answer on the real windows: the problem drawn, a click on box C,
+// the feedback window with its verdict, an option, and the problem window cleared behind it.
+TEST_F(ProblemWindowTest, EndToEndAClickOnABoxLeadsToTheFeedbackWindow)
+{
+    Watchdog watchdog;
+    frmPR& window = open();
+    ClearProblemWindow();
+    PrintProblemHeading(0, 3, 0);
+    LocateCursor(4, 1);
+    PrintMarkupWrap38("Which ordered pair solves the system?");
+    showBoxes();
+    const QImage drawn = display::lessonSurface().image();
+    EXPECT_FALSE(allPixels(drawn, platform::bgrColour(display::kLessonBackground)));
+
+    student.then([&](QWidget*) {
+        QTest::mouseClick(window.picAnswer[3], Qt::LeftButton, {}, QPoint(150, 20));
+    });
+    waitForAnswer();
+    ASSERT_EQ(gResponse, "C");
+
+    const std::string correctLetter = "B";
+    bool sawFeedback = false;
+    student.then([&](QWidget* modal) {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), feedback);
+        EXPECT_EQ(feedback->parentWidget(), &window);
+        EXPECT_TRUE(feedback->lblInfo1->isVisible());
+        EXPECT_EQ(feedback->lblInfo1->text(), "Your answer is:");
+        EXPECT_EQ(feedback->lblInfo2->text(), "Incorrect");
+        EXPECT_EQ(feedback->lblInfo2->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(feedback->picResult->pixmap().toImage(), feedback->picIncorrect->pixmap().toImage());
+        EXPECT_FALSE(feedback->picResult->pixmap().isNull());
+        EXPECT_EQ(window.lblPracticeResults->text(), " Practice Problems Attempted: 1  Correct: 0 ");
+        sawFeedback = true;
+        QTest::mouseClick(feedback->cmdOption[1], Qt::LeftButton);
+    });
+    ShowPracticeResult(gResponse == correctLetter ? -1 : 0, 3);
+    EXPECT_TRUE(sawFeedback);
+    EXPECT_EQ(gNextAction, 2);
+    EXPECT_EQ(gRetryingProblem, 0);
+    EXPECT_FALSE(window.lblSelectBest->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The problem window became active again: its lesson panel is blank until the next problem.
+    EXPECT_TRUE(allPixels(display::lessonSurface().image(),
+                          platform::bgrColour(display::kLessonBackground)));
+    EXPECT_TRUE(student.steps.empty());
+}
+
+TEST_F(ProblemWindowTest, ACorrectAnswerShowsTheInformationPicture)
+{
+    open();
+    student.then([&](QWidget* modal) {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
+        EXPECT_EQ(feedback->lblInfo2->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        EXPECT_EQ(feedback->picResult->pixmap().toImage(), feedback->picCorrect->pixmap().toImage());
+        EXPECT_NE(feedback->picCorrect->pixmap().toImage(), feedback->picIncorrect->pixmap().toImage());
+        QTest::mouseClick(feedback->cmdOption[4], Qt::LeftButton);
+    });
+    ShowPracticeResult(-1, 3);
+    EXPECT_EQ(gNextAction, 5);
+    EXPECT_EQ(gProblemsCorrect, 1);
+}
+
+TEST_F(ProblemWindowTest, ClosingTheWindowGivesTheLibraryItsStandInsBack)
+{
+    open();
+    showBoxes();
+    CloseProblemWindow();
+    EXPECT_EQ(ProblemWindow(), nullptr);
+    EXPECT_EQ(display::problemWindowView(), nullptr);
+    // The library still draws (on its stand-ins) and waits for a scripted choice.
+    showBoxes();
+    ExpPrintLine("text");
+    student.then([](QWidget*) { display::ChooseFeedbackOption(4); });
+    ShowPracticeResult(0, 3);
+    EXPECT_EQ(gNextAction, 4);
+    EXPECT_THROW(ShowPracticeResult(0, 3), UnscriptedWait);
+}
+
+TEST_F(ProblemWindowTest, ThePictureViewerShowsTheHeadingAndGalleryPictures)
+{
+    struct Shown {
+        int option;
+        const char* number;
+        QSize size;
+    };
+    const Shown pictures[] = {{3, "2", {600, 110}}, {3, "5", {600, 110}}, {1, "27", {500, 51}},
+                              {1, "28", {217, 217}}};
+    student.then([&](QWidget* modal) {
+        auto* viewer = qobject_cast<frmViewpicGalleryImages*>(modal);
+        ASSERT_NE(viewer, nullptr);
+        for (const Shown& shown : pictures) {
+            SCOPED_TRACE(shown.number);
+            viewer->optSource[shown.option]->setChecked(true);
+            viewer->txtImageNumber->setText(QString::fromLatin1(shown.number));
+            QTest::mouseClick(viewer->cmdDisplay, Qt::LeftButton);
+            EXPECT_EQ(viewer->pic1->pixmap().size(), shown.size);
+        }
+        QTest::mouseClick(viewer->cmdExit, Qt::LeftButton);
+    });
+    ShowPictureViewer();
+    EXPECT_TRUE(student.steps.empty());
+}
