@@ -50,6 +50,14 @@ public:
         }
     }
 
+    bool okCancel(const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::Warning, titleOrProgram(title), text,
+                        QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setEscapeButton(QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok;
+    }
+
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override
     {
@@ -91,6 +99,11 @@ void showMessage(const QString& text, const QString& title, MessageIcon icon)
 Confirmation askYesNoCancel(const QString& text, const QString& title)
 {
     return interaction().confirm(text, title);
+}
+
+bool askOkCancel(const QString& text, const QString& title)
+{
+    return interaction().okCancel(text, title);
 }
 
 } // namespace platform

@@ -24,6 +24,10 @@ public:
     // A Yes/No/Cancel box; closing it counts as Cancel.
     virtual Confirmation confirm(const QString& text, const QString& title) = 0;
 
+    // An OK/Cancel box (a prompt to put something right and go on); true for OK. Closing it
+    // counts as Cancel.
+    virtual bool okCancel(const QString& text, const QString& title) = 0;
+
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& initial) = 0;
@@ -43,5 +47,6 @@ void setInteraction(Interaction* replacement); // nullptr: the real one
 void showMessage(const QString& text, const QString& title = {},
                  MessageIcon icon = MessageIcon::None);
 Confirmation askYesNoCancel(const QString& text, const QString& title);
+bool askOkCancel(const QString& text, const QString& title = {});
 
 } // namespace platform

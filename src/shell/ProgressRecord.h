@@ -37,13 +37,11 @@ bool StudentLoggedIn();
 // written; false with the reason in error when it still fails.
 bool AppendProgressRecord(const std::string& record, QString& error);
 
-// The same for any file; error holds the reason in words.
+// How often and how long apart AppendProgressRecord tries.
 struct AppendRetry {
     int attempts = 10;
     int pauseMilliseconds = 300;
 };
-bool AppendRecordToFile(const std::string& path, const std::string& record, std::string& error,
-                        const AppendRetry& retry);
 
 // How long AppendProgressRecord keeps trying (tests shorten it).
 AppendRetry& progressRecordRetry();

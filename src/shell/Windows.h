@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows the main menu opens. Each is built in its own file; until a window exists its
-// entry point says that this part of the program is not available yet.
+// The windows the main menu and the practice and test roads open, each defined in its own
+// window file.
 
 void ShowPracticeMenu();    // "Practice Mode": shows the practice menu, then hides the main menu
 void ShowTestHost();        // "Test Mode": shows the test host, then hides the main menu

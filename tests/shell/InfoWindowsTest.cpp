@@ -9,6 +9,7 @@
 #include "shell/Windows.h"
 #include "shell/WelcomeWindow.h"
 #include "support/Seams.h"
+#include "support/StartUpWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,32 +172,33 @@ TEST_F(InfoWindowsTest, TechSupportContactsComeFromTheInstalledSetUp)
 
 TEST_F(InfoWindowsTest, LogoWindowTakesItsTextsFromStartUpAndIsUnloadedByItsButton)
 {
-    // Spoil the texts first: the main menu's start-up must write them again.
+    // Spoil the texts first: the main menu's start-up must write them again before the login
+    // window shows the logo.
     QPointer<frmLogo> logo = &LogoWindow();
     logo->lblProgramName->setText("x");
     logo->Label2[0]->setText("x");
     logo->Label1->setText("x");
+
+    student.then([&logo](QWidget* modal) {
+        auto* shown = qobject_cast<frmLogo*>(modal);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown, logo.data());
+        EXPECT_EQ(shown->lblProgramName->text(), "Calvero");
+        EXPECT_EQ(shown->Label2[0]->text(), "WRENFOLD SERIES");
+        EXPECT_EQ(shown->Label1->text(), "Release 5.0");
+        EXPECT_TRUE(shown->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(shown->windowTitle().isEmpty());
+        EXPECT_EQ(shown->lblProgramName->geometry().topLeft(), twips(3480, 630));
+        EXPECT_EQ(shown->Picture1->pixmap().size(), QSize(137, 129));
+        EXPECT_EQ(shown->Command1->text(), "Click to Continue");
+        shown->Command1->click();
+    });
+    testing_support::ScriptStartUp(student); // the rest of the start-up
     {
         frmMainMenu menu;
         menu.Form_Load();
-        EXPECT_EQ(&LogoWindow(), logo.data());
-        EXPECT_EQ(logo->lblProgramName->text(), "Calvero");
-        EXPECT_EQ(logo->Label2[0]->text(), "WRENFOLD SERIES");
-        EXPECT_EQ(logo->Label1->text(), "Release 5.0");
-        EXPECT_FALSE(logo->isVisible());
-
-        student.then([](QWidget* modal) {
-            auto* shown = qobject_cast<frmLogo*>(modal);
-            ASSERT_NE(shown, nullptr);
-            EXPECT_TRUE(shown->windowFlags().testFlag(Qt::FramelessWindowHint));
-            EXPECT_TRUE(shown->windowTitle().isEmpty());
-            EXPECT_EQ(shown->lblProgramName->geometry().topLeft(), twips(3480, 630));
-            EXPECT_EQ(shown->Picture1->pixmap().size(), QSize(137, 129));
-            EXPECT_EQ(shown->Command1->text(), "Click to Continue");
-            shown->Command1->click();
-        });
-        ShowLogoWindow();
         EXPECT_TRUE(logo.isNull()) << "the button unloads the window";
+        EXPECT_TRUE(student.steps.empty());
     }
     // A later showing loads it afresh.
     frmLogo& again = LogoWindow();

@@ -7,7 +7,9 @@
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 #include "support/Seams.h"
+#include "support/StartUpWindows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +27,7 @@ class MainMenuTest : public testing_support::SeamsTest {
 protected:
     void writeSetup(const QByteArray& content)
     {
-        QFile file(QDir(programFolder()).filePath("calvero.ini"));
+        QFile file(QDir(platform::programFolder()).filePath("calvero.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
@@ -45,6 +47,7 @@ QPoint twips(int x, int y) { return {platform::twipsToPixels(x), platform::twips
 TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gScreenCols, 40);
     EXPECT_EQ(gRecordMode, 2);
@@ -62,12 +65,24 @@ TEST_F(MainMenuTest, StartUpInTheSingleComputerSetUp)
 
 TEST_F(MainMenuTest, NetworkSetUpUsesTheParentFolderAndDisablesRecordManagement)
 {
+    const QString program = nestProgramFolder();
     writeSetup("[RecordKeeping]\nMode=3\nScrambleAmount=12\n");
     frmMainMenu menu;
+    std::vector<QString> seen;
+    testing_support::StartUpScript script;
+    script.seen = &seen;
+    script.login = [&](QDialog& login) {
+        // The entries are disabled before the login window shows.
+        EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
+        EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
+        login.findChild<QAbstractButton*>("cmdSkip")->click();
+    };
+    testing_support::ScriptStartUp(student, script);
     menu.Form_Load();
+    EXPECT_EQ(seen, (std::vector<QString>{"frmLogo", "frmNetworkLogin"}));
     EXPECT_EQ(gRecordMode, 3);
     EXPECT_EQ(gScrambleAmount, 12);
-    EXPECT_EQ(gDataPath, (programFolder() + "/../").toStdString());
+    EXPECT_EQ(gDataPath, (program + "/../").toStdString());
     EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
     EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
     EXPECT_TRUE(menu.mnuRecordsSessionSee->isEnabled());
@@ -78,6 +93,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 {
     writeSetup("[RecordKeeping]\nMode=9\n");
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     EXPECT_EQ(gRecordMode, 2);
     ASSERT_EQ(student.messages.size(), 1u);
@@ -87,6 +103,7 @@ TEST_F(MainMenuTest, BadSetUpIsReportedAndTheDefaultUsed)
 TEST_F(MainMenuTest, LayoutFollowsTheDesign)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     EXPECT_EQ(menu.frameGeometry().size(), QSize(867, 693));
@@ -115,6 +132,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         student.messages.clear();
         screen.dpi = c.dpi;
         student.steps.clear();
+        testing_support::ScriptStartUp(student);
         int advice = 0;
         // The advice window, should it come, is closed at once; a second showing would find
         // no step and fail the test.
@@ -137,6 +155,7 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
 TEST_F(MainMenuTest, KeyPreviewOpensThePictureViewerAndEscEndsTheProgram)
 {
     frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
     menu.Form_Load();
     menu.show();
     QApplication::setActiveWindow(&menu);

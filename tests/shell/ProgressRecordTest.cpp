@@ -1,3 +1,7 @@
+#include "records/RecordFile.h"
+
+#include <cerrno>
+#include <cstring>
 #include "shell/ProgressRecord.h"
 
 #include "shell/SessionState.h"
@@ -217,8 +221,9 @@ TEST_F(ProgressRecordTest, SeveralProcessesAppendingAtOnceLeaveEveryRecordWhole)
         if (pid == 0) {
             int failures = 0;
             for (int n = 1; n <= kEach; ++n) {
-                std::string error;
-                failures += !AppendRecordToFile(recordsPath(), recordOf(p, n), error, {5000, 1});
+                failures += !records::AppendFixedRecord(recordsPath(), recordOf(p, n), 25,
+                                                        std::chrono::seconds(5))
+                                  .ok;
             }
             ::_exit(failures);
         }
@@ -247,9 +252,9 @@ TEST_F(ProgressRecordTest, LockedFileIsRetriedThenReportedAndTheRecordKept)
     LockHolder other(recordsPath());
     ASSERT_TRUE(other.locked());
 
-    std::string error;
-    EXPECT_FALSE(AppendRecordToFile(recordsPath(), std::string(25, 'b'), error, {3, 0}));
-    EXPECT_EQ(error, "the file is in use on another computer");
+    QString error;
+    EXPECT_FALSE(AppendProgressRecord(std::string(25, 'b'), error));
+    EXPECT_TRUE(error.contains("is in use on another computer")) << error.toStdString();
 
     logIn();
     session(2, 1, 36000, 36100);
@@ -257,8 +262,10 @@ TEST_F(ProgressRecordTest, LockedFileIsRetriedThenReportedAndTheRecordKept)
     ASSERT_EQ(gSessionRecords.size(), 1u);
     ASSERT_EQ(student.messages.size(), 1u);
     EXPECT_TRUE(student.messages[0].text.startsWith(
-        "The progress record could not be saved in the record file RECORDS.DAT"));
-    EXPECT_TRUE(student.messages[0].text.contains("It is kept in this session's records."));
+        "The progress record could not be saved in the record file."));
+    EXPECT_TRUE(student.messages[0].text.contains("RECORDS.DAT"));
+    EXPECT_TRUE(
+        student.messages[0].text.contains("The record is kept in this session's records."));
     EXPECT_EQ(recordFile(), QByteArray(25, 'a'));
 
     other.letGo();
@@ -275,7 +282,8 @@ TEST_F(ProgressRecordTest, RecordFileThatCannotBeOpenedIsReported)
     KeepProgressRecord(kPracticeRecordKind, 1);
     EXPECT_EQ(gSessionRecords.size(), 1u);
     ASSERT_EQ(student.messages.size(), 1u);
-    EXPECT_TRUE(student.messages[0].text.contains("cannot open the file"));
+    EXPECT_TRUE(student.messages[0].text.contains("RECORDS.DAT"));
+    EXPECT_TRUE(student.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
 }
 
 TEST_F(ProgressRecordTest, SessionListHasNoLimit)

@@ -2,10 +2,17 @@
 
 #include "display/Helpers.h"
 #include "platform/Environment.h"
+#include "records/LessonNames.h"
+#include "records/LoginWindow.h"
+#include "records/NetworkLists.h"
+#include "records/PasswordWindow.h"
+#include "records/RecordList.h"
+#include "records/StudentRoster.h"
 #include "shell/Catalogue.h"
 #include "shell/SessionState.h"
 
 #include <QDialog>
+#include <QDir>
 
 namespace testing_support {
 
@@ -23,6 +30,11 @@ platform::Confirmation ScriptedInteraction::confirm(const QString& text, const Q
     platform::Confirmation answer = confirmations.front();
     confirmations.pop_front();
     return answer;
+}
+
+bool ScriptedInteraction::okCancel(const QString& text, const QString& title)
+{
+    return confirm(text, title) == platform::Confirmation::Yes;
 }
 
 std::optional<QString> ScriptedInteraction::input(const QString& prompt, const QString&,
@@ -84,6 +96,14 @@ void SeamsTest::SetUp()
     ResetProgramState();
 }
 
+QString SeamsTest::nestProgramFolder()
+{
+    const QString nested = folder.filePath(QStringLiteral("program"));
+    EXPECT_TRUE(QDir().mkpath(nested));
+    platform::setProgramFolder(nested);
+    return nested;
+}
+
 void SeamsTest::TearDown()
 {
     platform::setInteraction(nullptr);
@@ -139,6 +159,23 @@ void ResetProgramState()
     gAreaTypeCount.fill(0);
     for (auto& row : gAreaTypes)
         row.fill(0);
+    gStudentList.clear();
+    gClassList.clear();
+    gPassword.clear();
+    frmPassword::AttemptCount = 0;
+    gStudentRecord.clear();
+    gProgressRecord.clear();
+    gRecordLines.clear();
+    gRecordKeys.clear();
+    gRecordCount = 0;
+    gSortField = 1;
+    gSortDirection = 1;
+    gPreviousRecordSelection = 0;
+    for (auto& row : gPracticeLessonNames)
+        row.fill({});
+    for (auto& row : gCourseLessonNames)
+        for (auto& chapter : row)
+            chapter.fill({});
 }
 
 } // namespace testing_support

@@ -50,6 +50,8 @@ public:
 
     void message(const QString& text, const QString& title, platform::MessageIcon) override;
     platform::Confirmation confirm(const QString& text, const QString& title) override;
+    // Takes the next scripted confirmation: Yes stands for OK, No and Cancel for Cancel.
+    bool okCancel(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
     int runModal(QDialog& dialog) override;
@@ -109,6 +111,11 @@ protected:
     void TearDown() override;
 
     QString programFolder() const { return folder.path(); }
+
+    // The network set-up keeps its data in the program folder's parent: this moves the program
+    // folder one level down into the test's folder, so that the parent is the test's folder
+    // and never the shared temporary folder. Returns the new program folder.
+    QString nestProgramFolder();
 
     ScriptedInteraction student;
     ScriptedRandom random;

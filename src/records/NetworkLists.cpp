@@ -1,0 +1,100 @@
+#include "records/NetworkLists.h"
+
+#include "records/RecordText.h"
+#include "records/StudentRoster.h"
+#include "shell/SessionState.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kClassNameWidth = 25;
+constexpr int kClassNumberAt = 30;
+constexpr int kStudentNumberAt = 21;
+constexpr int kStudentClassAt = 23;
+constexpr int kPasswordAt = 25;
+constexpr int kPasswordWidth = 6;
+constexpr size_t kStudentNumberInItem = 121;
+
+int numberAt(const std::string& record, int at)
+{
+    return FieldValue(std::string_view(record).substr(static_cast<size_t>(at), 2));
+}
+
+bool isStudentOrClassNumber(int number) { return number >= 1 && number <= kMaxStudentNumber; }
+
+} // namespace
+
+std::string ClassesFilePath() { return gDataPath + "classes.dat"; }
+std::string NetworkStudentsFilePath() { return gDataPath + "students.dat"; }
+
+std::string ClassListItem(const std::string& record)
+{
+    const std::string r = FixWidth(record, kClassRecordLength);
+    return r.substr(0, kClassNameWidth) + std::string(100, ' ') + r.substr(kClassNumberAt, 2);
+}
+
+std::string NetworkStudentItem(const std::string& record)
+{
+    const std::string r = FixWidth(record, kNetworkStudentRecordLength);
+    return r.substr(0, kStudentNameWidth) + std::string(100, ' ') + r.substr(kStudentNumberAt, 2) +
+           r.substr(kPasswordAt, kPasswordWidth);
+}
+
+int NetworkStudentNumber(const std::string& item)
+{
+    return item.size() < kStudentNumberInItem
+               ? 0
+               : FieldValue(std::string_view(item).substr(kStudentNumberInItem, 2));
+}
+
+std::string ScrambledPassword(const std::string& item)
+{
+    return item.size() < kPasswordWidth ? std::string() : item.substr(item.size() - kPasswordWidth);
+}
+
+std::string ClassShownText(const std::string& item)
+{
+    std::string shown = item;
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
+    return shown;
+}
+
+std::string NetworkStudentShownText(const std::string& item)
+{
+    return ClassShownText(item.substr(0, std::min(item.size(), kStudentNumberInItem + 2)));
+}
+
+ListRead ReadClassItems()
+{
+    ListRead list;
+    records::ReadResult file = records::ReadFixedRecords(ClassesFilePath(), kClassRecordLength);
+    list.status = file.status;
+    for (const std::string& record : file.records)
+        if (isStudentOrClassNumber(numberAt(record, kClassNumberAt)))
+            list.items.push_back(ClassListItem(record));
+    return list;
+}
+
+ListRead ReadNetworkStudentItems(int classNumber)
+{
+    ListRead list;
+    records::ReadResult file =
+        records::ReadFixedRecords(NetworkStudentsFilePath(), kNetworkStudentRecordLength);
+    list.status = file.status;
+    for (const std::string& record : file.records)
+        if (numberAt(record, kStudentClassAt) == classNumber &&
+            isStudentOrClassNumber(numberAt(record, kStudentNumberAt)))
+            list.items.push_back(NetworkStudentItem(record));
+    return list;
+}
+
+void WipeText(std::string& text)
+{
+    // Through a volatile pointer, so that the stores are not dropped as dead.
+    volatile char* bytes = text.data();
+    for (size_t i = 0; i < text.size(); ++i)
+        bytes[i] = '\0';
+    text.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The class and student lists of the network set-up, classes.dat and students.dat in the data
+// folder (the program folder's parent). Another program prepares them; this one only reads
+// them: they are never created or written, and a missing one is an empty list.
+//
+// classes.dat: 32-byte records of the class name (25), five unused characters and the class
+// number (2). students.dat: 31-byte records of the student name (21), the student number (2),
+// the class number (2) and the password (6, each character stored with its code raised by the
+// installed scramble amount; six blanks for none). Numbers are decimal text.
+
+#include "records/RecordFile.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr int kClassRecordLength = 32;
+inline constexpr int kNetworkStudentRecordLength = 31;
+
+// The class entries between reading and listing (entries 1 to ClassCount; entry 0 is not used).
+inline std::vector<std::string> gClassList;
+// The unscrambled password of the student logging in, held only while the password window
+// asks for it.
+inline std::string gPassword;
+
+std::string ClassesFilePath();         // the data folder's classes.dat
+std::string NetworkStudentsFilePath(); // the data folder's students.dat
+
+// A class entry (127 characters): the class name (25), 100 blanks, the class number field.
+// The number is read back from the last two characters (ListItemNumber).
+std::string ClassListItem(const std::string& record);
+
+// A student entry (129 characters): the name (21), 100 blanks, the student number field, then
+// the scrambled password field.
+std::string NetworkStudentItem(const std::string& record);
+int NetworkStudentNumber(const std::string& item);      // characters 122-123
+std::string ScrambledPassword(const std::string& item); // the last six characters
+// What a list shows of an entry: control characters as blanks, and of a student entry all but
+// the password.
+std::string ClassShownText(const std::string& item);
+std::string NetworkStudentShownText(const std::string& item);
+
+struct ListRead {
+    std::vector<std::string> items; // in file order
+    records::FileResult status;
+};
+
+// The classes, and the students of one class. Whole records only; a record whose number is
+// not 1-99 (two characters of garbage or blanks) names no class or student and is left out.
+ListRead ReadClassItems();
+ListRead ReadNetworkStudentItems(int classNumber);
+
+// Wipes a secret's characters before the text is emptied.
+void WipeText(std::string& text);

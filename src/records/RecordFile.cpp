@@ -1,0 +1,310 @@
+#include "records/RecordFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace records {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRetryPause = std::chrono::milliseconds(100);
+
+std::function<bool(RewriteStep)>& faultHook()
+{
+    static std::function<bool(RewriteStep)> hook;
+    return hook;
+}
+
+bool injectedFault(RewriteStep step) { return faultHook() && faultHook()(step); }
+
+FileResult failure(int error, const std::string& path)
+{
+    FileResult result;
+    result.ok = false;
+    result.error = error;
+    result.path = path;
+    return result;
+}
+
+enum class LockState { Locked, Busy, Failed };
+
+// A write lock on the whole file. Open-file-description locks belong to this descriptor rather
+// than to the process, so closing another descriptor of the same file cannot drop them; where
+// they are missing the classic process lock is used. A file system without locks is written
+// unlocked rather than not at all.
+LockState lockWhole(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return LockState::Locked;
+    if (errno != EINVAL)
+        return (errno == EAGAIN || errno == EACCES)       ? LockState::Busy
+               : (errno == ENOLCK || errno == EOPNOTSUPP) ? LockState::Locked
+                                                          : LockState::Failed;
+#endif
+    if (::fcntl(fd, F_SETLK, &lock) == 0)
+        return LockState::Locked;
+    if (errno == EAGAIN || errno == EACCES)
+        return LockState::Busy;
+    return (errno == ENOLCK || errno == EOPNOTSUPP) ? LockState::Locked : LockState::Failed;
+}
+
+// Opens the file for writing (creating it when missing) and takes its lock. A rewrite by another
+// program may rename a new file into place while we wait: the lock then guards a file that is
+// no longer the record file, so we start again on the new one.
+FileResult openLocked(const std::string& path, std::chrono::milliseconds patience, int& fdOut,
+                      struct stat& info)
+{
+    const auto deadline = Clock::now() + patience;
+    for (;;) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return failure(errno, path);
+        LockState state = lockWhole(fd);
+        if (state == LockState::Failed) {
+            int error = errno;
+            ::close(fd);
+            return failure(error, path);
+        }
+        if (state == LockState::Busy) {
+            ::close(fd);
+            auto now = Clock::now();
+            if (now >= deadline) {
+                FileResult busy = failure(EAGAIN, path);
+                busy.busy = true;
+                return busy;
+            }
+            std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - now));
+            continue;
+        }
+        struct stat named {};
+        if (::fstat(fd, &info) != 0) {
+            int error = errno;
+            ::close(fd);
+            return failure(error, path);
+        }
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == info.st_dev &&
+            named.st_ino == info.st_ino) {
+            fdOut = fd;
+            return {};
+        }
+        ::close(fd); // replaced while we waited
+    }
+}
+
+bool readAll(int fd, std::string& bytes)
+{
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+bool writeAll(int fd, const char* data, size_t size, off_t offset)
+{
+    while (size > 0) {
+        ssize_t put = ::pwrite(fd, data, size, offset);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+        offset += put;
+    }
+    return true;
+}
+
+std::vector<std::string> splitRecords(const std::string& bytes, int recordLength, bool& partial)
+{
+    const size_t length = static_cast<size_t>(recordLength);
+    std::vector<std::string> records;
+    records.reserve(bytes.size() / length);
+    for (size_t at = 0; at + length <= bytes.size(); at += length)
+        records.push_back(bytes.substr(at, length));
+    partial = bytes.size() % length != 0;
+    return records;
+}
+
+void syncFolderOf(const std::string& path)
+{
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the records to tmpPath in full and flushes them. On failure the partial file is
+// removed, so that nobody takes it for a copy of the records.
+FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_t mode)
+{
+    if (::unlink(tmpPath.c_str()) != 0 && errno != ENOENT)
+        return failure(errno, tmpPath);
+    int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failure(errno, tmpPath);
+    ::fchmod(fd, mode & 07777); // keep the shared file's permissions
+
+    const size_t half = bytes.size() / 2;
+    bool ok = writeAll(fd, bytes.data(), half, 0);
+    if (ok && injectedFault(RewriteStep::TempHalfWritten)) {
+        errno = EIO;
+        ok = false;
+    }
+    ok = ok && writeAll(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half));
+    if (ok && injectedFault(RewriteStep::TempWritten)) {
+        errno = ENOSPC;
+        ok = false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (ok && injectedFault(RewriteStep::TempFlushed)) {
+        errno = EIO;
+        ok = false;
+    }
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmpPath.c_str());
+        return failure(error, tmpPath);
+    }
+    return {};
+}
+
+} // namespace
+
+ReadResult ReadFixedRecords(const std::string& path, int recordLength)
+{
+    ReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            result.status = failure(errno, path);
+        return result;
+    }
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) != 0) {
+        result.status = failure(errno, path);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.status = failure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
+    } else if (!readAll(fd, bytes)) {
+        result.status = failure(errno, path);
+    }
+    ::close(fd);
+    if (result.status.ok)
+        result.records = splitRecords(bytes, recordLength, result.partialTail);
+    return result;
+}
+
+FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
+                             std::chrono::milliseconds patience)
+{
+    if (recordLength <= 0 || record.size() != static_cast<size_t>(recordLength))
+        return failure(EINVAL, path);
+    int fd = -1;
+    struct stat info {};
+    FileResult opened = openLocked(path, patience, fd, info);
+    if (!opened.ok)
+        return opened;
+    // The size is read under the lock, so two appends never take the same place.
+    off_t end = info.st_size / recordLength * recordLength;
+    // A failed or short write is overwritten by a later attempt (it starts again at the last
+    // whole record); a failed flush may leave the record written.
+    FileResult result;
+    if (!writeAll(fd, record.data(), record.size(), end)) {
+        result = failure(errno, path);
+    } else if (::fdatasync(fd) != 0) {
+        result = failure(errno, path);
+        result.mayRetry = false;
+    }
+    if (::close(fd) != 0 && result.ok) {
+        result = failure(errno, path);
+        result.mayRetry = false;
+    }
+    return result;
+}
+
+FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
+                               int recordLength, const RecordChange& change,
+                               std::chrono::milliseconds patience)
+{
+    if (recordLength <= 0)
+        return failure(EINVAL, path);
+    int fd = -1;
+    struct stat info {};
+    FileResult opened = openLocked(path, patience, fd, info);
+    if (!opened.ok)
+        return opened;
+
+    FileResult result;
+    std::string bytes;
+    if (!readAll(fd, bytes)) {
+        result = failure(errno, path);
+    } else {
+        bool partial = false;
+        std::string kept;
+        for (const std::string& record : change(splitRecords(bytes, recordLength, partial))) {
+            if (record.size() != static_cast<size_t>(recordLength)) {
+                ::close(fd);
+                return failure(EINVAL, path);
+            }
+            kept += record;
+        }
+        result = writeTemp(tmpPath, kept, info.st_mode);
+        if (result.ok) {
+            if (::rename(tmpPath.c_str(), path.c_str()) != 0) {
+                result = failure(errno, path);
+                ::unlink(tmpPath.c_str());
+            } else {
+                injectedFault(RewriteStep::Renamed);
+                syncFolderOf(path);
+            }
+        }
+    }
+    ::close(fd); // releases the lock; waiting appends find the new file
+    return result;
+}
+
+QString DescribeFailure(const FileResult& result, const QString& what)
+{
+    QString file = QDir::toNativeSeparators(QString::fromLocal8Bit(result.path));
+    if (result.busy)
+        return QStringLiteral("%1\n\nThe file %2 is in use on another computer. Please try again "
+                              "in a moment.")
+            .arg(what, file);
+    QString text = QStringLiteral("%1\n\n%2:\n%3.")
+                       .arg(what, file, QString::fromLocal8Bit(std::strerror(result.error)));
+    if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
+        text += QStringLiteral("\n\nCheck that the folder %1 may be written to.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    return text;
+}
+
+void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }
+
+} // namespace records

@@ -1,0 +1,65 @@
+#pragma once
+
+// Files of fixed-length single-byte records with no header (RECORDS.DAT, STUDENTS.DAT): record n
+// lies at byte (n - 1) x length. Several computers may share the data folder, so every change
+// takes an advisory fcntl lock on the file, and a change that shortens a file is written in full
+// to the .TMP file beside it, flushed and renamed over the original: a crash at any moment leaves
+// the old file or the new one, whole.
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace records {
+
+// How long the roster and record windows' changes wait for another program's lock.
+inline std::chrono::milliseconds gLockPatience{3000};
+
+// The outcome of a file operation. A failure carries the errno value and the file concerned so
+// that a window can say clearly what went wrong.
+struct FileResult {
+    bool ok = true;
+    bool busy = false; // another program held the file's lock for the whole of the patience
+    int error = 0;     // errno of the failing call
+    std::string path;
+    // False when the change may already have reached the file (a flush that failed): trying
+    // again could write it twice.
+    bool mayRetry = true;
+};
+
+struct ReadResult {
+    std::vector<std::string> records; // whole records only, in file order
+    bool partialTail = false;         // the file ends in part of a record, which is left out
+    FileResult status;                // a missing file is an empty one, not a failure
+};
+
+// Reads every whole record of the file.
+ReadResult ReadFixedRecords(const std::string& path, int recordLength);
+
+// Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
+// trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
+// another program's lock, trying again until the patience is used up; then the result is busy.
+FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
+                             std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
+// Replaces the file's records by change(records), read under the file's lock: the new records
+// go to tmpPath, are flushed, and tmpPath is renamed over path. On failure the old file is left
+// as it was. A missing file counts as empty and is created.
+using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
+FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
+                               int recordLength, const RecordChange& change,
+                               std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
+// A sentence or two for a message box: what could not be done (what: "The student list could
+// not be changed."), the file and the system's reason.
+QString DescribeFailure(const FileResult& result, const QString& what);
+
+// Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
+// error would. Tests also use it to end a child process in the middle of a rewrite.
+enum class RewriteStep { TempHalfWritten, TempWritten, TempFlushed, Renamed };
+void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook); // empty: no faults
+
+} // namespace records

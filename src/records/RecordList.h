@@ -1,0 +1,94 @@
+#pragma once
+
+#include "shell/ProgressRecord.h"
+
+// The progress records of RECORDS.DAT as the record windows and the printed report show them:
+// selected for one student or all, turned into list lines with sort keys, sorted, and formatted
+// as rows. Also the removal of records, and the append that the practice and test roads use.
+//
+// A progress record (25 characters): product code (2), class number (2), student number (2),
+// date mmddyy (6), kind (2: "99" practice, "98" test), problem type (2), attempted (3),
+// correct (3), minutes (3). A record with the code "S4" is read as "P7"; the file keeps "S4".
+//
+// A list line (42 characters): the student's name field (21), yy, mmdd, the product code, and
+// record characters 13-25 unchanged (kind, type, attempted, correct, minutes).
+
+#include "records/RecordFile.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kRecordLineLength = 42;
+inline constexpr int kRecordRowLength = 71;
+
+// The last list built: entries 1 to gRecordCount (entry 0 is not used). No fixed size.
+inline std::vector<std::string> gRecordLines;
+inline std::vector<std::string> gRecordKeys;
+inline int gRecordCount = 0;
+// 1 Name, 2 Percent, 3 Date, 4 Lesson; 1 increasing, 2 decreasing.
+inline std::int16_t gSortField = 1;
+inline std::int16_t gSortDirection = 1;
+// The student argument of the last list built, after resolution; kept for the whole run.
+inline std::int16_t gPreviousRecordSelection = 0;
+// The last progress record read.
+inline std::string gProgressRecord;
+
+std::string RecordsFilePath(); // the data folder's RECORDS.DAT
+std::string RecordsTempPath(); // the data folder's RECORDS.TMP
+
+// The list line of a progress record; name is the student's roster name field, "" for a
+// student not on the roster (the line then gets a blank name of full width).
+std::string RecordListLine(const std::string& progressRecord, const std::string& name);
+
+// The percent field of a Percent key: the integer part of correct / attempted x 100, right-
+// aligned in three characters.
+std::string PercentKey(int correct, int attempted);
+
+// The sort key of a list line by sort field.
+std::string RecordSortKey(const std::string& line, int sortField);
+
+// Builds the list of one student's records (1-99), of all (-1) or of the same selection as the
+// last call (-99) into gRecordLines and gRecordKeys by gSortField, sets gRecordCount and sorts
+// by gSortDirection. Telling the student that nothing matched and filling the list window are
+// the record list window's part. A file that cannot be read gives its failure; a roster that
+// cannot be read leaves the names blank and gives its failure too.
+records::FileResult BuildRecordList(std::int16_t student);
+
+// The printed report's list: the records of one student (1-99) or of all (-1) as list lines in
+// gRecordLines, each line its own key (so by name, then date), sorted by gSortDirection.
+// Leaves gRecordCount and the previous selection alone. Returns the number of lines; status
+// says whether the record file or the roster could not be read.
+int BuildReportList(std::int16_t student, records::FileResult& status);
+
+// Exchange sort of entries 1 to count by key: for each i, each later j whose key is smaller
+// (direction 1) or greater (direction 2) by byte comparison is exchanged with i. Equal keys are
+// never exchanged; their final order is part of the behaviour. Other directions leave the
+// order alone.
+void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
+                    std::int16_t direction, int count);
+
+// The fields of a list line as the rows show them: the 21-character name field, the date as
+// mmddyy, the lesson text, the three counts, the percent (100 when nothing was attempted, else
+// rounded half up) and the grade letter (blank below 5 attempted, else A from 90, B from 80,
+// C from 70, D below).
+struct RecordRow {
+    std::string name;
+    std::string date;
+    std::string lesson;
+    int attempted = 0;
+    int correct = 0;
+    int percent = 0;
+    char grade = ' ';
+    int minutes = 0;
+};
+RecordRow RecordRowFields(const std::string& line);
+
+// The 71-character row of a list line: name (18), date mmddyy (7), lesson text (22), a blank,
+// attempted, correct and percent (5 each), grade letter, two blanks, minutes (5).
+std::string FormatRecordLine(const std::string& line);
+
+// Mode 1 removes every record of the student from RECORDS.DAT, keeping the others in file
+// order; mode 2 empties the file; any other mode does nothing.
+records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode);

@@ -1,0 +1,198 @@
+#include "records/RecordListWindow.h"
+
+#include "display/Helpers.h"
+#include "platform/ByteText.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "records/RecordList.h"
+#include "shell/WidgetLook.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+constexpr int kClientWidthTwips = 9360;
+constexpr int kClientHeightTwips = 6480;
+constexpr int kListLeftTwips = 240;
+constexpr int kListTopTwips = 720;
+constexpr int kListWidthTwips = 8880;
+constexpr int kListHeightTwips = 4560;
+
+// Each column label stands over the first character of its column of the rows.
+struct ColumnLabel {
+    const char* name;
+    const char* caption;
+    int column;    // 1-based character column of the row
+    int endColumn; // the label may use the columns up to here
+};
+constexpr ColumnLabel kColumnLabels[] = {
+    {"lblName", "Name", 1, 18},
+    {"lblDate", "Date", 19, 25},
+    {"lblTopic", "Problem Type", 26, 47},
+    {"lblAttempted", "Probs Att.", 49, 53},
+    {"lblCorrect", "Probs Corr.", 54, 58},
+    {"lblPercent", "Pct. Corr.", 59, 63},
+    {"lblGrade", "Grd", 64, 66},
+    {"lblMinutes", "Mins.", 67, 71},
+};
+
+} // namespace
+
+frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDisplay"));
+    setWindowTitle(QStringLiteral("Student Records"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
+
+    lstRecords = new QListWidget(this);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setFont(platform::resolveFont("Courier New", 9.75, true));
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::placeTwips(*lstRecords, kListLeftTwips, kListTopTwips, kListWidthTwips,
+                         kListHeightTwips);
+
+    // The labels line up with the rows' character columns in the list's fixed-pitch font.
+    const double advance = QFontMetricsF(lstRecords->font()).horizontalAdvance(QLatin1Char('0'));
+    const int textLeft =
+        lstRecords->x() + lstRecords->frameWidth() +
+        lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstRecords) + 1;
+    const QFont labelFont = platform::resolveFont("MS Sans Serif", 8.25, true);
+    QLabel** labels[] = {&lblName,    &lblDate,    &lblTopic, &lblAttempted,
+                         &lblCorrect, &lblPercent, &lblGrade, &lblMinutes};
+    for (size_t i = 0; i < std::size(kColumnLabels); ++i) {
+        const ColumnLabel& column = kColumnLabels[i];
+        auto* label = new QLabel(QString::fromLatin1(column.caption), this);
+        label->setObjectName(QLatin1String(column.name));
+        label->setFont(labelFont);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        const int left = textLeft + platform::roundPixel((column.column - 1) * advance);
+        const int right = textLeft + platform::roundPixel(column.endColumn * advance);
+        const int top = platform::twipsToPixels(180);
+        label->setGeometry(left, top, right - left, lstRecords->y() - top - 2);
+        *labels[i] = label;
+    }
+
+    const QFont optionFont = platform::resolveFont("MS Sans Serif", 8.25);
+    fraSort = new QGroupBox(QStringLiteral("Sort By:"), this);
+    fraSort->setObjectName(QStringLiteral("fraSort"));
+    fraSort->setFont(optionFont);
+    platform::placeTwips(*fraSort, kListLeftTwips, 5460, 4560, 720);
+    constexpr const char* kSortCaptions[5] = {"", "Name", "Percent", "Date", "Lesson"};
+    constexpr int kSortLefts[5] = {0, 120, 1200, 2400, 3360};
+    for (std::int16_t index = 1; index <= 4; ++index) {
+        auto* option = new QRadioButton(QString::fromLatin1(kSortCaptions[index]), fraSort);
+        option->setObjectName(QStringLiteral("optSort_%1").arg(index));
+        platform::placeTwips(*option, kSortLefts[index], 300, 1080, 300);
+        connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                optSort_Click(index);
+        });
+        optSort[index] = option;
+    }
+
+    fraSortDir = new QGroupBox(QStringLiteral("Sort Direction:"), this);
+    fraSortDir->setObjectName(QStringLiteral("fraSortDir"));
+    fraSortDir->setFont(optionFont);
+    platform::placeTwips(*fraSortDir, 4980, 5460, 2760, 720);
+    constexpr const char* kDirectionCaptions[3] = {"", "Increasing", "Decreasing"};
+    for (std::int16_t index = 1; index <= 2; ++index) {
+        auto* option = new QRadioButton(QString::fromLatin1(kDirectionCaptions[index]), fraSortDir);
+        option->setObjectName(QStringLiteral("optSortDir_%1").arg(index));
+        platform::placeTwips(*option, 120 + (index - 1) * 1320, 300, 1260, 300);
+        connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                optSortDir_Click(index);
+        });
+        optSortDir[index] = option;
+    }
+    {
+        // The layout's marks; no list is built for them.
+        const QSignalBlocker blockName(optSort[1]);
+        const QSignalBlocker blockIncreasing(optSortDir[1]);
+        optSort[1]->setChecked(true);
+        optSortDir[1]->setChecked(true);
+    }
+
+    cmdOK = shell::makeButton(this, "cmdOK", QStringLiteral("Done"),
+                              platform::resolveFont("MS Sans Serif", 8.25, true), 7920, 5640, 1200,
+                              495);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDisplay::cmdOK_Click);
+}
+
+void frmDisplay::Form_Load()
+{
+    CenterForm(*this);
+    if (gSortField >= 1 && gSortField <= 4) {
+        const QSignalBlocker block(optSort[gSortField]);
+        optSort[gSortField]->setChecked(true);
+    }
+    if (gSortDirection >= 1 && gSortDirection <= 2) {
+        const QSignalBlocker block(optSortDir[gSortDirection]);
+        optSortDir[gSortDirection]->setChecked(true);
+    }
+}
+
+void frmDisplay::ShowRecordList(std::int16_t student)
+{
+    const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
+    const records::FileResult status = BuildRecordList(student);
+    if (!status.ok) {
+        const bool recordsUnread = status.path == RecordsFilePath();
+        platform::showMessage(
+            records::DescribeFailure(status, recordsUnread
+                                                 ? QStringLiteral("The student records could "
+                                                                  "not be read.")
+                                                 : QStringLiteral("The student names could not "
+                                                                  "be read, so they are left "
+                                                                  "blank.")),
+            {}, platform::MessageIcon::Warning);
+        if (recordsUnread)
+            return;
+    }
+    if (gRecordCount == 0) {
+        platform::showMessage(QStringLiteral("No records found."));
+        return;
+    }
+    if (selection != -1) {
+        // One student's list comes in date order: a click on Date, which rebuilds the list.
+        if (optSort[1]->isChecked())
+            optSort[3]->setChecked(true);
+        optSort[1]->setEnabled(false);
+    }
+    lstRecords->clear();
+    for (int i = 1; i <= gRecordCount && i < static_cast<int>(gRecordLines.size()); ++i)
+        lstRecords->addItem(
+            platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
+}
+
+void frmDisplay::optSort_Click(std::int16_t Index)
+{
+    if (Index == gSortField)
+        return;
+    gSortField = Index;
+    ShowRecordList(-99);
+}
+
+void frmDisplay::optSortDir_Click(std::int16_t Index)
+{
+    if (Index == gSortDirection)
+        return;
+    gSortDirection = Index;
+    ShowRecordList(-99);
+}
+
+void frmDisplay::cmdOK_Click() { accept(); }

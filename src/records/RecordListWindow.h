@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The record list window: one row per progress record under column labels, re-sorted by name,
+// percent, date or lesson, increasing or decreasing. The records window fills it (ShowRecordList)
+// before it shows it modally; "Done", Esc or the close box unload it.
+class frmDisplay : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDisplay(QWidget* parent = nullptr);
+
+    // Centres the window and marks the options of the sort in force (gSortField,
+    // gSortDirection), so that the marks always tell the order the rows are in.
+    void Form_Load();
+
+    // Builds the list of one student (1-99), of all (-1) or of the previous selection (-99),
+    // sorts it and shows its rows. "No records found." leaves the rows alone. A one-student list
+    // switches a Name sort to Date (as a click would) and disables Name.
+    void ShowRecordList(std::int16_t student);
+
+    void optSort_Click(std::int16_t Index);
+    void optSortDir_Click(std::int16_t Index);
+    void cmdOK_Click();
+
+    QLabel* lblName = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTopic = nullptr;
+    QLabel* lblAttempted = nullptr;
+    QLabel* lblCorrect = nullptr;
+    QLabel* lblPercent = nullptr;
+    QLabel* lblGrade = nullptr;
+    QLabel* lblMinutes = nullptr;
+    QListWidget* lstRecords = nullptr;
+    QGroupBox* fraSort = nullptr;
+    QGroupBox* fraSortDir = nullptr;
+    QRadioButton* optSort[5] = {};    // indexes 1-4: Name, Percent, Date, Lesson
+    QRadioButton* optSortDir[3] = {}; // indexes 1-2: Increasing, Decreasing
+    QPushButton* cmdOK = nullptr;
+};

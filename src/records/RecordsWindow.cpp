@@ -1,0 +1,224 @@
+#include "records/RecordsWindow.h"
+
+#include "display/Helpers.h"
+#include "platform/ByteText.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "records/LessonNames.h"
+#include "records/RecordList.h"
+#include "records/RecordListWindow.h"
+#include "records/RecordReport.h"
+#include "records/RecordText.h"
+#include "records/SortedList.h"
+#include "records/StudentRoster.h"
+#include "shell/WidgetLook.h"
+#include "shell/Windows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kClientWidthTwips = 7680;
+constexpr int kClientHeightTwips = 7200;
+
+std::string trimmedName(const std::string& entry)
+{
+    std::string name = NameField(entry);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+} // namespace
+
+frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRecords"));
+    setWindowTitle(QStringLiteral("Managing Student Records"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
+
+    const QFont font = platform::resolveFont("MS Sans Serif", 9.75, true);
+    Label1 = shell::makeLabel(this, "Label1", QStringLiteral("Student List"), font, 480, 240, 6720,
+                              330, Qt::AlignCenter);
+
+    lstStudents = new QListWidget(this);
+    lstStudents->setObjectName(QStringLiteral("lstStudents"));
+    lstStudents->setFont(platform::resolveFont("Courier New", 12, true));
+    platform::placeTwips(*lstStudents, 480, 600, 6720, 3240);
+    connect(lstStudents, &QListWidget::itemSelectionChanged, this, [this] {
+        if (SelectedRow(*lstStudents) >= 0)
+            lstStudents_Click();
+    });
+
+    // Display, print, erase from top to bottom; all students on the left, the selected one on
+    // the right.
+    constexpr const char* kAllCaptions[4] = {"", "Display Records for All Students",
+                                             "Print Records for All Students",
+                                             "Erase Records for All Students"};
+    constexpr const char* kSelectedCaptions[4] = {"", "Display Records for Selected Student",
+                                                  "Print Records for Selected Student",
+                                                  "Erase Records for Selected Student"};
+    for (std::int16_t index = 1; index <= 3; ++index) {
+        const int top = 4080 + (index - 1) * 720;
+        const std::string allName = "cmdAll_" + std::to_string(index);
+        cmdAll[index] =
+            shell::makeButton(this, allName.c_str(), QString::fromLatin1(kAllCaptions[index]), font,
+                              480, top, 3240, 600, shell::Caption::Wraps);
+        connect(cmdAll[index], &QPushButton::clicked, this, [this, index] { cmdAll_Click(index); });
+        const std::string selectedName = "cmdSelected_" + std::to_string(index);
+        cmdSelected[index] = shell::makeButton(this, selectedName.c_str(),
+                                               QString::fromLatin1(kSelectedCaptions[index]), font,
+                                               3960, top, 3240, 600, shell::Caption::Wraps);
+        connect(cmdSelected[index], &QPushButton::clicked, this,
+                [this, index] { cmdSelected_Click(index); });
+    }
+    cmdMenu = shell::makeButton(this, "cmdMenu", QStringLiteral("Return to Menu"), font,
+                                (kClientWidthTwips - 2520) / 2, 6360, 2520, 495);
+    connect(cmdMenu, &QPushButton::clicked, this, &frmRecords::cmdMenu_Click);
+}
+
+void frmRecords::Form_Load()
+{
+    CenterForm(*this);
+    UpdateStudentList();
+    SetRecordButtons(1, 1, 1, 0, 0, 0);
+    LoadLessonNames();
+    gSortField = 1;
+    gSortDirection = 1;
+}
+
+void frmRecords::UpdateStudentList()
+{
+    records::ReadResult roster = ReadStudentRecords();
+    if (!roster.status.ok)
+        platform::showMessage(
+            records::DescribeFailure(roster.status,
+                                     QStringLiteral("The student list could not be read.")),
+            {}, platform::MessageIcon::Warning);
+    entries_.clear();
+    for (const std::string& record : roster.records) {
+        gStudentRecord = record;
+        entries_.push_back(StudentListItem(record));
+    }
+    SortListEntries(entries_);
+    ShowListEntries(*lstStudents, entries_);
+}
+
+void frmRecords::SetRecordButtons(std::int16_t all1, std::int16_t all2, std::int16_t all3,
+                                  std::int16_t selected1, std::int16_t selected2,
+                                  std::int16_t selected3)
+{
+    const std::int16_t all[4] = {0, all1, all2, all3};
+    const std::int16_t selected[4] = {0, selected1, selected2, selected3};
+    for (int index = 1; index <= 3; ++index) {
+        if (all[index] == 0 || all[index] == 1)
+            cmdAll[index]->setEnabled(all[index] == 1);
+        if (selected[index] == 0 || selected[index] == 1)
+            cmdSelected[index]->setEnabled(selected[index] == 1);
+    }
+}
+
+void frmRecords::lstStudents_Click() { SetRecordButtons(1, 1, 1, 1, 1, 1); }
+
+void frmRecords::cmdAll_Click(std::int16_t Index)
+{
+    switch (Index) {
+    case 1: DisplayAll(); break;
+    case 2: PrintAll(); break;
+    case 3: EraseAll(); break;
+    default: break;
+    }
+}
+
+void frmRecords::cmdSelected_Click(std::int16_t Index)
+{
+    switch (Index) {
+    case 1: DisplayRecords(); break;
+    case 2: PrintRecords(); break;
+    case 3: EraseRecords(); break;
+    default: break;
+    }
+}
+
+void frmRecords::cmdMenu_Click() { accept(); }
+
+std::string frmRecords::selectedEntry() const
+{
+    int row = SelectedRow(*lstStudents);
+    return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<size_t>(row)]
+                                                               : std::string();
+}
+
+void frmRecords::showRecordList(std::int16_t student, const std::string& name)
+{
+    frmDisplay window(this);
+    window.Form_Load();
+    window.ShowRecordList(student);
+    if (student != -1 && gRecordCount == 0)
+        return;
+    window.setWindowTitle(QStringLiteral("STUDENT RECORDS: ") + platform::toQString(name));
+    platform::interaction().runModal(window);
+}
+
+void frmRecords::DisplayAll() { showRecordList(-1, "All Students"); }
+
+void frmRecords::DisplayRecords()
+{
+    const std::string entry = selectedEntry();
+    if (entry.empty())
+        return;
+    gSortField = 1;
+    showRecordList(static_cast<std::int16_t>(ListItemNumber(entry)), trimmedName(entry));
+}
+
+void frmRecords::PrintAll() { PrintRecordReport(-1); }
+
+void frmRecords::PrintRecords()
+{
+    const std::string entry = selectedEntry();
+    if (!entry.empty())
+        PrintRecordReport(static_cast<std::int16_t>(ListItemNumber(entry)));
+}
+
+void frmRecords::EraseAll()
+{
+    if (platform::askYesNoCancel(
+            QStringLiteral("Are you sure you want to erase the records for ALL students?"),
+            QString()) != platform::Confirmation::Yes)
+        return;
+    records::FileResult erased = DeleteRecords(0, 2);
+    if (!erased.ok)
+        platform::showMessage(
+            records::DescribeFailure(erased, QStringLiteral("The records could not be erased.")),
+            {}, platform::MessageIcon::Warning);
+}
+
+void frmRecords::EraseRecords()
+{
+    const std::string entry = selectedEntry();
+    if (entry.empty())
+        return;
+    if (platform::askYesNoCancel(
+            QStringLiteral("Are you sure you want to erase this student's records?\n\n") +
+                platform::toQString(trimmedName(entry)),
+            QString()) != platform::Confirmation::Yes)
+        return;
+    records::FileResult erased = DeleteRecords(static_cast<std::int16_t>(ListItemNumber(entry)), 1);
+    if (!erased.ok)
+        platform::showMessage(
+            records::DescribeFailure(erased,
+                                     QStringLiteral("The student's records could not be erased.")),
+            {}, platform::MessageIcon::Warning);
+}
+
+void ShowRecordsWindow()
+{
+    frmRecords window(QApplication::activeWindow());
+    window.Form_Load();
+    platform::interaction().runModal(window);
+}

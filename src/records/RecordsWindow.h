@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The records window of the single-computer set-up ("Managing Student Records"): for all
+// students or the selected one, display the progress records (in the record list window), print
+// them, or erase them. Records > Manage Student Records shows it modally.
+class frmRecords : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRecords(QWidget* parent = nullptr);
+
+    void Form_Load();
+    void UpdateStudentList();
+    // One flag per button, cmdAll 1-3 then cmdSelected 1-3: 0 disables, 1 enables, any other
+    // value leaves the button as it is.
+    void SetRecordButtons(std::int16_t all1, std::int16_t all2, std::int16_t all3,
+                          std::int16_t selected1, std::int16_t selected2, std::int16_t selected3);
+    void lstStudents_Click();
+    // 1 display, 2 print, 3 erase.
+    void cmdAll_Click(std::int16_t Index);
+    void cmdSelected_Click(std::int16_t Index);
+    void cmdMenu_Click();
+
+    void DisplayAll();
+    void DisplayRecords();
+    void PrintAll();
+    void PrintRecords();
+    void EraseAll();
+    void EraseRecords();
+
+    // The entries as listed (roster list entries), and the selected one ("" when none).
+    const std::vector<std::string>& entries() const { return entries_; }
+    std::string selectedEntry() const;
+
+    QLabel* Label1 = nullptr;
+    QListWidget* lstStudents = nullptr;
+    QPushButton* cmdAll[4] = {};      // indexes 1-3
+    QPushButton* cmdSelected[4] = {}; // indexes 1-3
+    QPushButton* cmdMenu = nullptr;
+
+private:
+    // Loads the record list window, fills it for the student (1-99) or all (-1) and, unless a
+    // one student's list found nothing, shows it modally with the caption.
+    void showRecordList(std::int16_t student, const std::string& name);
+
+    std::vector<std::string> entries_;
+};
+
+// ShowRecordsWindow (shell/Windows.h) shows it modally.

@@ -1,0 +1,284 @@
+#include "records/RosterWindow.h"
+
+#include "display/Helpers.h"
+#include "platform/ByteText.h"
+#include "platform/Fonts.h"
+#include "platform/Geometry.h"
+#include "platform/Interaction.h"
+#include "records/RecordList.h"
+#include "records/RecordText.h"
+#include "records/SortedList.h"
+#include "records/StudentRoster.h"
+#include "shell/Windows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kClientWidthTwips = 6240;
+constexpr int kClientHeightTwips = 6720;
+const QColor kBackground(49, 173, 206);
+
+// Empty once leading blanks are removed: the student typed nothing or cancelled.
+bool nothingTyped(const std::optional<QString>& answer)
+{
+    if (!answer)
+        return true;
+    for (QChar c : *answer)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+QString rosterFullText()
+{
+    return QStringLiteral("The student list is full: it holds %1 students, the most it can "
+                          "hold.\n\nDelete a student before adding another one.")
+        .arg(kMaxStudentNumber);
+}
+
+} // namespace
+
+frmStudents::frmStudents(QWidget* parent) : platform::NoCloseDialog(parent)
+{
+    setObjectName(QStringLiteral("frmStudents"));
+    setWindowTitle(QStringLiteral("Managing Student Names"));
+    setFixedSize(platform::twipsToPixels(kClientWidthTwips),
+                 platform::twipsToPixels(kClientHeightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const QFont buttonFont = platform::resolveFont("MS Sans Serif", 9.75, true);
+    Label1[1] = new QLabel(QStringLiteral("Student List"), this);
+    Label1[1]->setObjectName(QStringLiteral("Label1_1"));
+    Label1[1]->setFont(buttonFont);
+    Label1[1]->setAlignment(Qt::AlignCenter);
+    platform::placeTwips(*Label1[1], 480, 240, 5280, 330);
+
+    lstStudents = new QListWidget(this);
+    lstStudents->setObjectName(QStringLiteral("lstStudents"));
+    lstStudents->setFont(platform::resolveFont("Courier New", 12, true));
+    platform::placeTwips(*lstStudents, 480, 600, 5280, 3600);
+    connect(lstStudents, &QListWidget::itemSelectionChanged, this, [this] {
+        if (SelectedRow(*lstStudents) >= 0)
+            lstStudents_Click();
+    });
+
+    struct Place {
+        const char* caption;
+        int left, top;
+    };
+    // Index order; Add and Edit on the left, Delete and Erase All on the right.
+    constexpr Place kPlaces[5] = {{"", 0, 0},
+                                  {"Add a Student", 480, 4440},
+                                  {"Edit Student Name", 480, 5100},
+                                  {"Delete a Student", 3240, 4440},
+                                  {"Erase All Students", 3240, 5100}};
+    for (std::int16_t index = 1; index <= 4; ++index) {
+        auto* button = new QPushButton(QString::fromLatin1(kPlaces[index].caption), this);
+        button->setObjectName(QStringLiteral("cmdStudent_%1").arg(index));
+        button->setFont(buttonFont);
+        platform::placeTwips(*button, kPlaces[index].left, kPlaces[index].top, 2520, 495);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdStudent_Click(index); });
+        cmdStudent[index] = button;
+    }
+    cmdMenu = new QPushButton(QStringLiteral("Return to Menu"), this);
+    cmdMenu->setObjectName(QStringLiteral("cmdMenu"));
+    cmdMenu->setFont(buttonFont);
+    platform::placeTwips(*cmdMenu, (kClientWidthTwips - 2520) / 2, 5880, 2520, 495);
+    connect(cmdMenu, &QPushButton::clicked, this, &frmStudents::cmdMenu_Click);
+    setCancelButton(cmdMenu);
+}
+
+void frmStudents::Form_Load()
+{
+    CenterForm(*this);
+    UpdateStudentList();
+}
+
+void frmStudents::UpdateStudentList()
+{
+    records::ReadResult roster = ReadStudentRecords();
+    if (!roster.status.ok)
+        platform::showMessage(
+            records::DescribeFailure(roster.status,
+                                     QStringLiteral("The student list could not be read.")),
+            {}, platform::MessageIcon::Warning);
+    entries_.clear();
+    for (const std::string& record : roster.records) {
+        gStudentRecord = record;
+        entries_.push_back(StudentListItem(record));
+    }
+    SortListEntries(entries_);
+    ShowListEntries(*lstStudents, entries_);
+    if (!entries_.empty())
+        SetStudentButtons(1, 0, 0, 1);
+    else
+        SetStudentButtons(1, 0, 0, 0);
+}
+
+void frmStudents::SetStudentButtons(std::int16_t add, std::int16_t edit, std::int16_t remove,
+                                    std::int16_t eraseAll)
+{
+    const std::int16_t flags[5] = {0, add, edit, remove, eraseAll};
+    for (int index = 1; index <= 4; ++index)
+        if (flags[index] == 0 || flags[index] == 1)
+            cmdStudent[index]->setEnabled(flags[index] == 1);
+}
+
+void frmStudents::lstStudents_Click() { SetStudentButtons(1, 1, 1, 1); }
+
+void frmStudents::cmdStudent_Click(std::int16_t Index)
+{
+    switch (Index) {
+    case 1: AddStudent(); break;
+    case 2: EditStudent(); break;
+    case 3: DeleteStudent(); break;
+    case 4: EraseAllStudents(); break;
+    default: break;
+    }
+}
+
+void frmStudents::cmdMenu_Click() { done(QDialog::Accepted); }
+
+std::string frmStudents::selectedEntry() const
+{
+    int row = SelectedRow(*lstStudents);
+    return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<size_t>(row)]
+                                                               : std::string();
+}
+
+void frmStudents::clearSelection()
+{
+    lstStudents->clearSelection();
+    lstStudents->setCurrentRow(-1);
+}
+
+void frmStudents::AddStudent()
+{
+    // Numbers have two digits: with 1 to 99 taken there is no number for another student.
+    records::ReadResult roster = ReadStudentRecords();
+    if (roster.status.ok && FreeStudentNumber(roster.records) == 0) {
+        platform::showMessage(rosterFullText());
+        return;
+    }
+    std::optional<QString> answer = platform::interaction().input(
+        QStringLiteral("Type the name of the student you would like to add"),
+        QStringLiteral("Add Student"), QString());
+    if (nothingTyped(answer))
+        return;
+    // Characters without a single-byte code are stored as "?", so the record keeps its width.
+    AddResult added = FileAddStudent(platform::toBytes(*answer));
+    if (added.rosterFull) {
+        platform::showMessage(rosterFullText());
+        return;
+    }
+    if (!added.file.ok) {
+        platform::showMessage(
+            records::DescribeFailure(added.file, QStringLiteral("The student could not be added.")),
+            {}, platform::MessageIcon::Warning);
+        return;
+    }
+    UpdateStudentList();
+    SetStudentButtons(1, 0, 0, 1);
+}
+
+void frmStudents::EditStudent()
+{
+    const std::string entry = selectedEntry();
+    if (entry.empty()) {
+        platform::showMessage(QStringLiteral("You must select a student from the class roster."));
+        return;
+    }
+    std::optional<QString> answer = platform::interaction().input(
+        QStringLiteral("Type the new name for the following student:\n\n") +
+            platform::toQString(NameField(entry)),
+        QStringLiteral("Edit Student"), QString());
+    const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
+    if (nothingTyped(answer))
+        return;
+    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*answer));
+    if (!renamed.ok)
+        platform::showMessage(
+            records::DescribeFailure(renamed,
+                                     QStringLiteral("The student's name could not be changed.")),
+            {}, platform::MessageIcon::Warning);
+    UpdateStudentList();
+}
+
+void frmStudents::DeleteStudent()
+{
+    const std::string entry = selectedEntry();
+    if (entry.empty()) {
+        platform::showMessage(
+            QStringLiteral("You must select a student to delete from the class roster."));
+        return;
+    }
+    const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
+    platform::Confirmation answer = platform::askYesNoCancel(
+        QStringLiteral("Are you sure you want to delete this student?\n\n") +
+            platform::toQString(NameField(entry)),
+        QString());
+    if (answer != platform::Confirmation::Yes) {
+        clearSelection();
+        SetStudentButtons(1, 0, 0, 1);
+        return;
+    }
+    // The roster entry goes only once its records are gone: a student whose records stayed
+    // behind would leave them to the next student given the same number.
+    records::FileResult removed = DeleteRecords(number, 1);
+    if (!removed.ok) {
+        platform::showMessage(
+            records::DescribeFailure(removed,
+                                     QStringLiteral("The student's progress records could not be "
+                                                    "removed, so the student was not deleted.")),
+            {}, platform::MessageIcon::Warning);
+        return;
+    }
+    records::FileResult deleted = FileDeleteStudent(number, 1);
+    if (!deleted.ok)
+        platform::showMessage(
+            records::DescribeFailure(deleted, QStringLiteral("The student could not be deleted.")),
+            {}, platform::MessageIcon::Warning);
+    UpdateStudentList();
+}
+
+void frmStudents::EraseAllStudents()
+{
+    platform::Confirmation answer = platform::askYesNoCancel(
+        QStringLiteral("Are you sure you want to delete ALL students?"), QString());
+    if (answer != platform::Confirmation::Yes)
+        return;
+    records::FileResult removed = DeleteRecords(0, 2);
+    if (!removed.ok) {
+        platform::showMessage(
+            records::DescribeFailure(removed,
+                                     QStringLiteral("The progress records could not be erased, "
+                                                    "so the students were not erased.")),
+            {}, platform::MessageIcon::Warning);
+        return;
+    }
+    records::FileResult erased = FileDeleteStudent(0, 2);
+    if (!erased.ok) {
+        platform::showMessage(
+            records::DescribeFailure(erased, QStringLiteral("The students could not be erased.")),
+            {}, platform::MessageIcon::Warning);
+        UpdateStudentList();
+        return;
+    }
+    entries_.clear();
+    lstStudents->clear();
+    SetStudentButtons(1, 0, 0, 0);
+}
+
+void ShowStudentRoster()
+{
+    frmStudents window(QApplication::activeWindow());
+    window.Form_Load();
+    platform::interaction().runModal(window);
+}

@@ -1,0 +1,122 @@
+#include "records/StudentRoster.h"
+
+#include "records/RecordText.h"
+#include "shell/SessionState.h"
+
+namespace {
+
+int recordNumber(const std::string& record)
+{
+    return FieldValue(std::string_view(record).substr(kStudentNameWidth, 2));
+}
+
+} // namespace
+
+std::string StudentsFilePath() { return gDataPath + "STUDENTS.DAT"; }
+std::string StudentsTempPath() { return gDataPath + "STUDENTS.TMP"; }
+
+std::string MakeStudentRecord(const std::string& name, std::int16_t number)
+{
+    return FixWidth(name, kStudentNameWidth) +
+           FixWidth(std::to_string(number < 0 ? -number : number), 2) + "99";
+}
+
+std::string StudentListItem(const std::string& record)
+{
+    return NameField(record) + std::string(100, ' ') + record.substr(kStudentNameWidth, 2);
+}
+
+int ListItemNumber(const std::string& item)
+{
+    return FieldValue(std::string_view(item).substr(item.size() < 2 ? 0 : item.size() - 2));
+}
+
+records::ReadResult ReadStudentRecords()
+{
+    return records::ReadFixedRecords(StudentsFilePath(), kStudentRecordLength);
+}
+
+bool StudentNumberInUse(std::int16_t number)
+{
+    for (const std::string& record : ReadStudentRecords().records) {
+        gStudentRecord = record;
+        if (recordNumber(record) == number)
+            return true;
+    }
+    return false;
+}
+
+std::string StudentName(std::int16_t number)
+{
+    for (const std::string& record : ReadStudentRecords().records) {
+        gStudentRecord = record;
+        if (recordNumber(record) == number)
+            return NameField(record);
+    }
+    return {};
+}
+
+int FreeStudentNumber(const std::vector<std::string>& roster)
+{
+    std::vector<bool> taken(kMaxStudentNumber + 1, false);
+    for (const std::string& record : roster) {
+        int n = recordNumber(record);
+        if (n >= 1 && n <= kMaxStudentNumber)
+            taken[static_cast<size_t>(n)] = true;
+    }
+    for (int n = 1; n <= kMaxStudentNumber; ++n)
+        if (!taken[static_cast<size_t>(n)])
+            return n;
+    return 0;
+}
+
+AddResult FileAddStudent(const std::string& studentnam)
+{
+    AddResult result;
+    records::ReadResult roster = ReadStudentRecords();
+    if (!roster.status.ok) {
+        // Without the roster the free number is unknown: adding could give a number twice.
+        result.file = roster.status;
+        return result;
+    }
+    result.number = FreeStudentNumber(roster.records);
+    if (result.number == 0) {
+        result.rosterFull = true;
+        return result;
+    }
+    gStudentRecord = MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
+    result.file = records::AppendFixedRecord(StudentsFilePath(), gStudentRecord,
+                                             kStudentRecordLength, records::gLockPatience);
+    return result;
+}
+
+records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam)
+{
+    const std::string name = FixWidth(Newstudentnam, kStudentNameWidth);
+    return records::RewriteFixedRecords(
+        StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
+        [&](std::vector<std::string> roster) {
+            for (std::string& record : roster)
+                if (recordNumber(record) == studentnum)
+                    record.replace(0, kStudentNameWidth, name);
+            return roster;
+        },
+        records::gLockPatience);
+}
+
+records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase)
+{
+    if (deletecase != 1 && deletecase != 2)
+        return {};
+    return records::RewriteFixedRecords(
+        StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
+        [&](std::vector<std::string> roster) {
+            std::vector<std::string> kept;
+            if (deletecase == 1)
+                for (std::string& record : roster)
+                    if (recordNumber(record) != studentnum)
+                        kept.push_back(std::move(record));
+            return kept;
+        },
+        records::gLockPatience);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The single-computer roster, STUDENTS.DAT in the data folder: 25-byte records of the name
+// (21 characters, blank-padded), the student number (two characters, left-justified: "7 ",
+// "12") and the constant "99". Records stay in the order the students were added. The roster
+// lives only in the file; every list is rebuilt from it.
+
+#include "records/RecordFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kStudentRecordLength = 25;
+inline constexpr int kStudentNameWidth = 21;
+// Numbers are two characters in the roster and two digits in progress records.
+inline constexpr int kMaxStudentNumber = 99;
+
+// The last roster record read or built.
+inline std::string gStudentRecord;
+
+std::string StudentsFilePath(); // the data folder's STUDENTS.DAT
+std::string StudentsTempPath(); // the data folder's STUDENTS.TMP
+
+std::string MakeStudentRecord(const std::string& name, std::int16_t number);
+
+// The text of a roster list entry: the name field, 100 blanks, the number field (123
+// characters). The blanks push the number out of sight; it is read back from the last two
+// characters (ListItemNumber) and the name from the first 21 (NameField).
+std::string StudentListItem(const std::string& record);
+int ListItemNumber(const std::string& item);
+
+// The roster's records in file order.
+records::ReadResult ReadStudentRecords();
+
+bool StudentNumberInUse(std::int16_t number);
+// The name field (with its trailing blanks) of the first record with that number; "" if none.
+std::string StudentName(std::int16_t number);
+
+// The smallest number that no record carries, or 0 when 1 to 99 are all taken.
+int FreeStudentNumber(const std::vector<std::string>& roster);
+
+struct AddResult {
+    records::FileResult file;
+    bool rosterFull = false; // refused: numbers 1 to 99 are all in use
+    int number = 0;          // the new student's number
+};
+
+// Adds the student with the smallest free number at the end of the roster. The name is kept
+// as typed (leading blanks too) and cut to 21 characters.
+AddResult FileAddStudent(const std::string& studentnam);
+// Renames every record with that number; place, number and constant stay.
+records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam);
+// deletecase 1 removes every record with that number, 2 empties the roster; others do nothing.
+records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase);

@@ -1,0 +1,644 @@
+#include "RecordsFixture.h"
+
+#include "display/Helpers.h"
+#include "platform/ByteText.h"
+#include "records/NetworkLists.h"
+#include "records/NetworkLoginWindow.h"
+#include "records/PasswordWindow.h"
+#include "records/RecordText.h"
+#include "shell/MainMenu.h"
+#include "shell/Windows.h"
+#include "support/StartUpWindows.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace records_test;
+using testing_support::ProgramEnded;
+using testing_support::ScriptStartUp;
+using testing_support::StartUpScript;
+
+namespace {
+
+// A classes.dat record: name (25), five unused characters, number field (2).
+std::string classRecord(const std::string& name, const std::string& number)
+{
+    return FixWidth(name, 25) + "xxxxx" + FixWidth(number, 2);
+}
+
+// The password as stored: each character raised by the scramble amount; blanks for none.
+std::string scrambled(const std::string& password)
+{
+    std::string stored;
+    for (char c : password)
+        stored.push_back(static_cast<char>(static_cast<unsigned char>(c) + gScrambleAmount));
+    return stored;
+}
+
+// A students.dat record: name (21), number (2), class number (2), password field (6).
+std::string studentRecord(const std::string& name, const std::string& number,
+                          const std::string& classNumber, const std::string& passwordField)
+{
+    return FixWidth(name, 21) + FixWidth(number, 2) + FixWidth(classNumber, 2) +
+           FixWidth(passwordField, 6);
+}
+
+std::string trimmed(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class NetworkLoginTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        gRecordMode = 3;
+        gScrambleAmount = 40;
+    }
+
+    void writeLists()
+    {
+        writeFile("classes.dat", classRecord("Period 3 Algebra", "12") +
+                                     classRecord("Algebra II", "7") +
+                                     classRecord("Night Class", "30"));
+        writeFile("students.dat",
+                  studentRecord("Zoe Young", "4", "12", scrambled("AB12")) +
+                      studentRecord("Ann Lee", "9", "12", "      ") +
+                      studentRecord("Carl Diaz", "2", "7", scrambled("Q7")) +
+                      studentRecord("Bea Moss", "15", "12", " " + scrambled("XY") + "   "));
+    }
+
+    static std::vector<std::string> shown(const QListWidget& list)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.count(); ++row)
+            texts.push_back(platform::toBytes(list.item(row)->text()));
+        return texts;
+    }
+
+    static std::vector<std::string> names(const QListWidget& list, size_t width)
+    {
+        std::vector<std::string> out;
+        for (const std::string& text : shown(list))
+            out.push_back(trimmed(text.substr(0, width)));
+        return out;
+    }
+
+    static void choose(QListWidget& list, const std::string& name)
+    {
+        for (int row = 0; row < list.count(); ++row)
+            if (platform::toBytes(list.item(row)->text()).rfind(name, 0) == 0) {
+                list.setCurrentRow(row);
+                return;
+            }
+        ADD_FAILURE() << name << " is not listed";
+    }
+
+    // Runs the network login; `inLogin` acts in the login window.
+    void runLogin(const std::function<void(frmNetworkLogin&)>& inLogin)
+    {
+        StartUpScript script;
+        script.seen = &seen;
+        script.login = [&](QDialog& dialog) { inLogin(static_cast<frmNetworkLogin&>(dialog)); };
+        ScriptStartUp(student, script);
+        queuePassword();
+        ShowLoginWindow();
+    }
+
+    // What the student will do in the password window, queued after the start-up windows.
+    void inPassword(std::function<void(frmPassword&)> act) { passwordAction = std::move(act); }
+
+    void queuePassword()
+    {
+        if (!passwordAction)
+            return;
+        student.then([this, act = std::move(passwordAction)](QWidget* modal) {
+            auto* window = qobject_cast<frmPassword*>(modal);
+            ASSERT_NE(window, nullptr) << "the password window";
+            passwordShown = true;
+            // Nobody is logged in while the password is asked for.
+            EXPECT_EQ(gStudentName, "");
+            EXPECT_EQ(gClassName, "");
+            EXPECT_EQ(gStudentNumber, 0);
+            act(*window);
+        });
+        passwordAction = nullptr;
+    }
+
+    static void type(frmPassword& window, const char* keys)
+    {
+        QTest::keyClicks(window.txtPassword, QString::fromLatin1(keys));
+    }
+
+    void expectNobodyLoggedIn() const
+    {
+        EXPECT_EQ(gClassName, "");
+        EXPECT_EQ(gStudentName, "");
+        EXPECT_EQ(gClassNumber, 0);
+        EXPECT_EQ(gStudentNumber, 0);
+        EXPECT_EQ(gPassword, "");
+    }
+
+    std::vector<QString> seen;
+    bool passwordShown = false;
+    std::function<void(frmPassword&)> passwordAction;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(NetworkLoginTest, LooksAsDesigned)
+{
+    frmNetworkLogin window;
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.Label3->text(), "CLASSES");
+    EXPECT_EQ(window.Label4->text(), "STUDENTS");
+    EXPECT_EQ(window.Label1->text(), "First Select Your Class From The List Above");
+    EXPECT_EQ(window.Label2->text(), "Then Select Your Name in the Student List Above");
+    EXPECT_EQ(window.Label1->palette().color(QPalette::Window), QColor(192, 255, 255));
+    EXPECT_EQ(window.Label2->palette().color(QPalette::Window), QColor(255, 255, 192));
+    EXPECT_TRUE(window.Label3->font().bold());
+    EXPECT_EQ(window.lstClasses->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_LT(window.lstClasses->x(), window.lstStudents->x());
+    EXPECT_LT(window.Label3->y(), window.lstClasses->y());
+    EXPECT_GT(window.Label1->y(), window.lstClasses->geometry().bottom());
+    EXPECT_EQ(window.cmdLogin->text(), "&Login");
+    EXPECT_EQ(window.cmdSkip->text(), "&Skip Login");
+    EXPECT_TRUE(window.cmdLogin->isDefault());
+    EXPECT_LT(window.cmdLogin->x(), window.cmdSkip->x());
+    EXPECT_GT(window.cmdLogin->y(), window.Label1->geometry().bottom());
+    std::vector<QWidget*> tabOrder;
+    QWidget* at = window.lstStudents;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            tabOrder.push_back(at);
+        at = at->nextInFocusChain();
+    } while (at != window.lstStudents);
+    EXPECT_EQ(tabOrder, (std::vector<QWidget*>{window.lstStudents, window.cmdLogin, window.cmdSkip,
+                                               window.lstClasses}));
+
+    frmPassword password;
+    password.Form_Load("Zoe Young" + std::string(12, ' '));
+    EXPECT_EQ(password.windowTitle(), "Password");
+    EXPECT_FALSE(password.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(password.Label1->text(), "Enter Password For:\nZoe Young            ");
+    EXPECT_EQ(password.Label2->text(),
+              " Allowable    password    characters:   A - Z and    0 - 9");
+    EXPECT_EQ(password.Label2->palette().color(QPalette::Window), QColor(255, 255, 192));
+    EXPECT_EQ(password.txtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password.txtPassword->maxLength(), 6);
+    EXPECT_EQ(password.cmdOK->text(), "OK");
+    EXPECT_FALSE(password.cmdOK->isDefault());
+    EXPECT_FALSE(password.cmdOK->autoDefault());
+    std::vector<QWidget*> passwordTabOrder;
+    at = password.txtPassword;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            passwordTabOrder.push_back(at);
+        at = at->nextInFocusChain();
+    } while (at != password.txtPassword);
+    EXPECT_EQ(passwordTabOrder, (std::vector<QWidget*>{password.txtPassword, password.cmdOK}));
+}
+
+TEST_F(NetworkLoginTest, ClassesAndTheChosenClassesStudentsAreListedByName)
+{
+    writeLists();
+    Names classes, period3, algebra2;
+    std::vector<std::string> period3Shown;
+    runLogin([&](frmNetworkLogin& login) {
+        EXPECT_EQ(login.lstStudents->count(), 0) << "empty until a class is chosen";
+        classes = names(*login.lstClasses, 25);
+        choose(*login.lstClasses, "Period 3");
+        period3 = names(*login.lstStudents, 21);
+        period3Shown = shown(*login.lstStudents);
+        choose(*login.lstClasses, "Algebra II");
+        algebra2 = names(*login.lstStudents, 21);
+        login.cmdSkip->click();
+    });
+    EXPECT_EQ(seen, (std::vector<QString>{"frmLogo", "frmNetworkLogin"}));
+    EXPECT_EQ(classes, (Names{"Algebra II", "Night Class", "Period 3 Algebra"}));
+    EXPECT_EQ(period3, (Names{"Ann Lee", "Bea Moss", "Zoe Young"}));
+    EXPECT_EQ(algebra2, Names{"Carl Diaz"});
+    // The list shows the name and number; the scrambled password stays out of it.
+    for (const std::string& text : period3Shown) {
+        EXPECT_EQ(text.size(), 123u);
+        EXPECT_EQ(text.find(scrambled("AB12")), std::string::npos);
+        EXPECT_EQ(text.find(scrambled("XY")), std::string::npos);
+    }
+    EXPECT_EQ(gClassList.size(), 4u);
+    EXPECT_EQ(gClassList[1], FixWidth("Period 3 Algebra", 25) + std::string(100, ' ') + "12");
+    EXPECT_EQ(gStudentList[1], FixWidth("Carl Diaz", 21) + std::string(100, ' ') + "2 " +
+                                   FixWidth(scrambled("Q7"), 6));
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, TheRightPasswordLogsTheStudentIn)
+{
+    writeLists();
+    inPassword([&](frmPassword& window) {
+        EXPECT_EQ(window.focusWidget(), window.txtPassword);
+        type(window, "ab1");
+        EXPECT_EQ(window.txtPassword->text(), "AB1");
+        type(window, "2");
+        window.cmdOK->click();
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(window.txtPassword->text(), "") << "the password does not stay in the box";
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Zoe");
+        login.cmdLogin_Click();
+        EXPECT_EQ(login.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(passwordShown);
+    EXPECT_EQ(gClassName, FixWidth("Period 3 Algebra", 25));
+    EXPECT_EQ(gClassNumber, 12);
+    EXPECT_EQ(gStudentName, FixWidth("Zoe Young", 21));
+    EXPECT_EQ(gStudentNumber, 4);
+    EXPECT_EQ(gPassword, "") << "not kept after the login";
+    EXPECT_TRUE(student.messages.empty());
+}
+
+TEST_F(NetworkLoginTest, NoStoredPasswordLogsInWithoutThePasswordWindow)
+{
+    writeLists();
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Ann");
+        login.cmdLogin->click(); // nothing scripted: a password window would fail the test
+    });
+    EXPECT_EQ(gStudentName, FixWidth("Ann Lee", 21));
+    EXPECT_EQ(gStudentNumber, 9);
+    EXPECT_EQ(gClassNumber, 12);
+}
+
+TEST_F(NetworkLoginTest, EnterLogsInAndEscSkips)
+{
+    writeLists();
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Ann");
+        QTest::keyClick(login.lstStudents, Qt::Key_Return);
+    });
+    EXPECT_EQ(gStudentNumber, 9);
+
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Ann");
+        QTest::keyClick(&login, Qt::Key_Escape);
+        EXPECT_FALSE(login.isVisible());
+    });
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, PasswordBlanksAroundTheStoredFieldAreTrimmed)
+{
+    writeLists();
+    inPassword([&](frmPassword& window) {
+        type(window, "xy");
+        window.cmdOK->click();
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Bea");
+        login.cmdLogin_Click();
+    });
+    EXPECT_EQ(gStudentNumber, 15);
+    EXPECT_TRUE(student.messages.empty());
+}
+
+TEST_F(NetworkLoginTest, TwoWrongPasswordsThenTheRightOneLogIn)
+{
+    writeLists();
+    inPassword([&](frmPassword& window) {
+        for (const char* attempt : {"AB13", "B12"}) {
+            type(window, attempt);
+            window.cmdOK->click();
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(window.txtPassword->text(), "") << "emptied after a wrong password";
+        }
+        type(window, "AB12");
+        window.cmdOK->click();
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Zoe");
+        login.cmdLogin_Click();
+    });
+    ASSERT_EQ(student.messages.size(), 2u);
+    for (const auto& message : student.messages) {
+        EXPECT_EQ(message.text, "Password is incorrect.");
+        EXPECT_EQ(message.title, "Password");
+    }
+    EXPECT_EQ(gStudentNumber, 4);
+    EXPECT_EQ(frmPassword::AttemptCount, 3);
+}
+
+TEST_F(NetworkLoginTest, ThreeWrongPasswordsEndTheProgramWithNobodyLoggedIn)
+{
+    writeLists();
+    inPassword([&](frmPassword& window) {
+        for (const char* attempt : {"A", "B", "AB21"}) {
+            type(window, attempt);
+            window.cmdOK_Click();
+        }
+    });
+    EXPECT_THROW(runLogin([&](frmNetworkLogin& login) {
+                     choose(*login.lstClasses, "Period 3");
+                     choose(*login.lstStudents, "Zoe");
+                     login.cmdLogin_Click();
+                 }),
+                 ProgramEnded);
+    ASSERT_EQ(student.messages.size(), 3u);
+    EXPECT_EQ(student.messages[1].text, "Password is incorrect.");
+    EXPECT_EQ(student.messages[2].text, "3 Password attempts have failed.");
+    EXPECT_EQ(student.messages[2].title, "Password");
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, EnterEscPastingAndClosingLogNobodyIn)
+{
+    writeLists();
+    QGuiApplication::clipboard()->setText("AB12");
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText("AB12", QClipboard::Selection);
+    inPassword([&](frmPassword& window) {
+        QLineEdit& box = *window.txtPassword;
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        EXPECT_EQ(box.text(), "") << "nothing pasted";
+        type(window, "AB12");
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "AB12") << "no undo";
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Enter);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(frmPassword::AttemptCount, 0) << "Enter does not check the password";
+        window.close();
+        EXPECT_TRUE(window.isVisible()) << "no way out but the right password";
+        // Should the window go all the same, nobody logs in.
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Zoe");
+        login.cmdLogin_Click();
+        EXPECT_TRUE(login.isVisible()) << "the login window stays";
+        expectNobodyLoggedIn();
+        login.cmdSkip->click();
+    });
+    expectNobodyLoggedIn();
+    EXPECT_TRUE(student.messages.empty());
+}
+
+TEST_F(NetworkLoginTest, TheKeyFilterTakesDigitsAndCapitalsOnly)
+{
+    frmPassword window;
+    struct Case {
+        int typed, passed;
+    };
+    const Case cases[] = {{8, 0},   {13, 0},  {27, 0},   {32, 0},  {47, 0},  {48, 48},
+                          {57, 57}, {58, 0},  {64, 0},   {65, 65}, {90, 90}, {91, 0},
+                          {96, 0},  {97, 65}, {122, 90}, {123, 0}, {233, 0}};
+    for (const Case& c : cases) {
+        auto code = static_cast<std::int16_t>(c.typed);
+        window.txtPassword_KeyPress(code);
+        EXPECT_EQ(code, c.passed) << c.typed;
+    }
+
+    window.show();
+    QLineEdit& box = *window.txtPassword;
+    QTest::keyClicks(&box, "ab3");
+    EXPECT_EQ(box.text(), "AB3");
+    EXPECT_EQ(box.displayText(), "***");
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "AB") << "Backspace takes the last character, not the first";
+    EXPECT_EQ(box.cursorPosition(), 2);
+    QTest::keyClicks(&box, "- @[{");
+    EXPECT_EQ(box.text(), "AB");
+    QTest::keyClicks(&box, "12345");
+    EXPECT_EQ(box.text(), "AB1234") << "at most six characters";
+    window.hide();
+}
+
+TEST_F(NetworkLoginTest, LoginWithoutAStudentAsksForClassAndName)
+{
+    writeLists();
+    writeFile("classes.dat", classRecord("Period 3 Algebra", "12") + classRecord("Empty", "44"));
+    runLogin([&](frmNetworkLogin& login) {
+        login.cmdLogin->click();
+        choose(*login.lstClasses, "Empty");
+        EXPECT_EQ(login.lstStudents->count(), 0);
+        login.cmdLogin->click();
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Ann");
+        choose(*login.lstClasses, "Empty"); // another class drops the chosen student
+        login.cmdLogin->click();
+        EXPECT_TRUE(login.isVisible());
+        login.cmdSkip->click();
+    });
+    ASSERT_EQ(student.messages.size(), 3u);
+    for (const auto& message : student.messages) {
+        EXPECT_EQ(message.text, "You must first select a class and then\nselect your name");
+        EXPECT_EQ(message.title, "");
+    }
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, SkipLeavesTheIdentityEmpty)
+{
+    writeLists();
+    gClassName = "Old";
+    gStudentName = "Old";
+    gClassNumber = 3;
+    gStudentNumber = 3;
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Ann");
+        login.cmdSkip->click();
+    });
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, MissingListsAreEmptyAndNeverCreated)
+{
+    runLogin([&](frmNetworkLogin& login) {
+        EXPECT_EQ(login.lstClasses->count(), 0);
+        login.cmdSkip->click();
+    });
+    EXPECT_FALSE(exists("classes.dat"));
+    EXPECT_FALSE(exists("students.dat"));
+    EXPECT_TRUE(student.messages.empty());
+
+    writeFile("classes.dat", classRecord("Period 3 Algebra", "12"));
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        EXPECT_EQ(login.lstStudents->count(), 0);
+        login.cmdSkip->click();
+    });
+    EXPECT_FALSE(exists("students.dat"));
+}
+
+TEST_F(NetworkLoginTest, TheListsAreOnlyRead)
+{
+    writeLists();
+    const std::string classes = readFile("classes.dat");
+    const std::string students = readFile("students.dat");
+    ASSERT_TRUE(
+        QFile::setPermissions(QString::fromStdString(path("classes.dat")), QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path("students.dat")),
+                                      QFileDevice::ReadOwner));
+    inPassword([&](frmPassword& window) {
+        type(window, "AB12");
+        window.cmdOK->click();
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Zoe");
+        login.cmdLogin_Click();
+    });
+    EXPECT_EQ(gStudentNumber, 4);
+    EXPECT_TRUE(student.messages.empty());
+    EXPECT_EQ(readFile("classes.dat"), classes);
+    EXPECT_EQ(readFile("students.dat"), students);
+}
+
+TEST_F(NetworkLoginTest, BadListRecordsNeverStopTheLogin)
+{
+    std::string garbage;
+    for (int i = 0; i < 200; ++i)
+        garbage.push_back(static_cast<char>((i * 37 + 11) % 256));
+    struct Case {
+        const char* what;
+        std::string classes;
+        std::string students;
+        Names classNames;   // listed, in order
+        Names studentNames; // listed for the first class
+    };
+    const Case cases[] = {
+        {"a short last record is left out",
+         classRecord("Algebra", "5") + "Geometry      ",
+         studentRecord("Ann", "1", "5", "") + "Bob                  2 5",
+         {"Algebra"},
+         {"Ann"}},
+        {"numbers outside 1-99 name nobody",
+         classRecord("Algebra", "5") + classRecord("Blank", "  ") + classRecord("Zero", "00") +
+             classRecord("Letters", "ab"),
+         studentRecord("Ann", "1", "5", "") + studentRecord("Nobody", "  ", "5", "") +
+             studentRecord("Zero", "0", "5", "") + studentRecord("Letters", "xy", "5", "") +
+             studentRecord("Elsewhere", "3", "ab", ""),
+         {"Algebra"},
+         {"Ann"}},
+        {"records out of step: a line break before one, another after",
+         "\n" + FixWidth("Biology", 25) + "     6" + classRecord("Algebra", "5") + "\r\n",
+         studentRecord("Cy", "2", "6", "") + "\r\n" + studentRecord("Ann", "1", "5", ""),
+         {"\nBiology", "Algebra"},
+         {"Cy"}},
+        {"garbage bytes", garbage, garbage, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("classes.dat", c.classes);
+        writeFile("students.dat", c.students);
+        Names classNames, studentNames;
+        runLogin([&](frmNetworkLogin& login) {
+            for (const std::string& entry : login.classEntries())
+                classNames.push_back(trimmed(entry.substr(0, 25)));
+            for (const std::string& text : shown(*login.lstClasses))
+                EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "shown on one line";
+            if (login.lstClasses->count() > 0) {
+                login.lstClasses->setCurrentRow(0);
+                for (const std::string& entry : login.studentEntries())
+                    studentNames.push_back(trimmed(entry.substr(0, 21)));
+                if (login.lstStudents->count() > 0)
+                    login.lstStudents->setCurrentRow(0);
+            }
+            login.cmdSkip->click();
+        });
+        if (!c.classNames.empty()) {
+            EXPECT_EQ(classNames, c.classNames);
+            EXPECT_EQ(studentNames, c.studentNames);
+        }
+    }
+    // A record whose fields are all garbage still logs in or not, but never crashes: choose
+    // every class and student of the garbage lists.
+    writeFile("classes.dat", garbage.substr(0, 160));
+    writeFile("students.dat", garbage.substr(7, 186));
+    runLogin([&](frmNetworkLogin& login) {
+        for (int row = 0; row < login.lstClasses->count(); ++row)
+            login.lstClasses->setCurrentRow(row);
+        login.cmdSkip->click();
+    });
+    expectNobodyLoggedIn();
+}
+
+TEST_F(NetworkLoginTest, AnUnreadableListIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("classes.dat"))));
+    runLogin([&](frmNetworkLogin& login) {
+        EXPECT_EQ(login.lstClasses->count(), 0);
+        login.cmdSkip->click();
+    });
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.startsWith("The class list could not be read."));
+}
+
+TEST_F(NetworkLoginTest, TheScrambleAmountIsTheInstalledOne)
+{
+    gScrambleAmount = 17;
+    writeFile("classes.dat", classRecord("Algebra", "5"));
+    writeFile("students.dat", studentRecord("Ann", "1", "5", scrambled("K9")));
+    inPassword([&](frmPassword& window) {
+        type(window, "K9");
+        window.cmdOK->click();
+    });
+    runLogin([&](frmNetworkLogin& login) {
+        choose(*login.lstClasses, "Algebra");
+        choose(*login.lstStudents, "Ann");
+        login.cmdLogin_Click();
+    });
+    EXPECT_EQ(gStudentNumber, 1);
+}
+
+// The whole start-up of the network set-up: the data folder is the program folder's parent.
+TEST_F(NetworkLoginTest, TheStartUpLogsInFromTheParentFolderLists)
+{
+    const QString program = nestProgramFolder();
+    {
+        QFile setup(QDir(program).filePath("calvero.ini"));
+        ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
+        setup.write("[RecordKeeping]\nMode=3\nScrambleAmount=40\n");
+    }
+    writeLists(); // in the test's folder: the parent of the program folder
+    inPassword([&](frmPassword& window) {
+        type(window, "AB12");
+        window.cmdOK->click();
+    });
+    frmMainMenu menu;
+    StartUpScript script;
+    script.login = [&](QDialog& dialog) {
+        auto& login = static_cast<frmNetworkLogin&>(dialog);
+        choose(*login.lstClasses, "Period 3");
+        choose(*login.lstStudents, "Zoe");
+        login.cmdLogin_Click();
+    };
+    ScriptStartUp(student, script);
+    queuePassword();
+    menu.Form_Load();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(gDataPath)).canonicalFilePath(),
+              QFileInfo(programFolder()).canonicalFilePath());
+    EXPECT_EQ(gStudentName, FixWidth("Zoe Young", 21));
+    EXPECT_EQ(gClassNumber, 12);
+    EXPECT_FALSE(QFile::exists(QDir(program).filePath("classes.dat")));
+}

@@ -1,0 +1,287 @@
+#include "RecordsFixture.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace records_test;
+using records::RewriteStep;
+
+namespace {
+
+class RecordFileTest : public RecordsTest {
+protected:
+    std::string dat() const { return path("RECORDS.DAT"); }
+    std::string tmp() const { return path("RECORDS.TMP"); }
+
+    static std::vector<std::string> dropFirst(std::vector<std::string> records)
+    {
+        if (!records.empty())
+            records.erase(records.begin());
+        return records;
+    }
+};
+
+// Holds a write lock on a file the way another program would.
+struct OtherProgramsLock {
+    int fd;
+    explicit OtherProgramsLock(const std::string& path)
+        : fd(::open(path.c_str(), O_RDWR | O_CREAT, 0666))
+    {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0) << std::strerror(errno);
+    }
+    ~OtherProgramsLock() { ::close(fd); }
+};
+
+const std::string kOld = std::string(25, 'a') + std::string(25, 'b') + std::string(25, 'c');
+
+} // namespace
+
+TEST_F(RecordFileTest, MissingFileReadsAsEmptyAndIsNotCreated)
+{
+    records::ReadResult read = records::ReadFixedRecords(dat(), 25);
+    EXPECT_TRUE(read.status.ok);
+    EXPECT_TRUE(read.records.empty());
+    EXPECT_FALSE(read.partialTail);
+    EXPECT_FALSE(exists("RECORDS.DAT"));
+}
+
+TEST_F(RecordFileTest, ReadsWholeRecordsOnlyWhateverTheBytes)
+{
+    std::string garbage = std::string("\0\xff\x01 9z", 6) + std::string(19, '\x80');
+    writeFile("RECORDS.DAT", garbage + std::string(25, 'x') + "partial");
+    records::ReadResult read = records::ReadFixedRecords(dat(), 25);
+    ASSERT_TRUE(read.status.ok);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0], garbage);
+    EXPECT_EQ(read.records[1], std::string(25, 'x'));
+    EXPECT_TRUE(read.partialTail);
+}
+
+TEST_F(RecordFileTest, UnreadableFileIsAFailureWithItsReason)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dat())));
+    records::ReadResult read = records::ReadFixedRecords(dat(), 25);
+    EXPECT_FALSE(read.status.ok);
+    EXPECT_EQ(read.status.error, EISDIR);
+    QString text = records::DescribeFailure(read.status, "The records could not be read.");
+    EXPECT_TRUE(text.startsWith("The records could not be read.\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(dat()))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Is a directory")) << text.toStdString();
+}
+
+TEST_F(RecordFileTest, FailureTextsNameTheFileAndTheReason)
+{
+    records::FileResult denied{false, false, EACCES, "/data/STUDENTS.DAT"};
+    QString text = records::DescribeFailure(denied, "The student could not be added.");
+    EXPECT_EQ(text, "The student could not be added.\n\n/data/STUDENTS.DAT:\nPermission denied.\n\n"
+                    "Check that the folder /data may be written to.");
+    records::FileResult readOnly{false, false, EROFS, "/data/RECORDS.DAT"};
+    EXPECT_TRUE(records::DescribeFailure(readOnly, "x").contains("Read-only file system"));
+    EXPECT_TRUE(records::DescribeFailure(readOnly, "x").contains("may be written to"));
+    records::FileResult busy{false, true, EAGAIN, "/data/RECORDS.DAT"};
+    EXPECT_EQ(records::DescribeFailure(busy, "x"),
+              "x\n\nThe file /data/RECORDS.DAT is in use on another computer. Please try again "
+              "in a moment.");
+}
+
+TEST_F(RecordFileTest, AppendCreatesTheFileAndWritesAfterTheLastWholeRecord)
+{
+    const std::string one(25, '1'), two(25, '2'), three(25, '3');
+    ASSERT_TRUE(records::AppendFixedRecord(dat(), one, 25).ok);
+    ASSERT_TRUE(records::AppendFixedRecord(dat(), two, 25).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), one + two);
+
+    // A file of 30 bytes: the new record takes bytes 25-49 over the partial one.
+    writeFile("RECORDS.DAT", one + "12345");
+    ASSERT_TRUE(records::AppendFixedRecord(dat(), three, 25).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), one + three);
+}
+
+TEST_F(RecordFileTest, AppendRefusesARecordOfTheWrongLength)
+{
+    writeFile("RECORDS.DAT", kOld);
+    records::FileResult result = records::AppendFixedRecord(dat(), std::string(26, 'x'), 25);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, EINVAL);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
+}
+
+TEST_F(RecordFileTest, AnotherProgramsLockMakesTheAppendAndTheRewriteBusy)
+{
+    writeFile("RECORDS.DAT", kOld);
+    {
+        OtherProgramsLock lock(dat());
+        records::FileResult append = records::AppendFixedRecord(dat(), std::string(25, 'x'), 25);
+        EXPECT_FALSE(append.ok);
+        EXPECT_TRUE(append.busy);
+        records::FileResult rewrite = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst,
+                                                                   std::chrono::milliseconds(150));
+        EXPECT_FALSE(rewrite.ok);
+        EXPECT_TRUE(rewrite.busy);
+        EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
+    }
+    EXPECT_TRUE(records::AppendFixedRecord(dat(), std::string(25, 'x'), 25).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld + std::string(25, 'x'));
+}
+
+TEST_F(RecordFileTest, AnAppendWaitingWhileTheFileIsReplacedWritesIntoTheNewFile)
+{
+    writeFile("RECORDS.DAT", kOld);
+    const std::string fresh(25, 'n'), appended(25, 'z');
+    int lockFd = ::open(dat().c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    ASSERT_EQ(::fcntl(lockFd, F_OFD_SETLK, &lock), 0);
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = records::AppendFixedRecord(dat(), appended, 25, std::chrono::seconds(20)).ok;
+        ::_exit(ok ? 0 : 1);
+    }
+    // Let the child start waiting on the lock, then replace the file as a rewrite does. The
+    // outcome is the same if the child only opens the file afterwards.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writeFile("RECORDS.TMP", fresh);
+    ASSERT_EQ(::rename(tmp().c_str(), dat().c_str()), 0);
+    ::close(lockFd);
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile("RECORDS.DAT"), fresh + appended);
+}
+
+TEST_F(RecordFileTest, RewriteKeepsTheChangedRecordsAndTheFilesPermissions)
+{
+    writeFile("RECORDS.DAT", kOld + "tail");
+    ASSERT_EQ(::chmod(dat().c_str(), 0664), 0);
+    writeFile("RECORDS.TMP", std::string(200, 's')); // left over from an earlier rewrite
+    ASSERT_TRUE(records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld.substr(25)) << "the partial record is no record";
+    EXPECT_FALSE(exists("RECORDS.TMP"));
+    struct stat info {};
+    ASSERT_EQ(::stat(dat().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
+TEST_F(RecordFileTest, RewriteOfAMissingFileCreatesIt)
+{
+    auto addOne = [](std::vector<std::string> r) {
+        r.push_back(std::string(25, 'q'));
+        return r;
+    };
+    ASSERT_TRUE(records::RewriteFixedRecords(dat(), tmp(), 25, addOne).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), std::string(25, 'q'));
+}
+
+TEST_F(RecordFileTest, RewriteRefusesRecordsOfTheWrongLength)
+{
+    writeFile("RECORDS.DAT", kOld);
+    auto bad = [](std::vector<std::string>) { return std::vector<std::string>{"short"}; };
+    EXPECT_FALSE(records::RewriteFixedRecords(dat(), tmp(), 25, bad).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
+}
+
+TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFileWhole)
+{
+    for (RewriteStep step :
+         {RewriteStep::TempHalfWritten, RewriteStep::TempWritten, RewriteStep::TempFlushed}) {
+        writeFile("RECORDS.DAT", kOld);
+        records::SetRewriteFaultHook([step](RewriteStep at) { return at == step; });
+        records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+        EXPECT_FALSE(result.ok) << static_cast<int>(step);
+        EXPECT_NE(result.error, 0);
+        EXPECT_EQ(result.path, tmp());
+        EXPECT_EQ(readFile("RECORDS.DAT"), kOld) << static_cast<int>(step);
+        EXPECT_FALSE(exists("RECORDS.TMP")) << "a partial copy is not left behind";
+    }
+}
+
+TEST_F(RecordFileTest, AKillDuringARewriteLeavesTheOldFileOrTheNewOneWhole)
+{
+    struct Case {
+        RewriteStep step;
+        bool renamed;
+    };
+    for (Case c : {Case{RewriteStep::TempHalfWritten, false}, Case{RewriteStep::TempWritten, false},
+                   Case{RewriteStep::TempFlushed, false}, Case{RewriteStep::Renamed, true}}) {
+        std::string old;
+        for (int i = 0; i < 400; ++i)
+            old += std::string(25, static_cast<char>('A' + i % 26));
+        writeFile("RECORDS.DAT", old);
+
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            records::SetRewriteFaultHook([step = c.step](RewriteStep at) {
+                if (at == step)
+                    ::raise(SIGKILL);
+                return false;
+            });
+            records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+            ::_exit(3); // the kill did not come
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << static_cast<int>(c.step);
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+        std::string now = readFile("RECORDS.DAT");
+        EXPECT_EQ(now, c.renamed ? old.substr(25) : old) << static_cast<int>(c.step);
+        // The killed program's lock went with it.
+        EXPECT_TRUE(records::AppendFixedRecord(dat(), std::string(25, '#'), 25).ok);
+    }
+}
+
+TEST_F(RecordFileTest, AFolderThatIsNoFolderGivesAClearFailure)
+{
+    writeFile("not-a-folder", "x");
+    const std::string inside = path("not-a-folder") + "/RECORDS.DAT";
+    records::FileResult append = records::AppendFixedRecord(inside, std::string(25, 'x'), 25);
+    EXPECT_FALSE(append.ok);
+    EXPECT_EQ(append.error, ENOTDIR);
+    EXPECT_EQ(append.path, inside);
+    records::ReadResult read = records::ReadFixedRecords(inside, 25);
+    EXPECT_FALSE(read.status.ok);
+    EXPECT_EQ(read.status.error, ENOTDIR);
+}
+
+TEST_F(RecordFileTest, AReadOnlyFolderGivesAClearFailure)
+{
+    writeFile("RECORDS.DAT", kOld);
+    ASSERT_EQ(::chmod(dat().c_str(), 0666), 0);
+    // The folder is writable only by its owner; the rewrite runs as another user (the superuser
+    // is not bound by permissions, so a child process gives them up).
+    ASSERT_EQ(::chmod(gDataPath.c_str(), 0755), 0);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(gDataPath.c_str(), 0555), 0);
+    }
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+        bool clear = records::DescribeFailure(result, "x").contains("may be written to");
+        ::_exit(!result.ok && result.error == EACCES && clear ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(gDataPath.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the superuser could not become another user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
+    EXPECT_FALSE(exists("RECORDS.TMP"));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// A data folder of its own for each test, with helpers to write and read the record files.
+
+#include "records/LessonNames.h"
+#include "records/LoginWindow.h"
+#include "records/RecordFile.h"
+#include "records/RecordList.h"
+#include "records/StudentRoster.h"
+#include "shell/SessionState.h"
+#include "support/Seams.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace records_test {
+
+class RecordsTest : public testing_support::SeamsTest {
+protected:
+    void SetUp() override
+    {
+        SeamsTest::SetUp();
+        gDataPath = programFolder().toStdString() + "/";
+        records::gLockPatience = std::chrono::milliseconds(0);
+        LoadLessonNames();
+    }
+
+    void TearDown() override
+    {
+        records::SetRewriteFaultHook({});
+        SeamsTest::TearDown();
+    }
+
+    std::string path(const std::string& name) const { return gDataPath + name; }
+
+    void writeFile(const std::string& name, const std::string& bytes) const
+    {
+        QFile file(QString::fromStdString(path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+    }
+
+    std::string readFile(const std::string& name) const
+    {
+        QFile file(QString::fromStdString(path(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return file.readAll().toStdString();
+    }
+
+    bool exists(const std::string& name) const
+    {
+        return QFile::exists(QString::fromStdString(path(name)));
+    }
+
+    // Roster records for (name, number) pairs, in that order.
+    static std::string roster(const std::vector<std::pair<std::string, int>>& students)
+    {
+        std::string bytes;
+        for (const auto& [name, number] : students)
+            bytes += MakeStudentRecord(name, static_cast<std::int16_t>(number));
+        return bytes;
+    }
+};
+
+// A progress record: "P4", class 99, the student, date, kind, type and the three counts.
+inline std::string progress(int student, const std::string& mmddyy, const std::string& kind,
+                            int type, int attempted, int correct, int minutes,
+                            const std::string& code = "P4")
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s99%02d%s%s%02d%03d%03d%03d", code.c_str(), student,
+                  mmddyy.c_str(), kind.c_str(), type, attempted, correct, minutes);
+    return text;
+}
+
+} // namespace records_test

@@ -1,0 +1,314 @@
+#include "RecordsFixture.h"
+
+#include "records/RecordText.h"
+#include "records/RosterWindow.h"
+#include "shell/Windows.h"
+
+#include "platform/ByteText.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace records_test;
+using platform::Confirmation;
+
+namespace {
+
+class RosterWindowTest : public RecordsTest {
+protected:
+    // The states of Add, Edit, Delete and Erase All, as "1" (on) and "0" (off).
+    static std::string buttons(const frmStudents& window)
+    {
+        std::string states;
+        for (int index = 1; index <= 4; ++index)
+            states += window.cmdStudent[index]->isEnabled() ? '1' : '0';
+        return states;
+    }
+
+    static std::vector<std::string> listedNames(const frmStudents& window)
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < window.lstStudents->count(); ++row) {
+            std::string text = platform::toBytes(window.lstStudents->item(row)->text());
+            names.push_back(text.substr(0, text.find_last_not_of(' ', 20) + 1));
+            EXPECT_EQ(text, window.entries()[static_cast<size_t>(row)]);
+        }
+        return names;
+    }
+
+    static void select(frmStudents& window, const std::string& name)
+    {
+        for (int row = 0; row < window.lstStudents->count(); ++row)
+            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) ==
+                0) {
+                window.lstStudents->setCurrentRow(row);
+                return;
+            }
+        ADD_FAILURE() << name << " is not listed";
+    }
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(RosterWindowTest, LooksAsDesigned)
+{
+    frmStudents window;
+    EXPECT_EQ(window.objectName(), "frmStudents");
+    EXPECT_EQ(window.windowTitle(), "Managing Student Names");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(49, 173, 206));
+    EXPECT_EQ(window.Label1[1]->text(), "Student List");
+    EXPECT_EQ(window.cmdStudent[1]->text(), "Add a Student");
+    EXPECT_EQ(window.cmdStudent[2]->text(), "Edit Student Name");
+    EXPECT_EQ(window.cmdStudent[3]->text(), "Delete a Student");
+    EXPECT_EQ(window.cmdStudent[4]->text(), "Erase All Students");
+    EXPECT_EQ(window.cmdMenu->text(), "Return to Menu");
+    // Add and Edit on the left, Delete and Erase All on the right; Return to Menu centred below.
+    EXPECT_EQ(window.cmdStudent[1]->x(), window.cmdStudent[2]->x());
+    EXPECT_LT(window.cmdStudent[1]->x(), window.cmdStudent[3]->x());
+    EXPECT_EQ(window.cmdStudent[1]->y(), window.cmdStudent[3]->y());
+    EXPECT_LT(window.cmdStudent[1]->y(), window.cmdStudent[2]->y());
+    EXPECT_EQ(window.cmdStudent[2]->y(), window.cmdStudent[4]->y());
+    EXPECT_GT(window.cmdMenu->y(), window.cmdStudent[4]->y());
+    EXPECT_EQ(window.cmdMenu->geometry().center().x(), window.rect().center().x());
+    EXPECT_GT(window.lstStudents->y(), window.Label1[1]->y());
+    EXPECT_EQ(window.lstStudents->font().family(), platform::fontFamilyFor("Courier New"));
+    EXPECT_TRUE(window.lstStudents->font().bold());
+}
+
+TEST_F(RosterWindowTest, AnEmptyRosterOffersOnlyAdd)
+{
+    frmStudents window;
+    window.Form_Load();
+    EXPECT_EQ(window.lstStudents->count(), 0);
+    EXPECT_EQ(buttons(window), "1000");
+}
+
+TEST_F(RosterWindowTest, AddingKeepsLeadingBlanksAndRebuildsTheListUnselected)
+{
+    frmStudents window;
+    window.Form_Load();
+    student.answerInput(QString("  Lee"));
+    window.cmdStudent[1]->click();
+    EXPECT_EQ(readFile("STUDENTS.DAT"), MakeStudentRecord("  Lee", 1));
+    EXPECT_EQ(listedNames(window), Names{"  Lee"});
+    EXPECT_EQ(window.lstStudents->selectedItems().size(), 0);
+    EXPECT_EQ(buttons(window), "1001");
+
+    for (std::optional<QString> nothing :
+         {std::optional<QString>(QString("   ")), std::optional<QString>(QString()),
+          std::optional<QString>()}) {
+        student.answerInput(nothing);
+        window.cmdStudent[1]->click();
+    }
+    EXPECT_EQ(readFile("STUDENTS.DAT"), MakeStudentRecord("  Lee", 1));
+    EXPECT_TRUE(student.messages.empty());
+}
+
+TEST_F(RosterWindowTest, TheListIsAlphabeticalWhateverTheFileOrder)
+{
+    writeFile("STUDENTS.DAT",
+              roster({{"Zoe", 1}, {"bob", 2}, {"Adam", 3}, {"Al", 4}, {"adam", 5}}));
+    frmStudents window;
+    window.Form_Load();
+    EXPECT_EQ(listedNames(window), (Names{"Adam", "adam", "Al", "bob", "Zoe"}));
+    EXPECT_EQ(buttons(window), "1001");
+    EXPECT_EQ(window.entries()[0].size(), 123u);
+}
+
+TEST_F(RosterWindowTest, ChoosingAStudentEnablesEveryButton)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 2}}));
+    frmStudents window;
+    window.Form_Load();
+    window.show();
+    QRect bob = window.lstStudents->visualItemRect(window.lstStudents->item(1));
+    QTest::mouseClick(window.lstStudents->viewport(), Qt::LeftButton, {}, bob.center());
+    EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+    EXPECT_EQ(buttons(window), "1111");
+    window.hide();
+}
+
+TEST_F(RosterWindowTest, EditAndDeleteWithNobodyChosenSayWhatToDo)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
+    frmStudents window;
+    window.Form_Load();
+    window.EditStudent();
+    window.DeleteStudent();
+    ASSERT_EQ(student.messages.size(), 2u);
+    EXPECT_EQ(student.messages[0].text, "You must select a student from the class roster.");
+    EXPECT_EQ(student.messages[0].title, "");
+    EXPECT_EQ(student.messages[1].text,
+              "You must select a student to delete from the class roster.");
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}}));
+}
+
+TEST_F(RosterWindowTest, EditRenamesTheChosenStudent)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 12}}));
+    frmStudents window;
+    window.Form_Load();
+    select(window, "Bob");
+
+    // Nothing typed: nothing changes and the choice stays.
+    student.answerInput(QString(" "));
+    window.cmdStudent[2]->click();
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}, {"Bob", 12}}));
+    EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+    EXPECT_EQ(buttons(window), "1111");
+
+    student.answerInput(QString("Robert"));
+    window.cmdStudent[2]->click();
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}, {"Robert", 12}}));
+    EXPECT_EQ(listedNames(window), (Names{"Ann", "Robert"}));
+    EXPECT_EQ(buttons(window), "1001");
+}
+
+TEST_F(RosterWindowTest, DeleteAsksWithThePaddedNameAndActsOnlyOnYes)
+{
+    const std::string records = progress(3, "010101", "99", 1, 1, 1, 1) +
+                                progress(1, "010101", "99", 2, 1, 1, 1) +
+                                progress(3, "010201", "98", 0, 5, 5, 9);
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Cy", 3}}));
+    writeFile("RECORDS.DAT", records);
+    frmStudents window;
+    window.Form_Load();
+
+    for (Confirmation answer : {Confirmation::No, Confirmation::Cancel}) {
+        select(window, "Cy");
+        student.answerConfirm(answer);
+        window.cmdStudent[3]->click();
+        EXPECT_EQ(readFile("RECORDS.DAT"), records);
+        EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}, {"Cy", 3}}));
+        EXPECT_EQ(window.selectedEntry(), "");
+        EXPECT_EQ(buttons(window), "1001");
+    }
+    ASSERT_EQ(student.confirmsAsked.size(), 2u);
+    EXPECT_EQ(student.confirmsAsked[0].text,
+              QString("Are you sure you want to delete this student?\n\nCy") + QString(19, ' '));
+    EXPECT_EQ(student.confirmsAsked[0].title, "");
+
+    select(window, "Cy");
+    student.answerConfirm(Confirmation::Yes);
+    window.cmdStudent[3]->click();
+    EXPECT_EQ(readFile("RECORDS.DAT"), progress(1, "010101", "99", 2, 1, 1, 1));
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}}));
+    EXPECT_EQ(listedNames(window), Names{"Ann"});
+    EXPECT_EQ(buttons(window), "1001");
+}
+
+TEST_F(RosterWindowTest, AStudentWhoseRecordsCannotBeRemovedStaysOnTheRoster)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
+    writeFile("RECORDS.DAT", progress(1, "010101", "99", 2, 1, 1, 1));
+    records::SetRewriteFaultHook(
+        [](records::RewriteStep step) { return step == records::RewriteStep::TempWritten; });
+    frmStudents window;
+    window.Form_Load();
+    select(window, "Ann");
+    student.answerConfirm(Confirmation::Yes);
+    window.cmdStudent[3]->click();
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}}));
+    EXPECT_EQ(readFile("RECORDS.DAT"), progress(1, "010101", "99", 2, 1, 1, 1));
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.startsWith(
+        "The student's progress records could not be removed, so the student was not deleted."))
+        << student.messages[0].text.toStdString();
+    EXPECT_TRUE(student.messages[0].text.contains("RECORDS.TMP"));
+}
+
+TEST_F(RosterWindowTest, EraseAllActsOnlyOnYes)
+{
+    const std::string students = roster({{"Ann", 1}, {"Bob", 2}});
+    const std::string records = progress(1, "010101", "99", 2, 1, 1, 1);
+    writeFile("STUDENTS.DAT", students);
+    writeFile("RECORDS.DAT", records);
+    frmStudents window;
+    window.Form_Load();
+    select(window, "Bob");
+    for (Confirmation answer : {Confirmation::No, Confirmation::Cancel}) {
+        student.answerConfirm(answer);
+        window.cmdStudent[4]->click();
+        EXPECT_EQ(readFile("STUDENTS.DAT"), students);
+        EXPECT_EQ(readFile("RECORDS.DAT"), records);
+        EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+        EXPECT_EQ(buttons(window), "1111");
+    }
+    student.answerConfirm(Confirmation::Yes);
+    window.cmdStudent[4]->click();
+    EXPECT_EQ(student.confirmsAsked.back().text, "Are you sure you want to delete ALL students?");
+    EXPECT_EQ(student.confirmsAsked.back().title, "");
+    EXPECT_EQ(readFile("STUDENTS.DAT"), "");
+    EXPECT_EQ(readFile("RECORDS.DAT"), "");
+    EXPECT_EQ(window.lstStudents->count(), 0);
+    EXPECT_EQ(buttons(window), "1000");
+}
+
+TEST_F(RosterWindowTest, TheHundredthStudentIsRefusedBeforeANameIsAsked)
+{
+    std::vector<std::pair<std::string, int>> full;
+    for (int n = 1; n <= 99; ++n)
+        full.emplace_back(std::string("S").append(std::to_string(n)), n);
+    writeFile("STUDENTS.DAT", roster(full));
+    frmStudents window;
+    window.Form_Load();
+    EXPECT_EQ(window.lstStudents->count(), 99);
+    window.cmdStudent[1]->click(); // no input box is scripted: asking for a name would fail
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.startsWith("The student list is full"));
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster(full));
+}
+
+TEST_F(RosterWindowTest, NamesOutsideTheSingleByteSetKeepTheRecordWhole)
+{
+    frmStudents window;
+    window.Form_Load();
+    student.answerInput(QString::fromUtf8("Zoë 山田 Müller-Lüdenscheidt"));
+    window.cmdStudent[1]->click();
+    const std::string file = readFile("STUDENTS.DAT");
+    ASSERT_EQ(file.size(), 25u);
+    EXPECT_EQ(file, std::string("Zo\xEB ?? M\xFCller-L\xFC"
+                                "densc") +
+                        "1 99");
+    EXPECT_EQ(window.lstStudents->item(0)->text().left(21),
+              QString::fromUtf8("Zoë ?? Müller-Lüdensc"));
+}
+
+TEST_F(RosterWindowTest, AFolderThatCannotBeWrittenIsReported)
+{
+    frmStudents window;
+    window.Form_Load();
+    gDataPath = path("missing-folder") + "/";
+    student.answerInput(QString("Ann"));
+    window.cmdStudent[1]->click();
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.startsWith("The student could not be added."));
+    EXPECT_TRUE(student.messages[0].text.contains("No such file or directory"));
+}
+
+TEST_F(RosterWindowTest, ShownModallyAndLeftByReturnToMenuOrEsc)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
+    for (bool escape : {false, true}) {
+        bool seen = false;
+        student.then([&](QWidget* modal) {
+            auto* window = qobject_cast<frmStudents*>(modal);
+            ASSERT_NE(window, nullptr);
+            seen = true;
+            EXPECT_EQ(window->lstStudents->count(), 1);
+            if (escape)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                window->cmdMenu->click();
+            EXPECT_FALSE(window->isVisible());
+        });
+        ShowStudentRoster();
+        EXPECT_TRUE(seen);
+    }
+}
