@@ -63,6 +63,7 @@ public:
     {
         return platform::Confirmation::Cancel;
     }
+    bool okCancel(const QString&, const QString&) override { return false; }
     std::optional<QString> input(const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

@@ -38,6 +38,10 @@ public:
     {
         throw std::runtime_error("unexpected question: " + text.toStdString());
     }
+    bool okCancel(const QString& text, const QString&) override
+    {
+        throw std::runtime_error("unexpected question: " + text.toStdString());
+    }
     std::optional<QString> input(const QString& prompt, const QString&, const QString&) override
     {
         throw std::runtime_error("unexpected input box: " + prompt.toStdString());
