@@ -283,6 +283,13 @@ TEST_F(Modpr01Test, Type2ChoicesOverManySeeds)
             for (size_t j = i + 1; j <= 4; ++j)
                 ASSERT_NE(gen.choiceTexts[i], gen.choiceTexts[j]) << seed;
         ASSERT_TRUE(gen.wording == 1 || gen.wording == 2);
+        // No wrong equation lacks x or y (a blank column).
+        for (size_t i = 2; i <= 4; ++i) {
+            const std::string& text = gen.choiceTexts[i];
+            const size_t equals = text.find(" = ");
+            ASSERT_NE(text.substr(0, 4), "    ") << seed << " " << text;
+            ASSERT_NE(text.substr(equals - 4, 4), "    ") << seed << " " << text;
+        }
     }
 }
 

@@ -136,7 +136,8 @@ TEST_F(Modpr06Test, NoSmallDivisorGivesTwiceTheValue)
 
 TEST_F(Modpr06Test, EntriesStayWithinTen)
 {
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    int none = 0;
+    for (std::uint32_t seed = 1; seed <= 800; ++seed) {
         random.seed(seed);
         Start(seed % 2 ? 7 : 8);
         gen.Construct();
@@ -150,7 +151,11 @@ TEST_F(Modpr06Test, EntriesStayWithinTen)
         ASSERT_EQ(zeros, gen.detSize == 3 ? 2 : 0) << seed;
         ASSERT_GE(gen.bumpStep, 1);
         ASSERT_LE(gen.bumpStep, 10);
+        none += gen.correctLetter == "E";
     }
+    // "None of the above" in about one problem in eight.
+    EXPECT_GT(none, 60);
+    EXPECT_LT(none, 140);
 }
 
 TEST(Modpr06Explanation, PagesAsTheyArePrinted)
