@@ -104,10 +104,10 @@ public:
             gResponse = options_.answer;
             return;
         }
-        if (waits_ == 2 && !options_.explanation.empty() && display::problemWindow().cmdProceedVisible) {
-            if (!Save(*window, options_.explanation))
-                Fail("");
-        }
+        const bool proceedWait = display::problemWindow().cmdProceedVisible;
+        if (waits_ == 2 && !options_.explanation.empty() && proceedWait &&
+            !Save(*window, options_.explanation))
+            Fail("");
         LeaveForMainMenu();
     }
 

@@ -176,9 +176,9 @@ TEST_F(Modpr01Test, MissingVariablePages)
     worked = gen.Elimination();
     ASSERT_EQ(worked.page, MODPR01::Generator::WorkedLines::Page::OneLine);
     EXPECT_EQ(worked.lines[3],
-              "Since multiplying the first by  3 and the second by  2 gives the same equation, these "
-              "are the same line, and, therefore,          0 =  0 which is also the same line can "
-              "replace either of the two equations.");
+              "Since multiplying the first by  3 and the second by  2 gives the same equation, "
+              "these are the same line, and, therefore,          0 =  0 which is also the same "
+              "line can replace either of the two equations.");
 }
 
 TEST_F(Modpr01Test, LargestCommonDivisorInTheFirstStep)

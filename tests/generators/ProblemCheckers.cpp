@@ -296,7 +296,8 @@ std::string CheckEquivalent(const generators::ShownProblem& shown, int unknowns)
     static const std::regex kTwoCombined(
         R"(Multiply the first equation by (-?\d+), the second by (-?\d+), and add\. .*)");
     static const std::regex kThreeCombined(
-        R"(Multiply the (first|second|third) equation by (-?\d+), the (first|second|third) by (-?\d+), and add both\. .*)");
+        R"(Multiply the (first|second|third) equation by (-?\d+), )"
+        R"(the (first|second|third) by (-?\d+), and add both\. .*)");
     static const std::regex kTwoReplace(
         R"(Which of the equations below can replace either of the equations above\?)");
     static const std::regex kThreeReplace(
@@ -453,11 +454,13 @@ std::optional<Function> ReadStatement(const std::string& text)
             [](double a, double b, double) {
                 return [a, b](double x, double y) { return x - a - b * x * y; };
             });
-        add(R"((\d+) times the square of one number plus (\d+) times the cube of the other number is (\d+)\.)",
+        add(R"((\d+) times the square of one number plus (\d+) times the cube of the other )"
+            R"(number is (\d+)\.)",
             [](double c, double b, double a) {
                 return [a, b, c](double x, double y) { return c * x * x + b * y * y * y - a; };
             });
-        add(R"((\d+) divided by one number added to (\d+) divided by the other number is (\d+) times as big as the sum of the two numbers\.)",
+        add(R"((\d+) divided by one number added to (\d+) divided by the other number is )"
+            R"((\d+) times as big as the sum of the two numbers\.)",
             [](double c, double b, double a) {
                 return [a, b, c](double x, double y) { return c / x + b / y - a * (x + y); };
             });
@@ -469,7 +472,8 @@ std::optional<Function> ReadStatement(const std::string& text)
             [](double a, double, double) {
                 return [a](double x, double y) { return x - a * y * y; };
             });
-        add(R"((\d+) times the quotient of two numbers has the same value as their difference squared\.)",
+        add(R"((\d+) times the quotient of two numbers has the same value as their )"
+            R"(difference squared\.)",
             [](double a, double, double) {
                 return [a](double x, double y) { return a * x / y - (x - y) * (x - y); };
             });

@@ -399,7 +399,8 @@ TEST_F(TemplateFlowTest, EMarksBoxEWithTextChoices)
 TEST_F(TemplateFlowTest, EqualTextsDrawANewProblemBeforeAnythingIsShown)
 {
     // The right choice's own text repeated, then two wrong ones equal.
-    Small().queued = {Texts({"", "a", "b", "b", "d", ""}, 2), Texts({"", "a", "b", "c", "a", ""}, 2),
+    Small().queued = {Texts({"", "a", "b", "b", "d", ""}, 2),
+                      Texts({"", "a", "b", "c", "a", ""}, 2),
                       Texts({"", "p", "q", "r", "s", ""}, 1)};
     LookThenClick(
         [this] {
@@ -416,7 +417,8 @@ TEST_F(TemplateFlowTest, EqualTextsDrawANewProblemBeforeAnythingIsShown)
 
     // In practice as well: the first problem the student answers is a whole one.
     Small() = SmallGenerator{};
-    Small().queued = {Texts({"", "a", "a", "c", "d", ""}, 1), Texts({"", "p", "q", "r", "s", ""}, 1)};
+    Small().queued = {Texts({"", "a", "a", "c", "d", ""}, 1),
+                      Texts({"", "p", "q", "r", "s", ""}, 1)};
     LookThenClick([this] { EXPECT_EQ(window->LessonLines().at(1), "Problem 2"); }, "A");
     Choose(4);
     Practise(SmallDoProblem, SmallGenerator::kType);

@@ -45,7 +45,9 @@ protected:
         using Call = display::RecordingSurface::Call;
         QSize size;
         for (const Call& c : window->expHeading.log())
-            size = c.kind == Call::Kind::Clear ? QSize() : c.kind == Call::Kind::Image ? c.area.size() : size;
+            size = c.kind == Call::Kind::Clear   ? QSize()
+                   : c.kind == Call::Kind::Image ? c.area.size()
+                                                 : size;
         return size;
     }
     // The explanation's heading strip shows heading picture n from its top-left corner.
@@ -208,7 +210,8 @@ protected:
     {
         Ints(random, {1}, 8);
         Distinct(random, {position}, 4);
-        for (auto t : std::vector<std::array<int, 3>>{{1, 3, -2}, {2, 5, 2}, {4, 0, -3}, {1, -1, 1}})
+        const std::array<int, 3> triples[] = {{1, 3, -2}, {2, 5, 2}, {4, 0, -3}, {1, -1, 1}};
+        for (const auto& t : triples)
             Ints(random, {t[0] + 5, t[1] + 5, t[2] + 5}, 11);
     }
     const Lines kExample = {
@@ -398,7 +401,8 @@ TEST_F(WorkedExamplesTest, Type8NoneOfTheAbove)
     EXPECT_EQ(statement, (Lines{Blanks(11) + "PROBLEM TYPE 8", "Consider the determinant",
                                 "to the right.", Blanks(28) + "2   5   1", "What is its value?",
                                 Blanks(28) + "4   0   2", Blanks(28) + "0   3   4"}));
-    EXPECT_EQ(boxes, (std::array<std::string, 6>{"", "56", "-70", "-60", "66", "None of the above"}));
+    EXPECT_EQ(boxes,
+              (std::array<std::string, 6>{"", "56", "-70", "-60", "66", "None of the above"}));
     EXPECT_EQ(verdict, display::FeedbackState::Verdict::Correct);
     EXPECT_EQ(explanation, (Lines{"A 3 x 3 determinant has three rows",
                                   "and three columns.",

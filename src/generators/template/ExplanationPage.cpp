@@ -13,7 +13,9 @@ void PrintPage(std::span<const PageLine> page)
         const std::string text(line.text);
         switch (line.kind) {
         case PageLine::Kind::Markup: ExpPrintMarkup(text); break;
-        case PageLine::Kind::SuperscriptMarkup: ExpPrintMarkup(SuperscriptCodesToMarkup(text)); break;
+        case PageLine::Kind::SuperscriptMarkup:
+            ExpPrintMarkup(SuperscriptCodesToMarkup(text));
+            break;
         case PageLine::Kind::MarkupIndented:
             ExpPrintMarkupIndented(text, static_cast<float>(line.col));
             break;
@@ -23,7 +25,9 @@ void PrintPage(std::span<const PageLine> page)
             ExpLocateCursor(line.row, line.col);
             ExpPrintLine(text);
             break;
-        case PageLine::Kind::Bar: ExpDrawLine(line.row, line.col, line.row2, line.col2, 0, 2); break;
+        case PageLine::Kind::Bar:
+            ExpDrawLine(line.row, line.col, line.row2, line.col2, 0, 2);
+            break;
         }
     }
 }

@@ -53,8 +53,9 @@ struct ShownProblem {
 };
 
 // Runs the generator once in test mode, as the test driver calls it for problem 1 of a test,
-// and answers its one wait by clicking box A. The window's logs of drawing calls start empty. Messages the generator shows are kept in
-// messages (when given). The random source is the caller's.
+// and answers its one wait by clicking box A. The window's logs of drawing calls start empty.
+// Messages the generator shows are kept in messages (when given). The random source is the
+// caller's.
 ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWindow& window,
                                 std::vector<std::string>* messages = nullptr);
 

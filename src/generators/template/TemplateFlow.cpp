@@ -140,7 +140,8 @@ void GeneratorTemplate::PrintChoices(const AnswerBoxSettings& boxes)
     }
     if (gChoiceCount != 5)
         return;
-    picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY), static_cast<std::int16_t>(boxes.boxEX));
+    picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY),
+                    static_cast<std::int16_t>(boxes.boxEX));
     picAnswerSetFont(5, "Times New Roman", true, 16);
     picAnswerPrint(5, BoxEText());
     picAnswerSetDefaultFont(5);
