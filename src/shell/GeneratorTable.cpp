@@ -9,14 +9,22 @@
 #include "shell/SessionState.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
 // Stands for a generator that is not part of the program yet: says so and returns as a
-// generator the student left at once.
+// generator the student left at once. In a test it logs the problem as unanswered, so the
+// results count it as missed (and never read an earlier test's entry at its place).
 void NotYetAvailable()
 {
     platform::showMessage(QStringLiteral("This problem type is not available yet."));
+    if (gTestMode == -1) {
+        auto n = static_cast<size_t>(++gTestAnswerCount);
+        gTestGivenAnswers[n] = "";
+        gTestCorrectAnswers[n] = "-";
+        gTestProblemTypes[n] = std::to_string(gProblemType);
+    }
 }
 
 constexpr std::array<Generator, 34> kGenerators = {

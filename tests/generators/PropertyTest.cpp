@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -75,9 +76,10 @@ TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
                 ++failures;
                 break;
             }
-            if (shown.correctLetter.empty()) {
-                // A type without a generator yet says so and records nothing.
-                EXPECT_EQ(seed, 1u) << "type " << type << " seed " << seed << " recorded nothing";
+            if (std::find(messages.begin(), messages.end(),
+                          "This problem type is not available yet.") != messages.end()) {
+                // A type without a generator yet says so and logs the problem as missed.
+                EXPECT_EQ(seed, 1u) << "type " << type << " seed " << seed;
                 break;
             }
             ++checked[type];
