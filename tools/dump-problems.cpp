@@ -1,13 +1,13 @@
 // Runs the real generator of a problem type in test mode on recording surfaces and prints what
 // the student would see, one JSON line per problem. See --help.
 
+#include "Headless.h"
 #include "generators/template/ProblemCapture.h"
 #include "platform/RandomSource.h"
 #include "shell/GeneratorTable.h"
 #include "shell/SessionState.h"
 
 #include <QApplication>
-#include <QDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,13 +83,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath(QStringLiteral("calvero-runtime"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
-    }
+    PrepareHeadlessRun();
     QApplication app(argc, argv);
     gScreenCols = 40;
     generators::RecordedProblemWindow window(false);

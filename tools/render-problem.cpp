@@ -2,6 +2,7 @@
 // answer boxes are drawn; optionally the feedback window after an answer and the explanation.
 // See the usage text below.
 
+#include "Headless.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Interaction.h"
 #include "platform/RandomSource.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -166,13 +166,7 @@ int main(int argc, char* argv[])
     }
     options.problem = positional[2];
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath(QStringLiteral("calvero-runtime"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
-    }
+    PrepareHeadlessRun();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);

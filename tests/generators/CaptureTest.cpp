@@ -22,12 +22,7 @@ protected:
 TEST_F(CaptureTest, ATestProblemAsDumpProblemsPrintsIt)
 {
     // The 2 x 2 worked example with "None of the above" right: rows (3, -4), (5, 2).
-    draws::Ints(random, {2}, 4);
-    draws::Ints(random, {2, 3, 6, 4, 1, 0, 0, 0, 0, 3}, 10);
-    draws::Distinct(random, {2, 5}, 9);
-    draws::Ints(random, {0, 1, 0, 0, 0, 0, 0, 0, 0}, 2);
-    draws::Distinct(random, {1, 4, 6}, 6);
-    draws::Ints(random, {0}, 8);
+    draws::Determinant(random, 3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 0);
     draws::Distinct(random, {3, 1, 4}, 4);
     generators::RecordedProblemWindow window(false);
     std::vector<std::string> messages;

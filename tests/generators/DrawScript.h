@@ -5,7 +5,11 @@
 
 #include "support/Seams.h"
 
+#include <array>
+#include <cstdlib>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace draws {
 
@@ -35,6 +39,28 @@ inline void Uniform(testing_support::ScriptedRandom& random, std::initializer_li
 {
     for (float v : values)
         random.values.push_back(v);
+}
+
+// The draws of one determinant problem (types 7 and 8): the right choice's position, the
+// entries (signed; 0 for the two zero positions of a 3 x 3 determinant, which zeros gives),
+// bumpStep, the picked candidates and the "None of the above" draw.
+inline void Determinant(testing_support::ScriptedRandom& random, int position,
+                        const std::array<int, 9>& entries, int bump, std::pair<int, int> zeros,
+                        std::initializer_list<int> candidates, int noneDraw)
+{
+    Ints(random, {position - 1}, 4);
+    std::vector<int> sizes;
+    for (int e : entries)
+        sizes.push_back(e == 0 ? 4 : std::abs(e) - 1);
+    Ints(random, {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5], sizes[6], sizes[7],
+                  sizes[8], bump - 1},
+         10);
+    Distinct(random, {zeros.first, zeros.second}, 9);
+    Ints(random, {entries[0] < 0, entries[1] < 0, entries[2] < 0, entries[3] < 0, entries[4] < 0,
+                  entries[5] < 0, entries[6] < 0, entries[7] < 0, entries[8] < 0},
+         2);
+    Distinct(random, candidates, 6);
+    Ints(random, {noneDraw}, 8);
 }
 
 } // namespace draws

@@ -1,7 +1,7 @@
 // Types 2 and 3: construction from scripted draws, statement, worked explanation lines.
 
 #include "DrawScript.h"
-#include "display/LessonPanelFixture.h"
+#include "GeneratorFixture.h"
 #include "generators/systems/MODPR01.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,8 @@ using draws::Ints;
 
 namespace {
 
-class Modpr01Test : public LessonPanelTest {
+class Modpr01Test : public GeneratorTest<MODPR01::Generator> {
 protected:
-    // A fresh module for the type, as the prologue leaves it.
-    MODPR01::Generator& Start(int type)
-    {
-        gen = MODPR01::Generator{};
-        gen.problemType = type;
-        gen.typeText = std::to_string(type);
-        gen.InitProblem();
-        return gen;
-    }
     // The draws of construction steps 1.1-1.4: shift, position, solution, two equations.
     void ScriptSystem(int shift, int position, std::pair<int, int> solution,
                       std::pair<int, int> eq1, std::pair<int, int> eq2)
@@ -32,8 +23,6 @@ protected:
         Ints(random, {eq1.first + 5, eq1.second + 5}, 11);
         Ints(random, {eq2.first + 5, eq2.second + 5}, 11);
     }
-
-    MODPR01::Generator gen;
 };
 
 TEST(Modpr01Format, EquationTextsKeepTheirColumns)

@@ -1,7 +1,7 @@
 // Types 4 and 5: construction from scripted draws, statement, duplicate and double-answer checks.
 
 #include "DrawScript.h"
-#include "display/LessonPanelFixture.h"
+#include "GeneratorFixture.h"
 #include "generators/systems/MODPR03.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,11 @@ using Triple = MODPR03::Generator::Triple;
 
 namespace {
 
-class Modpr03Test : public LessonPanelTest {
+class Modpr03Test : public GeneratorTest<MODPR03::Generator> {
 protected:
     MODPR03::Generator& Start(int type)
     {
-        gen = MODPR03::Generator{};
-        gen.problemType = type;
-        gen.typeText = std::to_string(type);
-        gen.FillOrdinalWords();
-        gen.InitProblem();
-        return gen;
+        return GeneratorTest::Start(type, [](MODPR03::Generator& g) { g.FillOrdinalWords(); });
     }
     void Triple3(const Triple& t) { Ints(random, {t[0] + 5, t[1] + 5, t[2] + 5}, 11); }
     // Steps 5-8: shift, position, solution, three equations.
@@ -40,8 +35,6 @@ protected:
     {
         ScriptSystem(2, position, {1, 3, -2}, {{{2, 5, 2}, {4, 0, -3}, {1, -1, 1}}});
     }
-
-    MODPR03::Generator gen;
 };
 
 TEST(Modpr03Format, EquationColumns)

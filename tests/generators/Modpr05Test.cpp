@@ -1,7 +1,7 @@
 // Type 6: statement kinds, the five equation forms, the choices and the statement.
 
 #include "DrawScript.h"
-#include "display/LessonPanelFixture.h"
+#include "GeneratorFixture.h"
 #include "generators/systems/MODPR05.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,9 @@ using generators::Step;
 
 namespace {
 
-class Modpr05Test : public LessonPanelTest {
+class Modpr05Test : public GeneratorTest<MODPR05::Generator> {
 protected:
-    MODPR05::Generator& Start()
-    {
-        gen = MODPR05::Generator{};
-        gen.problemType = 6;
-        gen.typeText = "6";
-        gen.InitProblem();
-        return gen;
-    }
+    MODPR05::Generator& Start() { return GeneratorTest::Start(6); }
     // BuildEquation's draws: u = d1 + 30, w = d2, then the form.
     void ScriptForm(int form, int d1 = 10, int d2 = 9)
     {
@@ -43,8 +36,6 @@ protected:
         for (int k = 1; k <= 6; ++k)
             ScriptForm(1, k, k + 10);
     }
-
-    MODPR05::Generator gen;
 };
 
 TEST(Modpr05Carets, EveryOneCharacterExponentIsClosed)

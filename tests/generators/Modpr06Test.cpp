@@ -1,7 +1,7 @@
 // Types 7 and 8: the determinant, its candidates and choices, and the statement.
 
 #include "DrawScript.h"
-#include "display/LessonPanelFixture.h"
+#include "GeneratorFixture.h"
 #include "generators/systems/MODPR06.h"
 
 #include <gtest/gtest.h>
@@ -12,40 +12,7 @@ using generators::Step;
 
 namespace {
 
-class Modpr06Test : public LessonPanelTest {
-protected:
-    MODPR06::Generator& Start(int type)
-    {
-        gen = MODPR06::Generator{};
-        gen.problemType = type;
-        gen.typeText = std::to_string(type);
-        gen.InitProblem();
-        return gen;
-    }
-    // The draws of one problem: the right choice's position, the entries (signed; 0 for the two
-    // zero positions of a 3 x 3 determinant, which zeros gives), bumpStep, the picked
-    // candidates and the "None of the above" draw.
-    void Script(int position, const std::array<int, 9>& entries, int bump,
-                std::pair<int, int> zeros, std::initializer_list<int> candidates, int noneDraw)
-    {
-        Ints(random, {position - 1}, 4);
-        std::vector<int> sizes;
-        for (int e : entries)
-            sizes.push_back(e == 0 ? 4 : std::abs(e) - 1);
-        Ints(random, {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5], sizes[6],
-                      sizes[7], sizes[8], bump - 1},
-             10);
-        Distinct(random, {zeros.first, zeros.second}, 9);
-        Ints(random, {entries[0] < 0, entries[1] < 0, entries[2] < 0, entries[3] < 0,
-                      entries[4] < 0, entries[5] < 0, entries[6] < 0, entries[7] < 0,
-                      entries[8] < 0},
-             2);
-        Distinct(random, candidates, 6);
-        Ints(random, {noneDraw}, 8);
-    }
-
-    MODPR06::Generator gen;
-};
+using Modpr06Test = GeneratorTest<MODPR06::Generator>;
 
 TEST(Modpr06Determinant, ComputeDeterminantIsPure)
 {
@@ -62,7 +29,7 @@ TEST_F(Modpr06Test, TwoByTwoWorkedExample)
 {
     Start(7);
     // Rows (3, -4) and (5, 2): 26. Candidates 6, -14, -20, 13, 26, -26; picks 1, 4, 6.
-    Script(3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 3);
+    draws::Determinant(random, 3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 3);
     ASSERT_EQ(gen.Construct(), Step::ShowProblem);
     EXPECT_TRUE(random.values.empty());
     EXPECT_EQ(gen.detSize, 2);
@@ -92,7 +59,7 @@ TEST_F(Modpr06Test, TwoByTwoWorkedExample)
 TEST_F(Modpr06Test, ThreeByThreeHasExactlyTwoZeros)
 {
     Start(8);
-    Script(1, {2, 5, 1, 4, 0, 2, 0, 3, 4}, 10, {5, 7}, {2, 3, 5}, 0);
+    draws::Determinant(random, 1, {2, 5, 1, 4, 0, 2, 0, 3, 4}, 10, {5, 7}, {2, 3, 5}, 0);
     gen.Construct();
     EXPECT_EQ(gen.detSize, 3);
     EXPECT_EQ(gen.savedDetEntries[5], 0);
@@ -111,7 +78,7 @@ TEST_F(Modpr06Test, NoSmallDivisorGivesTwiceTheValue)
 {
     Start(7);
     // Rows (3, 1) and (-1, 4): 13, no divisor 2-9. Candidates: 12, 11, -1, 26, 13, -13.
-    Script(2, {3, 1, 1, -1, 4, 1, 1, 1, 1}, 2, {1, 2}, {4, 5, 6}, 5);
+    draws::Determinant(random, 2, {3, 1, 1, -1, 4, 1, 1, 1, 1}, 2, {1, 2}, {4, 5, 6}, 5);
     gen.Construct();
     EXPECT_EQ(gen.detValue, 13);
     EXPECT_EQ(gen.detCandidates[4], 26);
@@ -122,10 +89,10 @@ TEST_F(Modpr06Test, NoSmallDivisorGivesTwiceTheValue)
     // Candidate 4 is never left over from an earlier problem: rows (4, 1), (2, 3) give 10 and
     // candidate 5; then rows (1, 2), (-1, -1) give 1, candidate 4 is 2, and candidate 1, -1,
     // equal to candidate 6, moves by bumpStep.
-    Script(2, {4, 1, 1, 2, 3, 1, 1, 1, 1}, 3, {1, 2}, {4, 1, 2}, 5);
+    draws::Determinant(random, 2, {4, 1, 1, 2, 3, 1, 1, 1, 1}, 3, {1, 2}, {4, 1, 2}, 5);
     gen.Construct();
     EXPECT_EQ(gen.detCandidates[4], 5);
-    Script(2, {1, 2, 1, -1, -1, 1, 1, 1, 1}, 3, {1, 2}, {4, 1, 2}, 5);
+    draws::Determinant(random, 2, {1, 2, 1, -1, -1, 1, 1, 1, 1}, 3, {1, 2}, {4, 1, 2}, 5);
     gen.Construct();
     EXPECT_EQ(gen.detValue, 1);
     EXPECT_EQ(gen.detCandidates[4], 2);

@@ -15,48 +15,14 @@
 #include "shell/TestResults.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
+#include "support/Watchdog.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
-#include <thread>
 
 namespace {
-
-// Ends the test run if the session does not finish.
-class Watchdog {
-public:
-    Watchdog()
-        : thread_([this] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(60), [this] { return stopped_; })) {
-                  std::fprintf(stderr, "watchdog: the practice session did not finish\n");
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool stopped_ = false;
-    std::thread thread_;
-};
 
 class PracticeRoadTest : public testing_support::SeamsTest {
 protected:
@@ -96,18 +62,13 @@ protected:
     }
 
     std::unique_ptr<frmMainMenu> mainMenu;
-    Watchdog watchdog;
+    testing_support::Watchdog watchdog{"the practice session"};
 };
 
 TEST_F(PracticeRoadTest, ADeterminantSessionFromThePracticeMenu)
 {
     // The first problem is the 2 x 2 worked example: 26 in box A.
-    draws::Ints(random, {2}, 4);
-    draws::Ints(random, {2, 3, 6, 4, 1, 0, 0, 0, 0, 3}, 10);
-    draws::Distinct(random, {2, 5}, 9);
-    draws::Ints(random, {0, 1, 0, 0, 0, 0, 0, 0, 0}, 2);
-    draws::Distinct(random, {1, 4, 6}, 6);
-    draws::Ints(random, {3}, 8);
+    draws::Determinant(random, 3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 3);
     draws::Distinct(random, {3, 1, 4}, 4);
 
     student.then([](QWidget*) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using draws::Distinct;
 using draws::Ints;
 using Lines = std::vector<std::string>;
@@ -22,11 +24,18 @@ protected:
     // Answers with the letter, asks for the explanation, reads it, and leaves.
     void AnswerAndExplain(const std::string& letter)
     {
-        student.then([this, letter](QWidget*) {
+        AnswerAndExplain([letter] { return letter; });
+    }
+    // The same with the letter chosen once the boxes are drawn; no letter leaves the answer
+    // unset.
+    void AnswerAndExplain(std::function<std::string()> choose)
+    {
+        student.then([this, choose](QWidget*) {
             statement = window->LessonLines();
             panelBars = Drawn(window->lesson, display::RecordingSurface::Call::Kind::FilledBox);
             boxes = Boxes();
-            gResponse = letter;
+            if (const std::string letter = choose(); !letter.empty())
+                gResponse = letter;
         });
         student.then([this](QWidget*) {
             verdict = display::problemWindow().feedback.verdict;
@@ -138,22 +147,12 @@ TEST_F(WorkedExamplesTest, Type2BothWordings)
     // The perturbed choices and the box order come from the seeded draws that follow: the
     // student clicks the box that shows the combination.
     auto answerCombination = [this] {
-        student.then([this](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
+        AnswerAndExplain([this] {
             for (int box = 1; box <= 4; ++box)
                 if (boxes[static_cast<size_t>(box)] == "  -x +  5y =  9")
-                    gResponse = std::string(1, static_cast<char>('A' + box - 1));
+                    return std::string(1, static_cast<char>('A' + box - 1));
+            return std::string();
         });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
     };
 
     script(1);
@@ -339,27 +338,9 @@ TEST_F(WorkedExamplesTest, Type6)
     EXPECT_TRUE(HeadingPictureIs(4));
 }
 
-// The draws of a determinant problem; entries signed, 0 for the two zero positions.
-void ScriptDeterminant(testing_support::ScriptedRandom& random, int position,
-                       std::array<int, 9> e, int bump, std::pair<int, int> zeros,
-                       std::initializer_list<int> candidates, int noneDraw)
-{
-    Ints(random, {position - 1}, 4);
-    std::vector<int> m;
-    for (int v : e)
-        m.push_back(v == 0 ? 4 : std::abs(v) - 1);
-    Ints(random, {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], bump - 1}, 10);
-    Distinct(random, {zeros.first, zeros.second}, 9);
-    Ints(random,
-         {e[0] < 0, e[1] < 0, e[2] < 0, e[3] < 0, e[4] < 0, e[5] < 0, e[6] < 0, e[7] < 0, e[8] < 0},
-         2);
-    Distinct(random, candidates, 6);
-    Ints(random, {noneDraw}, 8);
-}
-
 TEST_F(WorkedExamplesTest, Type7)
 {
-    ScriptDeterminant(random, 3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 3);
+    draws::Determinant(random, 3, {3, -4, 7, 5, 2, 1, 1, 1, 1}, 4, {2, 5}, {1, 4, 6}, 3);
     Distinct(random, {3, 1, 4}, 4);
     AnswerAndExplain("A");
     Practise(MODPR06::DoProblem, 7);
@@ -393,7 +374,7 @@ TEST_F(WorkedExamplesTest, Type7)
 TEST_F(WorkedExamplesTest, Type8NoneOfTheAbove)
 {
     // Value -80; "None of the above" is right and the value shows in no box.
-    ScriptDeterminant(random, 1, {2, 5, 1, 4, 0, 2, 0, 3, 4}, 10, {5, 7}, {2, 3, 5}, 0);
+    draws::Determinant(random, 1, {2, 5, 1, 4, 0, 2, 0, 3, 4}, 10, {5, 7}, {2, 3, 5}, 0);
     Distinct(random, {3, 1, 4}, 4);
     AnswerAndExplain("E");
     Practise(MODPR06::DoProblem, 8);

@@ -13,6 +13,7 @@
 #include "shell/SessionState.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
+#include "support/Watchdog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,47 +25,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
 
 using testing_support::ProgramEnded;
 using testing_support::UnscriptedWait;
 
 namespace {
-
-// Ends the test run if a test that drives the real windows does not finish.
-class Watchdog {
-public:
-    Watchdog()
-        : thread_([this] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(60), [this] { return stopped_; })) {
-                  std::fprintf(stderr, "watchdog: a window test did not finish\n");
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool stopped_ = false;
-    std::thread thread_;
-};
 
 QRect twipRect(int left, int top, int width, int height)
 {
@@ -375,7 +340,7 @@ TEST_F(ProblemWindowTest, AfterAnExplanationTheOptionsWindowShowsNoVerdict)
 // the feedback window with its verdict, an option, and the problem window cleared behind it.
 TEST_F(ProblemWindowTest, EndToEndAClickOnABoxLeadsToTheFeedbackWindow)
 {
-    Watchdog watchdog;
+    testing_support::Watchdog watchdog("a window test");
     frmPR& window = open();
     ClearProblemWindow();
     PrintProblemHeading(0, 3, 0);
