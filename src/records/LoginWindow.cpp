@@ -71,12 +71,7 @@ void frmLogin::Form_Load()
 void frmLogin::ReadStudents()
 {
     // Whole records only: a partial record at the end is no student.
-    records::ReadResult roster = ReadStudentRecords();
-    if (!roster.status.ok)
-        platform::showMessage(
-            records::DescribeFailure(roster.status,
-                                     QStringLiteral("The student list could not be read.")),
-            {}, platform::MessageIcon::Warning);
+    records::ReadResult roster = ReadStudentRecordsReported();
     StudentCount = static_cast<int>(roster.records.size());
     gStudentList.assign(1, {});
     for (const std::string& record : roster.records)

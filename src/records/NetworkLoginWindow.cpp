@@ -28,13 +28,6 @@ constexpr int kClassNameWidth = 25;
 const QColor kLightCyan(192, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 
-void reportUnread(const records::FileResult& status, const QString& what)
-{
-    if (!status.ok)
-        platform::showMessage(records::DescribeFailure(status, what), {},
-                              platform::MessageIcon::Warning);
-}
-
 QListWidget* makeList(QWidget* parent, const char* name, const QFont& font, int left)
 {
     auto* list = new QListWidget(parent);
@@ -101,7 +94,7 @@ void frmNetworkLogin::ReadClasses()
     gClassName.clear();
     gClassNumber = 0;
     ListRead classes = ReadClassItems();
-    reportUnread(classes.status, QStringLiteral("The class list could not be read."));
+    records::ReportFailure(classes.status, QStringLiteral("The class list could not be read."));
     gClassList.assign(1, {});
     gClassList.insert(gClassList.end(), classes.items.begin(), classes.items.end());
     ClassCount = static_cast<int>(classes.items.size());
@@ -135,7 +128,7 @@ void frmNetworkLogin::ReadStudents(std::int16_t classNumber)
     gStudentName.clear();
     gStudentNumber = 0;
     ListRead students = ReadNetworkStudentItems(classNumber);
-    reportUnread(students.status, QStringLiteral("The student list could not be read."));
+    records::ReportFailure(students.status, QStringLiteral("The student list could not be read."));
     gStudentList.assign(1, {});
     gStudentList.insert(gStudentList.end(), students.items.begin(), students.items.end());
     StudentCount = static_cast<int>(students.items.size());

@@ -1,5 +1,7 @@
 #include "records/RecordFile.h"
 
+#include "platform/Interaction.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -303,6 +305,31 @@ QString DescribeFailure(const FileResult& result, const QString& what)
         text += QStringLiteral("\n\nCheck that the folder %1 may be written to.")
                     .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
     return text;
+}
+
+bool ReportFailure(const FileResult& result, const QString& what)
+{
+    if (result.ok)
+        return false;
+    platform::showMessage(DescribeFailure(result, what), {}, platform::MessageIcon::Warning);
+    return true;
+}
+
+FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPath,
+                              int recordLength,
+                              const std::function<bool(const std::string&)>& removed,
+                              std::chrono::milliseconds patience)
+{
+    return RewriteFixedRecords(
+        path, tmpPath, recordLength,
+        [&](std::vector<std::string> all) {
+            std::vector<std::string> kept;
+            for (std::string& record : all)
+                if (!removed(record))
+                    kept.push_back(std::move(record));
+            return kept;
+        },
+        patience);
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }

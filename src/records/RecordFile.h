@@ -56,6 +56,14 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 // A sentence or two for a message box: what could not be done (what: "The student list could
 // not be changed."), the file and the system's reason.
 QString DescribeFailure(const FileResult& result, const QString& what);
+// When the operation failed, says so in a warning box (DescribeFailure's text); true if it did.
+bool ReportFailure(const FileResult& result, const QString& what);
+
+// Removes the records for which removed(record) is true, as RewriteFixedRecords changes a file.
+FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPath,
+                              int recordLength,
+                              const std::function<bool(const std::string&)>& removed,
+                              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
 // error would. Tests also use it to end a child process in the middle of a rewrite.

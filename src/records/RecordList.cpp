@@ -232,15 +232,8 @@ records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
 {
     if (mode != 1 && mode != 2)
         return {};
-    return records::RewriteFixedRecords(
+    return records::RemoveFixedRecords(
         RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
-        [&](std::vector<std::string> all) {
-            std::vector<std::string> kept;
-            if (mode == 1)
-                for (std::string& record : all)
-                    if (studentOf(record) != student)
-                        kept.push_back(std::move(record));
-            return kept;
-        },
+        [&](const std::string& record) { return mode == 2 || studentOf(record) == student; },
         records::gLockPatience);
 }

@@ -150,19 +150,13 @@ void frmDisplay::ShowRecordList(std::int16_t student)
 {
     const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
     const records::FileResult status = BuildRecordList(student);
-    if (!status.ok) {
-        const bool recordsUnread = status.path == RecordsFilePath();
-        platform::showMessage(
-            records::DescribeFailure(status, recordsUnread
-                                                 ? QStringLiteral("The student records could "
-                                                                  "not be read.")
-                                                 : QStringLiteral("The student names could not "
-                                                                  "be read, so they are left "
-                                                                  "blank.")),
-            {}, platform::MessageIcon::Warning);
-        if (recordsUnread)
-            return;
-    }
+    const bool recordsUnread = status.path == RecordsFilePath();
+    const QString what =
+        recordsUnread ? QStringLiteral("The student records could not be read.")
+                      : QStringLiteral("The student names could not be read, so they are left "
+                                       "blank.");
+    if (records::ReportFailure(status, what) && recordsUnread)
+        return;
     if (gRecordCount == 0) {
         platform::showMessage(QStringLiteral("No records found."));
         return;

@@ -132,14 +132,10 @@ void PrintRecordReport(std::int16_t student)
         student == -1 ? std::string("All Students") : FixWidth(StudentName(student), 21);
     records::FileResult status;
     const int count = BuildReportList(student, status);
-    if (!status.ok) {
-        // Without the roster the names would be blank: better no report than a wrong one.
-        platform::showMessage(records::DescribeFailure(
-                                  status, QStringLiteral("The student records could not be read, "
-                                                         "so nothing was printed.")),
-                              {}, platform::MessageIcon::Warning);
+    // Without the roster the names would be blank: better no report than a wrong one.
+    if (records::ReportFailure(status, QStringLiteral("The student records could not be read, "
+                                                      "so nothing was printed.")))
         return;
-    }
     if (count == 0) {
         platform::showMessage(QStringLiteral("No records found."));
         return;

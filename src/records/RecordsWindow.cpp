@@ -94,18 +94,7 @@ void frmRecords::Form_Load()
 
 void frmRecords::UpdateStudentList()
 {
-    records::ReadResult roster = ReadStudentRecords();
-    if (!roster.status.ok)
-        platform::showMessage(
-            records::DescribeFailure(roster.status,
-                                     QStringLiteral("The student list could not be read.")),
-            {}, platform::MessageIcon::Warning);
-    entries_.clear();
-    for (const std::string& record : roster.records) {
-        gStudentRecord = record;
-        entries_.push_back(StudentListItem(record));
-    }
-    SortListEntries(entries_);
+    entries_ = SortedStudentListItems();
     ShowListEntries(*lstStudents, entries_);
 }
 
@@ -192,10 +181,7 @@ void frmRecords::EraseAll()
             QString()) != platform::Confirmation::Yes)
         return;
     records::FileResult erased = DeleteRecords(0, 2);
-    if (!erased.ok)
-        platform::showMessage(
-            records::DescribeFailure(erased, QStringLiteral("The records could not be erased.")),
-            {}, platform::MessageIcon::Warning);
+    records::ReportFailure(erased, QStringLiteral("The records could not be erased."));
 }
 
 void frmRecords::EraseRecords()
@@ -209,11 +195,7 @@ void frmRecords::EraseRecords()
             QString()) != platform::Confirmation::Yes)
         return;
     records::FileResult erased = DeleteRecords(static_cast<std::int16_t>(ListItemNumber(entry)), 1);
-    if (!erased.ok)
-        platform::showMessage(
-            records::DescribeFailure(erased,
-                                     QStringLiteral("The student's records could not be erased.")),
-            {}, platform::MessageIcon::Warning);
+    records::ReportFailure(erased, QStringLiteral("The student's records could not be erased."));
 }
 
 void ShowRecordsWindow()

@@ -103,18 +103,7 @@ void frmStudents::Form_Load()
 
 void frmStudents::UpdateStudentList()
 {
-    records::ReadResult roster = ReadStudentRecords();
-    if (!roster.status.ok)
-        platform::showMessage(
-            records::DescribeFailure(roster.status,
-                                     QStringLiteral("The student list could not be read.")),
-            {}, platform::MessageIcon::Warning);
-    entries_.clear();
-    for (const std::string& record : roster.records) {
-        gStudentRecord = record;
-        entries_.push_back(StudentListItem(record));
-    }
-    SortListEntries(entries_);
+    entries_ = SortedStudentListItems();
     ShowListEntries(*lstStudents, entries_);
     if (!entries_.empty())
         SetStudentButtons(1, 0, 0, 1);
@@ -178,12 +167,8 @@ void frmStudents::AddStudent()
         platform::showMessage(rosterFullText());
         return;
     }
-    if (!added.file.ok) {
-        platform::showMessage(
-            records::DescribeFailure(added.file, QStringLiteral("The student could not be added.")),
-            {}, platform::MessageIcon::Warning);
+    if (records::ReportFailure(added.file, QStringLiteral("The student could not be added.")))
         return;
-    }
     UpdateStudentList();
     SetStudentButtons(1, 0, 0, 1);
 }
@@ -203,11 +188,7 @@ void frmStudents::EditStudent()
     if (nothingTyped(answer))
         return;
     records::FileResult renamed = FileEditStudent(number, platform::toBytes(*answer));
-    if (!renamed.ok)
-        platform::showMessage(
-            records::DescribeFailure(renamed,
-                                     QStringLiteral("The student's name could not be changed.")),
-            {}, platform::MessageIcon::Warning);
+    records::ReportFailure(renamed, QStringLiteral("The student's name could not be changed."));
     UpdateStudentList();
 }
 
@@ -232,19 +213,12 @@ void frmStudents::DeleteStudent()
     // The roster entry goes only once its records are gone: a student whose records stayed
     // behind would leave them to the next student given the same number.
     records::FileResult removed = DeleteRecords(number, 1);
-    if (!removed.ok) {
-        platform::showMessage(
-            records::DescribeFailure(removed,
-                                     QStringLiteral("The student's progress records could not be "
-                                                    "removed, so the student was not deleted.")),
-            {}, platform::MessageIcon::Warning);
+    if (records::ReportFailure(removed,
+                               QStringLiteral("The student's progress records could not be "
+                                              "removed, so the student was not deleted.")))
         return;
-    }
     records::FileResult deleted = FileDeleteStudent(number, 1);
-    if (!deleted.ok)
-        platform::showMessage(
-            records::DescribeFailure(deleted, QStringLiteral("The student could not be deleted.")),
-            {}, platform::MessageIcon::Warning);
+    records::ReportFailure(deleted, QStringLiteral("The student could not be deleted."));
     UpdateStudentList();
 }
 
@@ -255,19 +229,11 @@ void frmStudents::EraseAllStudents()
     if (answer != platform::Confirmation::Yes)
         return;
     records::FileResult removed = DeleteRecords(0, 2);
-    if (!removed.ok) {
-        platform::showMessage(
-            records::DescribeFailure(removed,
-                                     QStringLiteral("The progress records could not be erased, "
-                                                    "so the students were not erased.")),
-            {}, platform::MessageIcon::Warning);
+    if (records::ReportFailure(removed, QStringLiteral("The progress records could not be erased, "
+                                                       "so the students were not erased.")))
         return;
-    }
     records::FileResult erased = FileDeleteStudent(0, 2);
-    if (!erased.ok) {
-        platform::showMessage(
-            records::DescribeFailure(erased, QStringLiteral("The students could not be erased.")),
-            {}, platform::MessageIcon::Warning);
+    if (records::ReportFailure(erased, QStringLiteral("The students could not be erased."))) {
         UpdateStudentList();
         return;
     }

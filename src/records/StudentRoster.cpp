@@ -1,6 +1,7 @@
 #include "records/StudentRoster.h"
 
 #include "records/RecordText.h"
+#include "records/SortedList.h"
 #include "shell/SessionState.h"
 
 namespace {
@@ -34,6 +35,24 @@ int ListItemNumber(const std::string& item)
 records::ReadResult ReadStudentRecords()
 {
     return records::ReadFixedRecords(StudentsFilePath(), kStudentRecordLength);
+}
+
+records::ReadResult ReadStudentRecordsReported()
+{
+    records::ReadResult roster = ReadStudentRecords();
+    records::ReportFailure(roster.status, QStringLiteral("The student list could not be read."));
+    return roster;
+}
+
+std::vector<std::string> SortedStudentListItems()
+{
+    std::vector<std::string> items;
+    for (const std::string& record : ReadStudentRecordsReported().records) {
+        gStudentRecord = record;
+        items.push_back(StudentListItem(record));
+    }
+    SortListEntries(items);
+    return items;
 }
 
 bool StudentNumberInUse(std::int16_t number)
@@ -108,15 +127,10 @@ records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t dele
 {
     if (deletecase != 1 && deletecase != 2)
         return {};
-    return records::RewriteFixedRecords(
+    return records::RemoveFixedRecords(
         StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
-        [&](std::vector<std::string> roster) {
-            std::vector<std::string> kept;
-            if (deletecase == 1)
-                for (std::string& record : roster)
-                    if (recordNumber(record) != studentnum)
-                        kept.push_back(std::move(record));
-            return kept;
+        [&](const std::string& record) {
+            return deletecase == 2 || recordNumber(record) == studentnum;
         },
         records::gLockPatience);
 }

@@ -32,6 +32,11 @@ int ListItemNumber(const std::string& item);
 
 // The roster's records in file order.
 records::ReadResult ReadStudentRecords();
+// The same for the windows that list the roster: a roster that cannot be read is reported in a
+// warning box.
+records::ReadResult ReadStudentRecordsReported();
+// Every record's list entry, in list order, from ReadStudentRecordsReported.
+std::vector<std::string> SortedStudentListItems();
 
 bool StudentNumberInUse(std::int16_t number);
 // The name field (with its trailing blanks) of the first record with that number; "" if none.

@@ -85,14 +85,7 @@ TEST_F(LoginWindowTest, LooksAsDesigned)
     EXPECT_EQ(window.cmdLogin->y(), window.cmdSkip->y());
     EXPECT_GT(window.cmdLogin->y(), window.lstStudents->geometry().bottom());
     // Tab order: the list, Skip, Login.
-    std::vector<QWidget*> tabOrder;
-    QWidget* at = window.lstStudents;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            tabOrder.push_back(at);
-        at = at->nextInFocusChain();
-    } while (at != window.lstStudents);
-    EXPECT_EQ(tabOrder,
+    EXPECT_EQ(tabOrderFrom(window.lstStudents),
               (std::vector<QWidget*>{window.lstStudents, window.cmdSkip, window.cmdLogin}));
 }
 

@@ -138,6 +138,26 @@ protected:
         QTest::keyClicks(window.txtPassword, QString::fromLatin1(keys));
     }
 
+    // Chooses the class and the student whose names begin so, and clicks Login.
+    static void logIn(frmNetworkLogin& login, const std::string& className,
+                      const std::string& studentName)
+    {
+        choose(*login.lstClasses, className);
+        choose(*login.lstStudents, studentName);
+        login.cmdLogin_Click();
+    }
+
+    // The whole login of that student, who types the password when asked for it.
+    void logInWithPassword(const std::string& className, const std::string& studentName,
+                           const char* password)
+    {
+        inPassword([password](frmPassword& window) {
+            type(window, password);
+            window.cmdOK->click();
+        });
+        runLogin([&](frmNetworkLogin& login) { logIn(login, className, studentName); });
+    }
+
     void expectNobodyLoggedIn() const
     {
         EXPECT_EQ(gClassName, "");
@@ -176,15 +196,9 @@ TEST_F(NetworkLoginTest, LooksAsDesigned)
     EXPECT_TRUE(window.cmdLogin->isDefault());
     EXPECT_LT(window.cmdLogin->x(), window.cmdSkip->x());
     EXPECT_GT(window.cmdLogin->y(), window.Label1->geometry().bottom());
-    std::vector<QWidget*> tabOrder;
-    QWidget* at = window.lstStudents;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            tabOrder.push_back(at);
-        at = at->nextInFocusChain();
-    } while (at != window.lstStudents);
-    EXPECT_EQ(tabOrder, (std::vector<QWidget*>{window.lstStudents, window.cmdLogin, window.cmdSkip,
-                                               window.lstClasses}));
+    EXPECT_EQ(tabOrderFrom(window.lstStudents),
+              (std::vector<QWidget*>{window.lstStudents, window.cmdLogin, window.cmdSkip,
+                                     window.lstClasses}));
 
     frmPassword password;
     password.Form_Load("Zoe Young" + std::string(12, ' '));
@@ -199,14 +213,8 @@ TEST_F(NetworkLoginTest, LooksAsDesigned)
     EXPECT_EQ(password.cmdOK->text(), "OK");
     EXPECT_FALSE(password.cmdOK->isDefault());
     EXPECT_FALSE(password.cmdOK->autoDefault());
-    std::vector<QWidget*> passwordTabOrder;
-    at = password.txtPassword;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            passwordTabOrder.push_back(at);
-        at = at->nextInFocusChain();
-    } while (at != password.txtPassword);
-    EXPECT_EQ(passwordTabOrder, (std::vector<QWidget*>{password.txtPassword, password.cmdOK}));
+    EXPECT_EQ(tabOrderFrom(password.txtPassword),
+              (std::vector<QWidget*>{password.txtPassword, password.cmdOK}));
 }
 
 TEST_F(NetworkLoginTest, ClassesAndTheChosenClassesStudentsAreListedByName)
@@ -254,9 +262,7 @@ TEST_F(NetworkLoginTest, TheRightPasswordLogsTheStudentIn)
         EXPECT_EQ(window.txtPassword->text(), "") << "the password does not stay in the box";
     });
     runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Zoe");
-        login.cmdLogin_Click();
+        logIn(login, "Period 3", "Zoe");
         EXPECT_EQ(login.result(), QDialog::Accepted);
     });
     EXPECT_TRUE(passwordShown);
@@ -303,15 +309,7 @@ TEST_F(NetworkLoginTest, EnterLogsInAndEscSkips)
 TEST_F(NetworkLoginTest, PasswordBlanksAroundTheStoredFieldAreTrimmed)
 {
     writeLists();
-    inPassword([&](frmPassword& window) {
-        type(window, "xy");
-        window.cmdOK->click();
-    });
-    runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Bea");
-        login.cmdLogin_Click();
-    });
+    logInWithPassword("Period 3", "Bea", "xy");
     EXPECT_EQ(gStudentNumber, 15);
     EXPECT_TRUE(student.messages.empty());
 }
@@ -329,11 +327,7 @@ TEST_F(NetworkLoginTest, TwoWrongPasswordsThenTheRightOneLogIn)
         type(window, "AB12");
         window.cmdOK->click();
     });
-    runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Zoe");
-        login.cmdLogin_Click();
-    });
+    runLogin([&](frmNetworkLogin& login) { logIn(login, "Period 3", "Zoe"); });
     ASSERT_EQ(student.messages.size(), 2u);
     for (const auto& message : student.messages) {
         EXPECT_EQ(message.text, "Password is incorrect.");
@@ -352,11 +346,7 @@ TEST_F(NetworkLoginTest, ThreeWrongPasswordsEndTheProgramWithNobodyLoggedIn)
             window.cmdOK_Click();
         }
     });
-    EXPECT_THROW(runLogin([&](frmNetworkLogin& login) {
-                     choose(*login.lstClasses, "Period 3");
-                     choose(*login.lstStudents, "Zoe");
-                     login.cmdLogin_Click();
-                 }),
+    EXPECT_THROW(runLogin([&](frmNetworkLogin& login) { logIn(login, "Period 3", "Zoe"); }),
                  ProgramEnded);
     ASSERT_EQ(student.messages.size(), 3u);
     EXPECT_EQ(student.messages[1].text, "Password is incorrect.");
@@ -390,9 +380,7 @@ TEST_F(NetworkLoginTest, EnterEscPastingAndClosingLogNobodyIn)
         // Should the window go all the same, nobody logs in.
     });
     runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Zoe");
-        login.cmdLogin_Click();
+        logIn(login, "Period 3", "Zoe");
         EXPECT_TRUE(login.isVisible()) << "the login window stays";
         expectNobodyLoggedIn();
         login.cmdSkip->click();
@@ -499,15 +487,7 @@ TEST_F(NetworkLoginTest, TheListsAreOnlyRead)
         QFile::setPermissions(QString::fromStdString(path("classes.dat")), QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path("students.dat")),
                                       QFileDevice::ReadOwner));
-    inPassword([&](frmPassword& window) {
-        type(window, "AB12");
-        window.cmdOK->click();
-    });
-    runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Zoe");
-        login.cmdLogin_Click();
-    });
+    logInWithPassword("Period 3", "Zoe", "AB12");
     EXPECT_EQ(gStudentNumber, 4);
     EXPECT_TRUE(student.messages.empty());
     EXPECT_EQ(readFile("classes.dat"), classes);
@@ -599,15 +579,7 @@ TEST_F(NetworkLoginTest, TheScrambleAmountIsTheInstalledOne)
     gScrambleAmount = 17;
     writeFile("classes.dat", classRecord("Algebra", "5"));
     writeFile("students.dat", studentRecord("Ann", "1", "5", scrambled("K9")));
-    inPassword([&](frmPassword& window) {
-        type(window, "K9");
-        window.cmdOK->click();
-    });
-    runLogin([&](frmNetworkLogin& login) {
-        choose(*login.lstClasses, "Algebra");
-        choose(*login.lstStudents, "Ann");
-        login.cmdLogin_Click();
-    });
+    logInWithPassword("Algebra", "Ann", "K9");
     EXPECT_EQ(gStudentNumber, 1);
 }
 
@@ -628,10 +600,7 @@ TEST_F(NetworkLoginTest, TheStartUpLogsInFromTheParentFolderLists)
     frmMainMenu menu;
     StartUpScript script;
     script.login = [&](QDialog& dialog) {
-        auto& login = static_cast<frmNetworkLogin&>(dialog);
-        choose(*login.lstClasses, "Period 3");
-        choose(*login.lstStudents, "Zoe");
-        login.cmdLogin_Click();
+        logIn(static_cast<frmNetworkLogin&>(dialog), "Period 3", "Zoe");
     };
     ScriptStartUp(student, script);
     queuePassword();

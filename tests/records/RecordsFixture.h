@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +70,19 @@ protected:
         return bytes;
     }
 };
+
+// The widgets that Tab reaches, in order, starting from first.
+inline std::vector<QWidget*> tabOrderFrom(QWidget* first)
+{
+    std::vector<QWidget*> order;
+    QWidget* at = first;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            order.push_back(at);
+        at = at->nextInFocusChain();
+    } while (at != first);
+    return order;
+}
 
 // A progress record: "P4", class 99, the student, date, kind, type and the three counts.
 inline std::string progress(int student, const std::string& mmddyy, const std::string& kind,
