@@ -2,7 +2,7 @@
 
 #include "display/DisplayState.h"
 #include "display/GlyphShapes.h"
-#include "display/Helpers.h"
+#include "display/Markup.h"
 #include "display/ProblemPictures.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Fonts.h"
@@ -183,24 +183,15 @@ void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text)
 void picAnswerisPrintExponentExpression(std::int16_t index, const std::string& text,
                                         std::int16_t size)
 {
-    if (CountChar(text, "^") % 2 != 0)
-        platform::failConsistency("An incorrect number of ^ characters appears in the string \n"
-                                  "supplied to SUB isPrintExponentExpression");
+    // Without carets the text prints whole (the count is even, so nothing can fail).
     if (text.find('^') == std::string::npos) {
         picAnswerPrint(index, text);
         return;
     }
-    bool raised = false;
-    for (char c : text) {
-        if (c == '^') {
-            raised = !raised;
-            continue;
-        }
-        if (raised)
-            picAnswerPrintSmallText(index, std::string(1, c), size);
-        else
-            picAnswerPrintNoNewline(index, std::string(1, c));
-    }
+    PrintExponentChars(
+        text, "isPrintExponentExpression",
+        [index](const std::string& c) { picAnswerPrintNoNewline(index, c); },
+        [index, size](const std::string& c) { picAnswerPrintSmallText(index, c, size); });
 }
 
 void picAnswerPrintSmallText(std::int16_t index, const std::string& text, std::int16_t size)

@@ -70,21 +70,19 @@ void SetupExplanationWindow(std::int16_t layout, std::int16_t scrollLines,
         }
         break;
     case 2:
-        ShowWithFont(frame, QRectF(kExpAreaLeft, kExpAreaTop, barLeftWidth, kExpAreaHeight));
+    case 3: {
+        // Layout 3 is layout 2 below a heading.
+        const int below = layout == 3 ? headingHeight : 0;
+        if (layout == 3)
+            ShowWithFont(heading, QRectF(kExpAreaLeft, kExpAreaTop, kExpAreaWidth, headingHeight));
+        ShowWithFont(frame, QRectF(kExpAreaLeft, kExpAreaTop + below, barLeftWidth,
+                                   kExpAreaHeight - below));
         ShowWithFont(surface, QRectF(0, 0, barLeftWidth, surfaceHeight));
-        ShowScrollBar(QRect(kExpAreaLeft + barLeftWidth, kExpAreaTop, kScrollBarWidth,
-                            kExpAreaHeight),
+        ShowScrollBar(QRect(kExpAreaLeft + barLeftWidth, kExpAreaTop + below, kScrollBarWidth,
+                            kExpAreaHeight - below),
                       surface, frame);
         break;
-    case 3:
-        ShowWithFont(heading, QRectF(kExpAreaLeft, kExpAreaTop, kExpAreaWidth, headingHeight));
-        ShowWithFont(frame, QRectF(kExpAreaLeft, kExpAreaTop + headingHeight, barLeftWidth,
-                                   kExpAreaHeight - headingHeight));
-        ShowWithFont(surface, QRectF(0, 0, barLeftWidth, surfaceHeight));
-        ShowScrollBar(QRect(kExpAreaLeft + barLeftWidth, kExpAreaTop + headingHeight,
-                            kScrollBarWidth, kExpAreaHeight - headingHeight),
-                      surface, frame);
-        break;
+    }
     case 5:
         ShowWithFont(heading, QRectF(kExpAreaLeft, kExpAreaTop, kExpAreaWidth, headingHeight));
         ShowWithFont(frame, QRectF(kExpAreaLeft, kExpAreaTop + headingHeight, kExpAreaWidth,

@@ -2,8 +2,8 @@
 // raised characters, exponent expressions, fractions, bars, lines and the markup printer.
 
 #include "display/ExplanationWindow.h"
-#include "display/Helpers.h"
 #include "display/LessonPanel.h"
+#include "display/Markup.h"
 #include "display/MarkupPrinter.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Colour.h"
@@ -129,11 +129,6 @@ const display::MarkupEngine& ExpMarkupEngine()
     return engine;
 }
 
-int LengthWithoutCarets(const std::string& text)
-{
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != '^'; }));
-}
-
 } // namespace
 
 void ExpLocateCursor(double row, double col)
@@ -235,20 +230,10 @@ void ExpPrintSmallText(const std::string& text, std::int16_t size)
 
 void ExpisPrintExponentExpression(const std::string& text, std::int16_t size)
 {
-    if (CountChar(text, "^") % 2 != 0)
-        platform::failConsistency("An incorrect number of ^ characters appears in the string \n"
-                                  "supplied to SUB ExpisPrintExponentExpression");
-    bool raised = false;
-    for (char c : text) {
-        if (c == '^') {
-            raised = !raised;
-            continue;
-        }
-        if (raised)
-            ExpPrintSmallText(std::string(1, c), size);
-        else
-            ExpPrintLineNoNewline(std::string(1, c));
-    }
+    PrintExponentChars(
+        text, "ExpisPrintExponentExpression",
+        [](const std::string& c) { ExpPrintLineNoNewline(c); },
+        [size](const std::string& c) { ExpPrintSmallText(c, size); });
 }
 
 void ExpPrintFraction(const std::string& num, const std::string& den,

@@ -34,6 +34,14 @@ const std::array<Band, 3>& Bands()
 int FirstCodeOfRow(int row) { return 127 + 43 * row; }
 int RowOf(unsigned char code) { return code <= 169 ? 0 : (code <= 212 ? 1 : 2); }
 
+// Top-left of a code's cell in the band from bandTop; the pi cell sits one pixel lower.
+QPoint CellOrigin(unsigned char code, int bandTop)
+{
+    const int row = RowOf(code);
+    return QPoint(kBandLeft + kCellWidth * (code - FirstCodeOfRow(row)),
+                  bandTop + kCellHeight * row + (code == GlyphPi ? 1 : 0));
+}
+
 // The seven atlas glyphs, drawn with the pen in a cell whose top-left is (0, 0). The cell
 // lands 4 pixels below the top of a text cell, so the text baseline of the panel's font is at
 // y = 18 and its small letters reach up to about y = 4.
@@ -119,10 +127,8 @@ QImage PaintAtlas()
         p.fillRect(QRect(kBandLeft, band.top, kCellsPerRow * kCellWidth, 3 * kCellHeight + 1),
                    band.background);
         for (unsigned char code : kAtlasCodes) {
-            const int row = RowOf(code);
             p.save();
-            p.translate(kBandLeft + kCellWidth * (code - FirstCodeOfRow(row)),
-                        band.top + kCellHeight * row + (code == GlyphPi ? 1 : 0));
+            p.translate(CellOrigin(code, band.top));
             p.setClipRect(QRect(0, 0, kCellWidth, kCellHeight));
             PaintAtlasGlyph(p, code, band.ink);
             p.restore();
@@ -147,12 +153,7 @@ const QImage& GlyphAtlasPicture()
     return platform::pictureStore().picture(platform::PictureSet::GlyphAtlas, 1);
 }
 
-QPoint AtlasSourceOrigin(unsigned char code)
-{
-    const int row = RowOf(code);
-    return QPoint(kBandLeft + kCellWidth * (code - FirstCodeOfRow(row)),
-                  Bands()[0].top + kCellHeight * row + (code == GlyphPi ? 1 : 0));
-}
+QPoint AtlasSourceOrigin(unsigned char code) { return CellOrigin(code, Bands()[0].top); }
 
 void BlitAtlasCell(Surface& surface, unsigned char code, QPoint cell)
 {

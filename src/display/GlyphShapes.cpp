@@ -9,7 +9,8 @@ namespace {
 
 using namespace glyph_steps;
 
-// The lesson panel's glyphs, in points relative to the cell's top-left corner.
+// The lesson panel's glyphs, in points relative to the cell's top-left corner. The explanation
+// window and the answer boxes draw the ones they have alike, except for those further down.
 constexpr GlyphStep kTriangle[] = {pen(2), line(2, 22, 8, 7), line(8, 7, 14, 22),
                                    line(14, 22, 2, 22)};
 constexpr GlyphStep kTheta[] = {text('0', 0, 0), pen(3), line(4, 14, 12, 14)};
@@ -102,9 +103,51 @@ constexpr std::array<GlyphShape, 39> kLessonShapes = {{
 
 constexpr GlyphTable kLessonTable(kLessonShapes);
 
+// Where the explanation window's and answer boxes' glyphs differ from the lesson panel's: this
+// set is the one those two printers were made with.
+constexpr GlyphStep kExpTriangle[] = {pen(2), line(1, 22, 8, 6), line(8, 6, 15, 22),
+                                      line(15, 22, 1, 22)};
+constexpr GlyphStep kExpTheta[] = {text('O', 0, 0), pen(3), line(4, 15, 12, 15)};
+constexpr GlyphStep kExpDegree[] = {fontSize(12), text('O', 2, -3), fontSize(20)};
+constexpr GlyphStep kExpVerticalBar[] = {line(7, 6, 7, 25), line(8, 6, 8, 25), line(9, 6, 9, 25)};
+constexpr GlyphStep kExpNotEqual[] = {pen(3), line(12, 5, 2, 22), line(1, 11, 13, 11),
+                                      line(1, 16, 13, 16)};
+constexpr GlyphStep kExpPi[] = {line(1, 8, 15, 8),   line(1, 9, 15, 9),   line(1, 10, 15, 10),
+                                line(3, 10, 3, 22),  line(4, 10, 4, 22),  line(5, 10, 5, 22),
+                                line(10, 10, 10, 22), line(11, 10, 11, 22), line(12, 10, 12, 22),
+                                line(2, 20, 7, 20),  line(9, 20, 14, 20), line(2, 21, 7, 21),
+                                line(9, 21, 14, 21), line(2, 22, 7, 22),  line(9, 22, 14, 22)};
+
+// In the order the printers test them.
+constexpr std::array<GlyphShape, 20> kExplanationShapes = {{
+    {GlyphTriangle, kExpTriangle},
+    {GlyphTheta, kExpTheta},
+    {GlyphSupMinus, kSupMinus},
+    {GlyphGreaterEqual, kGreaterEqual},
+    {GlyphLessEqual, kLessEqual},
+    {GlyphRadical, kRadical},
+    {GlyphDivide, kDivide},
+    {GlyphTimesCross, kTimesCross},
+    {GlyphSupPlus, kSupPlus},
+    {GlyphParallel, kParallel},
+    {GlyphPerpendicular, kPerpendicular},
+    {GlyphPlusMinus, kPlusMinus},
+    {GlyphDegree, kExpDegree},
+    {GlyphAngle, kAngle},
+    {GlyphVerticalBar, kExpVerticalBar},
+    {GlyphNotEqual, kExpNotEqual},
+    {GlyphTimesDot, kTimesDot},
+    {GlyphPi, kExpPi},
+    {GlyphBullet, kBullet},
+    {GlyphHardSpace, kHardSpace},
+}};
+
+constexpr GlyphTable kExplanationTable(kExplanationShapes);
+
 } // namespace
 
 const GlyphTable& LessonGlyphTable() { return kLessonTable; }
+const GlyphTable& ExplanationGlyphTable() { return kExplanationTable; }
 
 bool GlyphTable::holdsGlyph(const std::string& text) const
 {

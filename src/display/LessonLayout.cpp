@@ -1,22 +1,13 @@
 // The lesson panel's stacked fractions, exponent expressions, row measuring and headings.
 
-#include "display/Helpers.h"
 #include "display/LessonPanel.h"
+#include "display/Markup.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/ProgramExit.h"
 
 #include <algorithm>
-
-namespace {
-
-int LengthWithoutCarets(const std::string& text)
-{
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != '^'; }));
-}
-
-} // namespace
 
 void PrintFraction(const std::string& num, const std::string& den, std::optional<double> minWidth,
                    double rowOffset)
@@ -45,20 +36,9 @@ void PrintFraction(const std::string& num, const std::string& den, std::optional
 
 void isPrintExponentExpression(const std::string& text, std::int16_t size, double rowOffset)
 {
-    if (CountChar(text, "^") % 2 != 0)
-        platform::failConsistency("An incorrect number of ^ characters appears in the string \n"
-                                  "supplied to SUB isPrintExponentExpression");
-    bool raised = false;
-    for (char c : text) {
-        if (c == '^') {
-            raised = !raised;
-            continue;
-        }
-        if (raised)
-            PrintSmallText(std::string(1, c), size, rowOffset);
-        else
-            PrintTextNoNewline(std::string(1, c));
-    }
+    PrintExponentChars(
+        text, "isPrintExponentExpression", PrintTextNoNewline,
+        [size, rowOffset](const std::string& c) { PrintSmallText(c, size, rowOffset); });
 }
 
 float MeasureMarkupRows(const std::string& text)

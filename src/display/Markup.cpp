@@ -1,5 +1,9 @@
 #include "display/Markup.h"
 
+#include "display/Helpers.h"
+#include "platform/ProgramExit.h"
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -69,4 +73,31 @@ std::string ReplaceMarkupQuotes(std::string text)
         if (c == MarkupQuote)
             c = '"';
     return text;
+}
+
+int LengthWithoutCarets(const std::string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                          [](char c) { return c != MarkupSuperscript; }));
+}
+
+void PrintExponentChars(const std::string& text, const char* procedure,
+                        const std::function<void(const std::string&)>& printLevel,
+                        const std::function<void(const std::string&)>& printRaised)
+{
+    if (CountChar(text, "^") % 2 != 0) {
+        const std::string message =
+            std::string("An incorrect number of ^ characters appears in the string \n"
+                        "supplied to SUB ") +
+            procedure;
+        platform::failConsistency(message.c_str());
+    }
+    bool raised = false;
+    for (char c : text) {
+        if (c == '^') {
+            raised = !raised;
+            continue;
+        }
+        (raised ? printRaised : printLevel)(std::string(1, c));
+    }
 }

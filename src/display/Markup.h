@@ -4,6 +4,7 @@
 // codes 127-255 are glyph or superscript codes here, never UTF-8.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -91,3 +92,13 @@ std::string SuperscriptCodesToMarkup(const std::string& text);
 
 // Every "~" replaced by a double quote.
 std::string ReplaceMarkupQuotes(std::string text);
+
+// The number of characters a text prints: every caret left out.
+int LengthWithoutCarets(const std::string& text);
+
+// Prints an exponent expression one character at a time: each caret switches raised mode, the
+// other characters go to printLevel or printRaised. An odd number of carets shows the program's
+// consistency message naming `procedure` and ends the program, before anything is printed.
+void PrintExponentChars(const std::string& text, const char* procedure,
+                        const std::function<void(const std::string&)>& printLevel,
+                        const std::function<void(const std::string&)>& printRaised);

@@ -9,9 +9,9 @@ RecordingSurface::RecordingSurface(QSize size, const QColor& background, Grid gr
 {
 }
 
-RecordingSurface::Call RecordingSurface::call(Call::Kind kind) const
+RecordingSurface::Call& RecordingSurface::record(Call::Kind kind)
 {
-    Call c{};
+    Call& c = log_.emplace_back();
     c.kind = kind;
     c.colour = foreground();
     c.penWidth = penWidth();
@@ -35,17 +35,16 @@ void RecordingSurface::clear()
     if (drawsPixels_)
         ImageSurface::clear();
     cells_.clear();
-    log_.push_back(call(Call::Kind::Clear));
+    record(Call::Kind::Clear);
 }
 
 void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
 {
     if (drawsPixels_)
         ImageSurface::drawText(topLeft, text);
-    Call c = call(Call::Kind::Text);
+    Call& c = record(Call::Kind::Text);
     c.from = topLeft;
     c.text = text;
-    log_.push_back(c);
     if (!text.empty())
         put(topLeft, text, false);
 }
@@ -56,10 +55,9 @@ void RecordingSurface::drawTextCells(QPointF topLeft, const std::string& text, d
         ImageSurface::drawTextCells(topLeft, text, pitch);
     for (size_t i = 0; i < text.size(); ++i) {
         const QPointF at(topLeft.x() + pitch * static_cast<double>(i), topLeft.y());
-        Call c = call(Call::Kind::Text);
+        Call& c = record(Call::Kind::Text);
         c.from = at;
         c.text = text.substr(i, 1);
-        log_.push_back(c);
         put(at, c.text, false);
     }
 }
@@ -75,81 +73,73 @@ void RecordingSurface::drawLine(QPointF from, QPointF to)
 {
     if (drawsPixels_)
         ImageSurface::drawLine(from, to);
-    Call c = call(Call::Kind::Line);
+    Call& c = record(Call::Kind::Line);
     c.from = from;
     c.to = to;
-    log_.push_back(c);
 }
 
 void RecordingSurface::drawRect(const QRectF& rect, bool filled)
 {
     if (drawsPixels_)
         ImageSurface::drawRect(rect, filled);
-    Call c = call(filled ? Call::Kind::FilledBox : Call::Kind::Box);
+    Call& c = record(filled ? Call::Kind::FilledBox : Call::Kind::Box);
     c.from = rect.topLeft();
     c.to = rect.bottomRight();
-    log_.push_back(c);
 }
 
 void RecordingSurface::drawEllipse(QPointF centre, double radiusX, double radiusY)
 {
     if (drawsPixels_)
         ImageSurface::drawEllipse(centre, radiusX, radiusY);
-    Call c = call(Call::Kind::Ellipse);
+    Call& c = record(Call::Kind::Ellipse);
     c.from = centre;
     c.to = QPointF(radiusX, radiusY);
-    log_.push_back(c);
 }
 
 void RecordingSurface::setPixel(QPointF at)
 {
     if (drawsPixels_)
         ImageSurface::setPixel(at);
-    Call c = call(Call::Kind::Pixel);
+    Call& c = record(Call::Kind::Pixel);
     c.from = at;
-    log_.push_back(c);
 }
 
 void RecordingSurface::fillRect(const QRect& rect, const QColor& colour)
 {
     if (drawsPixels_)
         ImageSurface::fillRect(rect, colour);
-    Call c = call(Call::Kind::Fill);
+    Call& c = record(Call::Kind::Fill);
     c.area = rect;
     c.colour = colour;
-    log_.push_back(c);
     if (rect.isEmpty())
         return;
     // A fill wipes the cells whose middle it covers (a cell's glyph stands between 4 and 28
     // pixels below its top).
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        const QPoint middle(it->first.second + grid_.cellWidth / 2,
-                            it->first.first + grid_.cellHeight / 2 + 4);
-        it = rect.contains(middle) ? cells_.erase(it) : std::next(it);
-    }
+    std::erase_if(cells_, [&](const auto& cell) {
+        return rect.contains(QPoint(cell.first.second + grid_.cellWidth / 2,
+                                    cell.first.first + grid_.cellHeight / 2 + 4));
+    });
 }
 
 void RecordingSurface::drawImage(QPoint topLeft, const QImage& image)
 {
     if (drawsPixels_)
         ImageSurface::drawImage(topLeft, image);
-    Call c = call(Call::Kind::Image);
+    Call& c = record(Call::Kind::Image);
     c.area = QRect(topLeft, image.size());
-    log_.push_back(c);
 }
 
 void RecordingSurface::noteGlyph(QPoint cellTopLeft, unsigned char code)
 {
     // The glyph's own strokes and letters belong to it: whatever its drawing left in the cell's
     // column is replaced by the code.
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        const int x = it->first.second;
-        const int y = it->first.first;
-        const bool inside = x >= cellTopLeft.x() && x < cellTopLeft.x() + grid_.cellWidth &&
-                            y > cellTopLeft.y() - grid_.cellHeight / 2 &&
-                            y < cellTopLeft.y() + grid_.cellHeight / 2;
-        it = inside ? cells_.erase(it) : std::next(it);
-    }
+    std::erase_if(cells_, [&](const auto& cell) {
+        const int x = cell.first.second;
+        const int y = cell.first.first;
+        return x >= cellTopLeft.x() && x < cellTopLeft.x() + grid_.cellWidth &&
+               y > cellTopLeft.y() - grid_.cellHeight / 2 &&
+               y < cellTopLeft.y() + grid_.cellHeight / 2;
+    });
     put(cellTopLeft, std::string(1, static_cast<char>(code)), true);
 }
 

@@ -84,7 +84,8 @@ public:
 
 private:
     void put(QPointF topLeft, const std::string& text, bool glyph);
-    Call call(Call::Kind kind) const;
+    // Logs a call of that kind with the current colour, pen and font; the caller fills in the rest.
+    Call& record(Call::Kind kind);
 
     Grid grid_;
     double fixedCharWidth_ = 0;
