@@ -2,6 +2,7 @@
 
 #include "display/AnswerBoxes.h"
 #include "display/LessonPanel.h"
+#include "display/Markup.h"
 #include "display/NumberText.h"
 
 #include <string_view>
@@ -96,14 +97,6 @@ std::string TrimLeft(const std::string& s)
 {
     size_t start = s.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : s.substr(start);
-}
-
-size_t LengthWithoutCarets(const std::string& text)
-{
-    size_t length = 0;
-    for (char ch : text)
-        length += ch != '^';
-    return length;
 }
 
 } // namespace
