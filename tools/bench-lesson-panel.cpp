@@ -6,7 +6,7 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "platform/Colour.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QApplication>
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "generators/template/ProblemCapture.h"
 #include "platform/RandomSource.h"
 #include "shell/GeneratorTable.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QApplication>
 #include <chrono>

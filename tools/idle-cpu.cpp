@@ -9,7 +9,7 @@
 #include "display/LessonPanel.h"
 #include "display/ProblemWindowRoutines.h"
 #include "platform/Interaction.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "display/Markup.h"
 #include "display/WordWrap.h"
 #include "platform/Colour.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QApplication>
 #include <QStyleFactory>

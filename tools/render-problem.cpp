@@ -9,7 +9,7 @@
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
 #include "shell/ProblemWindow.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>

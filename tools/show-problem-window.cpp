@@ -18,7 +18,7 @@
 #include "platform/PictureStore.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/ProblemWindow.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "platform/Geometry.h"
 #include "platform/PictureStore.h"
 #include "platform/ProgramExit.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QString>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/ProgramExit.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "display/ImageSurface.h"
 #include "platform/Geometry.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 namespace display {
 namespace {

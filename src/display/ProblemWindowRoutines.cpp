@@ -11,7 +11,7 @@
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
 #include "platform/ProgramExit.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QCoreApplication>
 #include <QPainter>

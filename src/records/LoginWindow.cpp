@@ -8,7 +8,7 @@
 #include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "records/RecordText.h"
 #include "records/StudentRoster.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 

@@ -3,7 +3,7 @@
 #include "records/LessonNames.h"
 #include "records/RecordText.h"
 #include "records/StudentRoster.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <algorithm>
 #include <array>

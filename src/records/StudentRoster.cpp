@@ -2,7 +2,7 @@
 
 #include "records/RecordText.h"
 #include "records/SortedList.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "generators/systems/MODPR06.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <array>
 #include <string>

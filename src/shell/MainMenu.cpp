@@ -13,7 +13,7 @@
 #include "shell/Catalogue.h"
 #include "shell/FamilyMenu.h"
 #include "shell/LogoWindow.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 

@@ -10,7 +10,7 @@
 #include "shell/GeneratorTable.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 

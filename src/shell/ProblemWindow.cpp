@@ -12,7 +12,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/ProgramExit.h"
 #include "shell/FeedbackWindow.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 

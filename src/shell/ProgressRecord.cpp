@@ -5,7 +5,7 @@
 #include "platform/ProgramExit.h"
 #include "records/RecordFile.h"
 #include "records/RecordList.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QApplication>
 #include <algorithm>

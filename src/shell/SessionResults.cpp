@@ -9,7 +9,7 @@
 #include "shell/Catalogue.h"
 #include "shell/WidgetLook.h"
 #include "shell/MainMenu.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "display/Helpers.h"
 #include "display/NumberText.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <string_view>
 

@@ -7,7 +7,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
 #include "platform/WrapButton.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 
 #include <QLabel>

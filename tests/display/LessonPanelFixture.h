@@ -7,7 +7,7 @@
 #include "display/RecordingSurface.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "DrawScript.h"
 #include "generators/systems/MODPR06.h"
 #include "generators/template/ProblemCapture.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "display/ProblemWindowModel.h"
 #include "display/ProblemWindowRoutines.h"
 #include "generators/template/ProblemCapture.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <functional>

@@ -10,7 +10,7 @@
 #include "shell/MainMenu.h"
 #include "shell/PracticeMenu.h"
 #include "shell/ProblemWindow.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/TestHost.h"
 #include "shell/TestResults.h"
 #include "shell/Windows.h"

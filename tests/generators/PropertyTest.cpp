@@ -6,7 +6,7 @@
 #include "ProblemCheckers.h"
 #include "generators/template/ProblemCapture.h"
 #include "shell/GeneratorTable.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/Catalogue.h"
 #include "shell/GeneratorTable.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <gtest/gtest.h>

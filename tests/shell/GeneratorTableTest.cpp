@@ -1,6 +1,6 @@
 #include "shell/GeneratorTable.h"
 
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 namespace {

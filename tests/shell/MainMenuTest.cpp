@@ -5,7 +5,7 @@
 #include "platform/Geometry.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 #include "support/StartUpWindows.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "platform/WrapButton.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/PictureViewer.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
 #include "support/Watchdog.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include "shell/ProgressRecord.h"
 
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "shell/GeneratorTable.h"
 #include "shell/PracticeMenu.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/TestHost.h"
 
 namespace scripted_generator {

@@ -1,7 +1,7 @@
 #include "platform/Geometry.h"
 #include "shell/Catalogue.h"
 #include "shell/SessionResults.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/Windows.h"
 #include "support/Seams.h"
 

@@ -4,7 +4,7 @@
 #include "display/Helpers.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "shell/TestMenu.h"
 #include "shell/TestResults.h"
 #include "shell/Windows.h"

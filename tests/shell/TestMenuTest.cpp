@@ -2,7 +2,7 @@
 
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <QGroupBox>

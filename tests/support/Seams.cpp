@@ -9,7 +9,7 @@
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
 #include "shell/Catalogue.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QDialog>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "display/LessonPanel.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Interaction.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <QDialog>
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "display/ProblemWindowRoutines.h"
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "display/NumberText.h"
 #include "platform/ProgramExit.h"
 #include "platform/RandomSource.h"
-#include "shell/SessionState.h"
+#include "session/SessionState.h"
 
 #include <cmath>
 
