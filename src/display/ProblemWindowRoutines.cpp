@@ -147,6 +147,22 @@ void WaitForProceed()
     display::problemWindowChanged();
 }
 
+void WaitForPageButton()
+{
+    display::ProblemWindowModel& model = display::problemWindow();
+    model.lblPracticeResultsVisible = false;
+    model.cmdExpNavigateVisible[1] = true;
+    model.cmdExpNavigateVisible[2] = true;
+    display::problemWindowChanged();
+    gResponse = "0";
+    model.picExpWindowScrolling.surface().refresh();
+    model.picGraphExp.surface().refresh();
+    platform::interaction().waitUntil([] { return gResponse != "0"; });
+    model.cmdExpNavigateVisible[1] = false;
+    model.cmdExpNavigateVisible[2] = false;
+    display::problemWindowChanged();
+}
+
 void LoadGalleryPicture(int dest, int src, float row, float col, std::int16_t border,
                         std::optional<double> maskPercent, std::uint32_t maskColor)
 {

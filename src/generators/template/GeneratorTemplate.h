@@ -109,8 +109,9 @@ public:
     void RandomDistinct(int count, int range);
     void InitProblem();
 
-    // The answer step's parts: box order (4.2), duplicate checks (4.3), correct letter (4.6).
-    void OrderBoxes();
+    // The answer step's parts: box order, duplicate checks, correct letter. A generator with an
+    // order of its own overrides OrderBoxes (it fills boxChoice 1-5).
+    virtual void OrderBoxes();
     bool TextChoicesRepeat() const; // any two of choiceTexts 1-4 equal
     void SeparateNumericChoices();
     std::string LetterOfCorrectChoice() const;
@@ -134,8 +135,10 @@ protected:
     // The text of choice k (1-4) in its box, and how the box prints it.
     virtual std::string ChoiceText(int choice) const;
     virtual void PrintBoxChoice(int box, int choice);
-    // What a five-box type prints in box E.
+    // What a five-box type prints in box E, and how: by default BoxEText in bold Times New
+    // Roman 16 at (boxEY, boxEX), then the box's default font again.
     virtual std::string BoxEText() const { return "None of the above"; }
+    virtual void PrintBoxE(const AnswerBoxSettings& boxes);
     // The picHdg picture of the explanation heading (0: none).
     virtual int HeadingPicture() const { return 0; }
     // The explanation's own lines, after the header, the heading picture and ExpLocateCursor(2,
@@ -146,12 +149,17 @@ protected:
     // Generators that print the heading or run InitProblem elsewhere say so here.
     virtual bool HeadingInNewProblem() const { return true; }
     virtual bool UsesInitProblem() const { return true; }
+    // Runs in AfterExplanation between hiding the explanation window and the options.
+    virtual void BeforePostExplanationOptions() {}
 
     // ---- Template steps a generator calls. ----
     void ShowProblemHeader();
     void ShowExplanationHeader();
     // WaitForProceed; false when the student asked for the main menu (the caller leaves).
     bool WaitForContinue();
+    // Between the pages of a paged explanation; false when the student asked for the main
+    // menu (the caller leaves). gResponse then holds "E1" ("See More") or "E2" ("Stop").
+    bool WaitForPageButton();
     // The end of an explanation that prints its own lines: the proceed wait, then
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();

@@ -138,8 +138,12 @@ void GeneratorTemplate::PrintChoices(const AnswerBoxSettings& boxes)
                         static_cast<std::int16_t>(boxes.textX));
         PrintBoxChoice(box, boxChoice[static_cast<size_t>(box)]);
     }
-    if (gChoiceCount != 5)
-        return;
+    if (gChoiceCount == 5)
+        PrintBoxE(boxes);
+}
+
+void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
+{
     picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY),
                     static_cast<std::int16_t>(boxes.boxEX));
     picAnswerSetFont(5, "Times New Roman", true, 16);
@@ -192,6 +196,12 @@ bool GeneratorTemplate::WaitForContinue()
     return gReturnToMainMenu != 1;
 }
 
+bool GeneratorTemplate::WaitForPageButton()
+{
+    ::WaitForPageButton();
+    return gReturnToMainMenu != 1;
+}
+
 Step GeneratorTemplate::FinishExplanation()
 {
     if (!WaitForContinue())
@@ -202,6 +212,7 @@ Step GeneratorTemplate::FinishExplanation()
 Step GeneratorTemplate::AfterExplanation()
 {
     HideExplanationWindow();
+    BeforePostExplanationOptions();
     ShowPostExplanationOptions(typeNumber);
     command = gNextAction;
     switch (command) {
