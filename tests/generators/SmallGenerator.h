@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 struct SmallProblem {
     std::array<std::string, 6> texts{};  // choices 1-5 (text kind)
@@ -27,6 +28,10 @@ public:
     bool explainWithWorkLines = false;
     std::deque<SmallProblem> queued;
     int drawn = 0;
+    // The check after the duplicate rounds: the values of boxes A-D it saw, and how many of
+    // the next problems it turns down.
+    mutable std::vector<std::array<double, 5>> seenAfterRounds;
+    mutable int rejectAfterRounds = 0;
 
     generators::ExplanationSettings NewProblemSettings() override
     {
@@ -51,6 +56,17 @@ public:
         correctLetter = p.marker;
         bumpStep = bump;
         return generators::Step::ShowProblem;
+    }
+    bool ChoicesStandAfterRounds() const override
+    {
+        std::array<double, 5> seen{};
+        for (size_t box = 1; box <= 4; ++box)
+            seen[box] = choiceValues[static_cast<size_t>(boxChoice[box])];
+        seenAfterRounds.push_back(seen);
+        if (rejectAfterRounds == 0)
+            return true;
+        --rejectAfterRounds;
+        return false;
     }
     void Statement() override
     {
