@@ -106,6 +106,7 @@ public:
 
 private:
     char Peek() const { return at_ < s_.size() ? s_[at_] : '\0'; }
+    static bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
     int Add(Node n)
     {
         nodes_.push_back(n);
@@ -143,16 +144,16 @@ private:
     int Juxtaposed()
     {
         int left = Primary();
-        while (ok_ && (Peek() == 'x' || Peek() == '(' || std::isdigit(static_cast<unsigned char>(Peek()))))
+        while (ok_ && (Peek() == 'x' || Peek() == '(' || IsDigit(Peek())))
             left = Add({Node::Kind::Mul, 0, left, Primary()});
         return left;
     }
     int Primary()
     {
         const char c = Peek();
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (IsDigit(c)) {
             long long v = 0;
-            while (std::isdigit(static_cast<unsigned char>(Peek())))
+            while (IsDigit(Peek()))
                 v = v * 10 + (s_[at_++] - '0');
             return Add({Node::Kind::Number, v});
         }
@@ -173,7 +174,7 @@ private:
             return 0;
         }
         // A digit right after x or a closing parenthesis is its raised exponent.
-        if (std::isdigit(static_cast<unsigned char>(Peek())))
+        if (IsDigit(Peek()))
             node = Add({Node::Kind::Pow, s_[at_++] - '0', node});
         return node;
     }

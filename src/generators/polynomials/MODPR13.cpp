@@ -114,7 +114,8 @@ std::string ShownChoice(const std::string& stored)
     const size_t first = stored.find_first_not_of(' ');
     if (first == std::string::npos)
         return "";
-    std::string text = CollapseSpaces(stored.substr(first, stored.find_last_not_of(' ') + 1 - first));
+    const size_t last = stored.find_last_not_of(' ');
+    std::string text = CollapseSpaces(stored.substr(first, last + 1 - first));
     for (size_t at = text.find("=-"); at != std::string::npos; at = text.find("=-", at + 3))
         text.replace(at, 2, "= -");
     return text;
@@ -167,8 +168,7 @@ void Generator::InitComparisonSigns()
 void Generator::SignedNumberText()
 {
     unsignedText = signedText;
-    // A text is negative when it starts with its minus sign: "-4", and also the term "-x",
-    // whose minus must stay when the term moves across the sign.
+    // A number text or a term is negative when it starts with its minus sign ("-4", "-2x").
     if (!signedText.empty() && signedText[0] == '-')
         return;
     unsignedText = signedText.empty() ? "" : signedText.substr(1);
@@ -505,9 +505,9 @@ std::optional<Step> Generator::CheckChoices()
             if (SameSet(choiceSet[i], choiceSet[j]))
                 return Step::NewProblem;
     // The student only ever sees the strict signs.
+    const std::string nonStrict = GlyphText(GlyphGreaterEqual) + GlyphText(GlyphLessEqual);
     for (size_t i = 1; i <= 5; ++i)
-        if (choiceTexts[i].find_first_of(GlyphText(GlyphGreaterEqual) + GlyphText(GlyphLessEqual)) !=
-            std::string::npos)
+        if (choiceTexts[i].find_first_of(nonStrict) != std::string::npos)
             return Step::NewProblem;
     return std::nullopt;
 }
