@@ -19,10 +19,19 @@ RecordingSurface::Call& RecordingSurface::record(Call::Kind kind)
     return c;
 }
 
-void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph)
+void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph,
+                           bool proportional)
 {
     const auto key = std::make_pair(platform::roundPixel(topLeft.y()),
                                     platform::roundPixel(topLeft.x()));
+    if (proportional) {
+        // Text is drawn without a background: a blank word, or a word in the background
+        // colour (the measuring pass of a centred block), shows nothing and hides nothing.
+        if (text.find_first_not_of(' ') == std::string::npos || foreground() == background())
+            return;
+        cells_[key] = Cell{text, foreground(), font().pixelSize(), false, true};
+        return;
+    }
     if (text == " " && !glyph) {
         cells_.erase(key);
         return;
@@ -46,7 +55,7 @@ void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
     c.from = topLeft;
     c.text = text;
     if (!text.empty())
-        put(topLeft, text, false);
+        put(topLeft, text, false, wordWrapRunning_);
 }
 
 void RecordingSurface::drawTextCells(QPointF topLeft, const std::string& text, double pitch)
