@@ -46,25 +46,31 @@ void GraphPicture::ScalePixels()
     scaled_ = false;
 }
 
-double GraphPicture::pixelsPerUnitX() const
+// A graph sets thousands of points: the box's size in pixels is worked out again only when
+// its place or border has changed.
+QPointF GraphPicture::pixelsPerUnit() const
 {
-    if (!scaled_ || x2_ == x1_)
-        return 1;
-    return box_.innerSize().width() / (x2_ - x1_);
-}
-
-double GraphPicture::pixelsPerUnitY() const
-{
-    if (!scaled_ || y2_ == y1_)
-        return 1;
-    return box_.innerSize().height() / (y2_ - y1_);
+    if (!scaled_)
+        return QPointF(1, 1);
+    const QRectF& place = box_.place;
+    // Exact comparison (QRectF's own is fuzzy).
+    if (place.x() != sizedPlace_.x() || place.y() != sizedPlace_.y() ||
+        place.width() != sizedPlace_.width() || place.height() != sizedPlace_.height() ||
+        box_.border != sizedBorder_) {
+        sizedPlace_ = box_.place;
+        sizedBorder_ = box_.border;
+        inner_ = box_.innerSize();
+    }
+    return QPointF(x2_ == x1_ ? 1 : inner_.width() / (x2_ - x1_),
+                   y2_ == y1_ ? 1 : inner_.height() / (y2_ - y1_));
 }
 
 QPointF GraphPicture::toPixels(double x, double y) const
 {
     if (!scaled_)
         return QPointF(x, y);
-    return QPointF((x - x1_) * pixelsPerUnitX(), (y - y1_) * pixelsPerUnitY());
+    const QPointF perUnit = pixelsPerUnit();
+    return QPointF((x - x1_) * perUnit.x(), (y - y1_) * perUnit.y());
 }
 
 void GraphPicture::SetDrawWidth(int width)
@@ -117,7 +123,7 @@ void GraphPicture::Circle(double x, double y, double radius, std::optional<doubl
         log(GraphCall::Kind::Circle, {x, y, radius});
     const double ratio = aspect.value_or(1.0);
     // The radius is measured along x; with an aspect above 1 it is the vertical semi-axis.
-    const double radiusPixels = std::fabs(radius * pixelsPerUnitX());
+    const double radiusPixels = std::fabs(radius * pixelsPerUnit().x());
     double rx = radiusPixels;
     double ry = radiusPixels * std::fabs(ratio);
     if (std::fabs(ratio) > 1) {

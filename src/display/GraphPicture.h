@@ -72,11 +72,13 @@ public:
     const std::vector<GraphCall>& calls() const { return calls_; }
 
 private:
-    double pixelsPerUnitX() const;
-    double pixelsPerUnitY() const;
+    QPointF pixelsPerUnit() const;
     void log(GraphCall::Kind kind, std::initializer_list<double> args);
 
     std::vector<GraphCall> calls_;
+    mutable QRectF sizedPlace_{0, 0, -1, -1}; // the place and border inner_ was found for
+    mutable bool sizedBorder_ = false;
+    mutable QSize inner_;
 
     PictureBox& box_;
     bool scaled_ = false;

@@ -60,6 +60,7 @@ public:
     void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
 
     void clear() override;
+    void setFont(const QFont& font) override;
     void drawText(QPointF topLeft, const std::string& text) override;
     void drawTextCells(QPointF topLeft, const std::string& text, double pitch) override;
     double textWidth(const std::string& text) const override;
@@ -96,6 +97,7 @@ private:
     double fixedCharWidth_ = 0;
     bool drawsPixels_ = true;
     bool wordWrapRunning_ = false;
+    int fontPixelSize_; // of the current font, kept so that a call is logged without a copy
     std::vector<Call> log_;
     std::map<std::pair<int, int>, Cell> cells_; // key: (y, x) so that rows sort together
 };
