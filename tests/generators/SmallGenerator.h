@@ -8,6 +8,7 @@
 #include "generators/template/GeneratorTemplate.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     int boxes = 5;
     double bump = 1;
     bool explainWithWorkLines = false;
+    // Drawn after the statement line when set: pictures, word-wrapped text.
+    std::function<void()> moreStatement;
     std::deque<SmallProblem> queued;
     int drawn = 0;
     // The check after the duplicate rounds: the values of boxes A-D it saw, and how many of
@@ -72,6 +75,8 @@ public:
     {
         LocateCursor(4, 1);
         PrintText("Problem " + std::to_string(drawn));
+        if (moreStatement)
+            moreStatement();
     }
     generators::AnswerBoxSettings AnswerBoxes() override
     {
