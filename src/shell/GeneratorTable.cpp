@@ -6,6 +6,7 @@
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
+#include "generators/systems/MODPR15.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
@@ -41,7 +42,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR06::DoProblem, // 8
     NotYetAvailable, // 9  MODPR08
     NotYetAvailable, // 10 MODPR08
-    NotYetAvailable, // 11 MODPR15
+    MODPR15::DoProblem, // 11
     NotYetAvailable, // 12 MODPR16
     NotYetAvailable, // 13 MODPR33
     MODPR10::DoProblem, // 14
