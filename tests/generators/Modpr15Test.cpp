@@ -6,6 +6,7 @@
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
 #include "display/WordWrap.h"
+#include "platform/Fonts.h"
 #include "generators/systems/MODPR15.h"
 
 #include <gtest/gtest.h>
@@ -238,23 +239,66 @@ TEST_F(Modpr15Test, Kind3WithTheAskedAndHiddenSeedAtOnePriceIsDrawnAgain)
     }
 }
 
-// After the rounds, boxes of one value, or a wrong box at the right value, draw again.
-TEST_F(Modpr15Test, BoxesTheRoundsLeaveEqualDrawANewProblem)
+// The duplicate rounds move a wrong choice that meets another, or the right value, by bump;
+// with "None of the above" right they move the right choice away first.
+TEST_F(Modpr15Test, TheDuplicateRoundsSeparateTheChoices)
 {
-    Start(11);
-    Script(random, kWorked);
-    gen.Construct();
-    gen.boxChoice = {0, 2, 1, 4, 3, 5};
-    EXPECT_TRUE(gen.ChoicesStandAfterRounds());
-    gen.choiceValues[3] = 50; // equal to choice 2
-    EXPECT_FALSE(gen.ChoicesStandAfterRounds());
-    gen.choiceValues[3] = 30.005; // within a hundredth of the answer
-    EXPECT_FALSE(gen.ChoicesStandAfterRounds());
-    gen.choiceValues[3] = 10;
-    gen.correctLetter = "E"; // then no box may show the answer
-    EXPECT_FALSE(gen.ChoicesStandAfterRounds());
-    gen.choiceValues[1] = 33;
-    EXPECT_TRUE(gen.ChoicesStandAfterRounds());
+    struct Row {
+        const char* name;
+        Draws draws;
+        std::array<double, 5> after; // choices 1-4 after the rounds
+    };
+    const std::vector<Row> rows = {
+        // Choice 4 (10) equals choice 2, which moves by 4.
+        {"kind 1, all prices 5",
+         {.a = 8, .b = 1, .prices = {5, 5, 5}, .kind = 1, .seeds = {2, 3, 1}, .bump = 4},
+         {0, 5, 14, 0, 10}},
+        // The asked seed's percentage equals the next seed's: choice 2 moves.
+        {"kind 3, equal percentages",
+         {.a = 3, .b = 3, .prices = {25, 40, 10}, .kind = 3, .bump = 7},
+         {0, 30, 37, 10, 60}},
+        // Box E right: 30 moves to 50, onto choice 2, which moves on to 70.
+        {"kind 3, none of the above",
+         {.noneDraw = 0, .bump = 20},
+         {0, 50, 70, 10, 60}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Start(11);
+        Script(random, row.draws);
+        ASSERT_EQ(gen.Construct(), Step::ShowProblem);
+        ASSERT_EQ(gen.CheckChoices(), std::nullopt);
+        gen.SeparateNumericChoices();
+        for (size_t i = 1; i <= 4; ++i)
+            EXPECT_EQ(gen.choiceValues[i], row.after[i]) << "choice " << i;
+    }
+}
+
+// With the installed fonts the measure and the print agree: the statement ends on the line the
+// measure counts, in the font Arial resolves to, bold, at 20 points.
+TEST_F(Modpr15Test, TheMeasureCountsTheLinesThePrintTakes)
+{
+    const std::vector<Draws> rows = {
+        kWorked,
+        {.a = 8, .b = 1, .prices = {5, 5, 5}, .kind = 1, .seeds = {2, 3, 1}},
+        {.a = 5, .b = 3, .prices = {30, 25, 25}, .kind = 2, .seeds = {3, 1, 2}, .profit = 75},
+        {.a = 1, .b = 1, .prices = {80, 35, 60}, .kind = 4, .seeds = {3, 2, 1}},
+    };
+    const int pixels = platform::resolveFont("Arial", 20, true).pixelSize();
+    for (const Draws& d : rows) {
+        Start(11);
+        Script(random, d);
+        ASSERT_EQ(gen.Construct(), Step::ShowProblem);
+        ASSERT_EQ(gen.CheckChoices(), std::nullopt);
+        const float measured = gen.MeasureStatement();
+        panel.clear();
+        gen.Statement();
+        // From row 4 (y 55), 28 pixels a line; the question ends the last line.
+        EXPECT_EQ(measured, (gCurY - 55) / 28 + 1) << gen.statementText;
+        EXPECT_LE(measured, MODPR15::kMaxStatementLines);
+        for (const auto& [at, cell] : panel.cells())
+            EXPECT_EQ(cell.fontPixelSize, pixels) << cell.text;
+    }
 }
 
 // ---- Whole problems ----
@@ -384,6 +428,145 @@ TEST_F(Modpr15FlowTest, WorkedKind3AsTheStudentSeesIt)
     EXPECT_EQ(rule.left(), 8);
     EXPECT_EQ(rule.right(), 600);
     EXPECT_NEAR(rule.center().y(), 4 + 13 * 25 + 12.5, 1);
+}
+
+// "None of the above" right: no box shows 30; a retry shows the same boxes and box E stays
+// right; the explanation still works the percentage out.
+TEST_F(Modpr15FlowTest, NoneOfTheAboveRetriedThenExplained)
+{
+    Draws d = kWorked;
+    d.noneDraw = 0;
+    d.bump = 20;
+    Script(random, d);
+    Distinct(random, {1, 2, 3}, 4);
+    std::array<std::string, 6> first;
+    student.then([&](QWidget*) {
+        first = Boxes();
+        gResponse = "A";
+    });
+    LookThenChoose(
+        [] {
+            EXPECT_EQ(display::problemWindow().feedback.verdict,
+                      display::FeedbackState::Verdict::Incorrect);
+        },
+        1);
+    AnswerAndExplain("E"); // the retry
+    Practise(MODPR15::DoProblem, 11);
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_TRUE(random.values.empty());
+    EXPECT_EQ(first, boxes);
+    EXPECT_EQ(boxes, (std::array<std::string, 6>{"", "50", "70", "10", "60", "None of the above"}));
+    EXPECT_EQ(verdict, display::FeedbackState::Verdict::Correct);
+    EXPECT_EQ(gProblemsAttempted, 1);
+    ASSERT_FALSE(explanation.empty());
+    EXPECT_EQ(explanation.back(), "mixture is: .30");
+}
+
+// The boxes show plain numbers as they are (a 0 before the point, up to three decimals); a
+// test records the answer with the type's digits.
+TEST_F(Modpr15FlowTest, BoxesShowPlainNumbersAndATestRecordsType11)
+{
+    struct Row {
+        const char* name;
+        Draws draws;
+        std::array<int, 3> order; // RandomDistinct(3, 4): the choices of boxes A-C
+        std::string fact;                 // a statement line
+        std::array<std::string, 6> boxes;
+        std::string letter;
+    };
+    const std::vector<Row> rows = {
+        {"kind 2 at 15 percent",
+         {.a = 5, .b = 3, .prices = {30, 25, 25}, .kind = 2, .seeds = {3, 1, 2}, .profit = 15},
+         {1, 2, 3},
+         "* 30% of the mixture is bluegrass.",
+         {"", "31.625", "6.875", "27.5", "55", "None of the above"},
+         "A"},
+        {"kind 2, all prices 5",
+         {.a = 8, .b = 1, .prices = {5, 5, 5}, .kind = 2, .seeds = {2, 3, 1}, .profit = 15},
+         {2, 1, 4},
+         "* 80% of the mixture is rye grass.",
+         {"", "0.25", "5.75", "10", "5", "None of the above"},
+         "B"},
+        // Bluegrass and fescue cost the same: choice 2 moves by 3.
+        {"kind 4",
+         {.a = 5, .b = 3, .prices = {30, 25, 25}, .kind = 4, .seeds = {2, 3, 1}},
+         {4, 3, 2},
+         "* One pound of the mixture costs 27.5 cents.",
+         {"", "50", "20", "28", "25", "None of the above"},
+         "D"},
+    };
+    int number = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        random.values.clear();
+        Script(random, row.draws);
+        Distinct(random, {row.order[0], row.order[1], row.order[2]}, 4);
+        Lines lesson;
+        LookThenClick(
+            [&] {
+                lesson = window->LessonLines();
+                boxes = Boxes();
+            },
+            "C");
+        TestProblem(MODPR15::DoProblem, 11, ++number);
+        EXPECT_TRUE(random.values.empty());
+        EXPECT_EQ(boxes, row.boxes);
+        EXPECT_NE(std::find(lesson.begin(), lesson.end(), row.fact), lesson.end());
+        EXPECT_EQ(gTestAnswerCount, 1);
+        EXPECT_EQ(gTestGivenAnswers[1], "C");
+        EXPECT_EQ(gTestCorrectAnswers[1], row.letter);
+        EXPECT_EQ(gTestProblemTypes[1], "11");
+        gTestAnswerCount = 0;
+    }
+}
+
+// The guard is the panel's own measure. With every character 15 pixels wide the worked
+// statement takes 14 lines and is never shown; the next problem, which takes 13, is.
+TEST_F(Modpr15FlowTest, AStatementOfMoreThan13LinesIsNeverShown)
+{
+    const Draws thirteen = {.a = 5, .b = 3, .prices = {30, 25, 25}, .kind = 4, .seeds = {2, 3, 1}};
+    window->lesson.setFixedCharWidth(15);
+    auto linesOf = [this](const Draws& d) {
+        MODPR15::Generator probe;
+        probe.problemType = 11;
+        Script(random, d);
+        probe.Construct();
+        probe.ComposeStatement();
+        return WordWrapMeasure(window->lesson, probe.statementText, 16, 44, 16, 28, "Arial", -1,
+                               20);
+    };
+    ASSERT_EQ(linesOf(kWorked), 14);
+    ASSERT_EQ(linesOf(thirteen), 13);
+
+    Script(random, kWorked);
+    Script(random, thirteen);
+    Distinct(random, {1, 2, 3}, 4);
+    Lines shown;
+    LookThenClick([&] { shown = window->LessonLines(); }, "A");
+    TestProblem(MODPR15::DoProblem, 11, 1);
+    EXPECT_TRUE(random.values.empty());
+    // The heading, two opening lines, the five facts and two lines of the question.
+    // 11 lines of words and the two empty ones.
+    EXPECT_EQ(shown, (Lines{std::string(10, ' ') + "TEST PROBLEM NUMBER 1",
+                            "A mixture of grass seed is made up of",
+                            "rye grass, blue grass, and fescue.",
+                            "* The cost of rye grass is 30",
+                            "cents/pound.",
+                            "* The cost of fescue is 25 cents/pound.",
+                            "* 50% of the mixture is rye grass.",
+                            "* 30% of the mixture is bluegrass.",
+                            "* One pound of the mixture costs 27.5",
+                            "cents.",
+                            "What is the cost of a pound of bluegrass",
+                            "(in cents)?"}));
+    EXPECT_EQ(gTestCorrectAnswers[1], "A");
+}
+
+TEST_F(Modpr15FlowTest, ServesOnlyType11)
+{
+    EXPECT_THROW(Practise(MODPR15::DoProblem, 12), testing_support::ProgramEnded);
+    ASSERT_FALSE(student.messages.empty());
+    EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
 }
 
 } // namespace

@@ -95,7 +95,6 @@ Step Generator::Construct()
     }
     for (size_t i = 1; i <= 4; ++i)
         choiceValues[i] = v[i];
-    correctValue = choiceValues[1];
 
     // With the asked seed and the hidden one at one price, only the sum of their percentages
     // follows from the facts: the asked percentage could be anything.
@@ -196,22 +195,6 @@ void Generator::Statement()
     LocateCursor(4, 1);
     WordWrapPrint(display::lessonSurface(), statementText, -1, -1, kRightMargin, kLeftMargin,
                   kLineHeight, 0, 0, kWhite, "Arial", kBold, kFontSize);
-}
-
-// The duplicate rounds run a fixed number of times; boxes they leave equal, or a wrong box
-// that shows the right value, draw a new problem.
-bool Generator::ChoicesStandAfterRounds() const
-{
-    for (size_t box = 1; box <= 4; ++box) {
-        const double v = choiceValues[static_cast<size_t>(boxChoice[box])];
-        for (size_t other = box + 1; other <= 4; ++other)
-            if (std::fabs(v - choiceValues[static_cast<size_t>(boxChoice[other])]) < 0.01)
-                return false;
-        const bool right = correctLetter != "E" && boxChoice[box] == correctIndex;
-        if ((std::fabs(v - correctValue) < 0.01) != right)
-            return false;
-    }
-    return true;
 }
 
 // The boxes show plain numbers, unrounded: 27.5, 31.625, 0.25.

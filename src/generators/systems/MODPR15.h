@@ -36,7 +36,6 @@ public:
     int hiddenFact = 0; // facts 1-3 prices, 4-6 percentages, 7 the mixture's cost
     int askedFact = 0;
     int noneDraw = 0; // 0: "None of the above" is right
-    double correctValue = 0;
 
     std::string statementText;
     std::string questionText;
@@ -58,7 +57,6 @@ public:
 
     void Statement() override;
     std::optional<generators::Step> CheckChoices() override;
-    bool ChoicesStandAfterRounds() const override;
     std::string ChoiceText(int choice) const override;
 
 protected:
