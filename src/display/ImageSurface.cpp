@@ -68,6 +68,7 @@ void ImageSurface::setFont(const QFont& font)
 {
     font_ = font;
     metrics_.reset();
+    currentWidths_ = -1;
     if (painter_)
         painter_->setFont(font_);
 }
@@ -106,9 +107,38 @@ void ImageSurface::drawTextCells(QPointF topLeft, const std::string& text, doubl
     }
 }
 
+namespace {
+// Bounds on what the width memory keeps: a few fonts, a few thousand texts each.
+constexpr size_t kMeasuredFonts = 8;
+constexpr size_t kMeasuredTexts = 4096;
+} // namespace
+
+std::unordered_map<std::string, double>& ImageSurface::currentWidths() const
+{
+    if (currentWidths_ < 0) {
+        for (size_t i = 0; i < measuredWidths_.size() && currentWidths_ < 0; ++i)
+            if (measuredWidths_[i].font == font_)
+                currentWidths_ = static_cast<int>(i);
+        if (currentWidths_ < 0) {
+            if (measuredWidths_.size() >= kMeasuredFonts)
+                measuredWidths_.clear();
+            measuredWidths_.push_back({font_, {}});
+            currentWidths_ = static_cast<int>(measuredWidths_.size()) - 1;
+        }
+    }
+    return measuredWidths_[static_cast<size_t>(currentWidths_)].widths;
+}
+
 double ImageSurface::textWidth(const std::string& text) const
 {
-    return metrics().horizontalAdvance(platform::toQString(text));
+    std::unordered_map<std::string, double>& widths = currentWidths();
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
+    const double width = metrics().horizontalAdvance(platform::toQString(text));
+    if (widths.size() >= kMeasuredTexts)
+        widths.clear();
+    widths.emplace(text, width);
+    return width;
 }
 
 double ImageSurface::textHeight() const { return metrics().height(); }

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -64,6 +67,7 @@ private:
     void finishPainting() const;
     void applyPen() const;
     const QFontMetricsF& metrics() const;
+    std::unordered_map<std::string, double>& currentWidths() const;
 
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
@@ -72,6 +76,14 @@ private:
     int penWidth_ = 1;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    // Text widths already measured, per font. The word-wrap printer measures the same words in
+    // every statement, twice each, and shaping a word costs far more than finding it again.
+    struct MeasuredWidths {
+        QFont font;
+        std::unordered_map<std::string, double> widths;
+    };
+    mutable std::vector<MeasuredWidths> measuredWidths_;
+    mutable int currentWidths_ = -1; // the entry of font_, -1 until looked up
     QPointF position_;
     QPointer<QWidget> view_;
 };

@@ -70,6 +70,37 @@ TEST(ImageSurface, TextStandsBelowItsTopLeftCorner)
     EXPECT_GT(surface.textWidth("HH"), surface.textWidth("H"));
 }
 
+// A surface remembers the widths it measured, per font: a text measures as the font's own
+// metrics say in each font the surface switches between, also after more texts and fonts than
+// it keeps.
+TEST(ImageSurface, TextWidthsFollowTheFont)
+{
+    display::ImageSurface surface(QSize(10, 10), Qt::white);
+    const QFont arial = platform::resolveFont("Arial", 20, true);
+    const QFont courier = platform::resolveFont("Courier New", 12);
+    auto width = [](const QFont& font, const std::string& text) {
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    };
+    ASSERT_NE(width(arial, "Wi"), width(courier, "Wi"));
+    const std::vector<std::string> texts = {"mixture", "Wi", "cents/pound.", "", "a  b "};
+    for (int round = 1; round <= 2; ++round)
+        for (const QFont& font : {arial, courier, arial}) {
+            surface.setFont(font);
+            for (const std::string& text : texts)
+                EXPECT_EQ(surface.textWidth(text), width(font, text)) << text;
+        }
+    for (int i = 0; i < 5000; ++i)
+        surface.textWidth(std::to_string(i));
+    EXPECT_EQ(surface.textWidth("mixture"), width(arial, "mixture"));
+    for (double points = 8; points <= 30; points += 2) {
+        const QFont font = platform::resolveFont("Arial", points);
+        surface.setFont(font);
+        EXPECT_EQ(surface.textWidth("Wi"), width(font, "Wi")) << points;
+    }
+    surface.setFont(courier);
+    EXPECT_EQ(surface.textWidth("Wi"), width(courier, "Wi"));
+}
+
 TEST(SurfaceView, ShowsTheSurface)
 {
     display::ImageSurface surface(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),
