@@ -88,7 +88,8 @@ const std::vector<Entry> kFunctionsGlossary = {
     {"quotient property of logs", "log a/b = log a - log b"},
     {"power property of logs", "log(m^n^) = n log m"},
     {"circle", "set of points equidistant from a given point"},
-    {"ellipse", "set of points for which the sum of the distances from two given points is constant"},
+    {"ellipse",
+     "set of points for which the sum of the distances from two given points is constant"},
     {"parabola", "set of points for which its distance from a given point is equal to its "
                  "distance from a given line"},
     {"hyperbola",

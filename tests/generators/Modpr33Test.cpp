@@ -236,7 +236,7 @@ TEST_F(Modpr33Test, HeightGuardPassesEightRowsAndRejectsNine)
     const Case cases[] = {
         {{16, 17, 1, 4, 19}, 4, 9.5f},  // 3 + 3 + 1 + 1: shown
         {{16, 17, 15, 4, 19}, 4, 10.5f}, // 3 + 3 + 2 + 1: drawn again
-        {{16, 17, 1, 4, 19}, 3, 11.5f},  // the left-out pick's rows do not count
+        {{16, 17, 1, 4, 19}, 3, 11.5f},  // pick 3 left out instead: 3 + 3 + 3 + 1
         {{16, 1, 15, 4, 19}, 1, 8.5f},
     };
     for (const Case& c : cases) {
@@ -302,8 +302,8 @@ protected:
         for (int p = 1; p < pages; ++p)
             LookThenClick([this, type, &seen] { seen.push_back(LookAtPage(type)); }, "E1");
         LookThenProceed([this, type, &seen] { seen.push_back(LookAtPage(type)); });
-        LookThenChoose([this] { tallyAtOptions = display::problemWindow().lblPracticeResultsVisible; },
-                       4);
+        LookThenChoose(
+            [this] { tallyAtOptions = display::problemWindow().lblPracticeResultsVisible; }, 4);
         Practise(MODPR33::DoProblem, type);
         EXPECT_TRUE(student.steps.empty());
         return seen;
@@ -630,7 +630,7 @@ TEST(Modpr33Checker, FindsWrongLists)
     given.lesson.back() = kBullet + " a rectangular array of numbers";
     EXPECT_NE(checkers::Check(given), "");
     auto foreign = shown; // a definition of another area
-    foreign.lesson.back() = kBullet + " a straight line in a plane";
+    foreign.lesson.back() = kBullet + " an expression of the form a/b=c/d";
     EXPECT_NE(checkers::Check(foreign), "");
     auto moved = shown; // a continuation line not under its text
     moved.lesson[3] = " a row and a column from a";
