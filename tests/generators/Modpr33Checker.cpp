@@ -163,6 +163,14 @@ std::string CheckDefinitions(const generators::ShownProblem& shown)
         termOf[AsRead(e.definition)] = AsRead(e.term);
     }
 
+    // The question, between the heading and the list.
+    std::string question;
+    for (size_t i = 1; i < shown.lesson.size() && shown.lesson[i].rfind(kBullet, 0) != 0; ++i)
+        question += (question.empty() ? "" : " ") + shown.lesson[i];
+    if (AsRead(question) != "Which of the answer choices (A,B,C,D) does not match any item in "
+                            "the following list?")
+        return "the question is not asked";
+
     const auto listed = ListedDefinitions(shown);
     if (!listed)
         return "a definition's continuation line does not stand under its text";

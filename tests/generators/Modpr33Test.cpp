@@ -466,13 +466,14 @@ TEST_F(Modpr33FlowTest, FourBoxesInTheFixedOrder)
 {
     ScriptProblem(random, 25, 4, {16, 17, 1, 4, 19}, {5, 4, 3, 2, 1});
     std::array<std::string, 6> boxes;
-    Lines list;
+    Lines lesson, list;
     bool fifthBox = true;
     std::vector<display::RecordingSurface::Call> boxTexts;
     LookThenClick(
         [&] {
             boxes = Boxes();
-            list = ListLines(window->LessonLines());
+            lesson = window->LessonLines();
+            list = ListLines(lesson);
             fifthBox = BoxVisible(5);
             boxTexts = window->answer[1]->textCalls();
         },
@@ -497,6 +498,9 @@ TEST_F(Modpr33FlowTest, FourBoxesInTheFixedOrder)
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(boxTexts[0].from, QPointF(55, 7));
     EXPECT_EQ(boxTexts[0].fontPixelSize, 20);
+    ASSERT_GE(lesson.size(), 3u);
+    EXPECT_EQ(lesson[1], "Which of the answer choices (A,B,C,D) does not match");
+    EXPECT_EQ(lesson[2], "any item in the following list?");
     // Listed in the order 5, 3, 2, 1: pick 4 (discriminant) is left out.
     EXPECT_EQ(list, (Lines{kBullet + " a bounding line for a hyperbola",
                            kBullet + " x in the expression log x = a",
@@ -616,6 +620,8 @@ TEST(Modpr33Checker, FindsWrongLists)
     shown.boxes = {"", "matrix", "minor", "row matrix", "zero matrix", ""};
     shown.correctLetter = "A";
     shown.lesson = {"PROBLEM TYPE 1",
+                    "Which of the answer choices (A,B,C,D) does not match",
+                    "any item in the following list?",
                     kBullet + " a matrix with one row",
                     kBullet + " the determinant obtained by deleting",
                     "  a row and a column from a",
@@ -633,11 +639,14 @@ TEST(Modpr33Checker, FindsWrongLists)
     foreign.lesson.back() = kBullet + " an expression of the form a/b=c/d";
     EXPECT_NE(checkers::Check(foreign), "");
     auto moved = shown; // a continuation line not under its text
-    moved.lesson[3] = " a row and a column from a";
+    moved.lesson[5] = " a row and a column from a";
     EXPECT_NE(checkers::Check(moved), "");
     auto three = shown;
     three.lesson.pop_back();
     EXPECT_NE(checkers::Check(three), "");
+    auto unasked = shown;
+    unasked.lesson.erase(unasked.lesson.begin() + 1, unasked.lesson.begin() + 3);
+    EXPECT_NE(checkers::Check(unasked), "");
 }
 
 } // namespace
