@@ -32,7 +32,7 @@ are drawn: the statement, the gallery and graph pictures the problem shows and t
 (the problem is the one `dump-problems TYPE SEED 1` prints, under the practice heading
 "PROBLEM TYPE"). Then box LETTER (A unless given) is clicked; --feedback saves the
 feedback window that follows, --explanation asks for the explanation and saves the window
-when it waits for "Click to Proceed".
+when it first waits for "Click to Proceed" (or, in a paged explanation, for "See More").
 )";
 
 struct Options {
@@ -105,8 +105,9 @@ public:
             gResponse = options_.answer;
             return;
         }
-        const bool proceedWait = display::problemWindow().cmdProceedVisible;
-        if (waits_ == 2 && !options_.explanation.empty() && proceedWait &&
+        const auto& model = display::problemWindow();
+        const bool explanationWait = model.cmdProceedVisible || model.cmdExpNavigateVisible[1];
+        if (waits_ == 2 && !options_.explanation.empty() && explanationWait &&
             !Save(*window, options_.explanation))
             Fail("");
         LeaveForMainMenu();

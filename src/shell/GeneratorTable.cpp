@@ -6,6 +6,7 @@
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
+#include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
@@ -31,7 +32,7 @@ void NotYetAvailable()
 
 constexpr std::array<Generator, 34> kGenerators = {
     nullptr,         // no type 0
-    NotYetAvailable, // 1  MODPR33
+    MODPR33::DoProblem, // 1
     MODPR01::DoProblem, // 2
     MODPR01::DoProblem, // 3
     MODPR03::DoProblem, // 4
@@ -43,7 +44,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 10 MODPR08
     NotYetAvailable, // 11 MODPR15
     NotYetAvailable, // 12 MODPR16
-    NotYetAvailable, // 13 MODPR33
+    MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
     NotYetAvailable, // 15 MODGE29
     NotYetAvailable, // 16 MODPR26
@@ -55,7 +56,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 22 MODPR36
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
-    NotYetAvailable, // 25 MODPR33
+    MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
