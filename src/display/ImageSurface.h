@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -72,6 +75,14 @@ private:
     int penWidth_ = 1;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    // Measured text widths by font: the proportional printers measure the same words over and
+    // over, and every measure shapes the text anew. A few fonts, a bounded number of texts.
+    struct Widths {
+        QFont font;
+        std::unordered_map<std::string, double> byText;
+    };
+    mutable std::vector<Widths> widths_;
+    mutable Widths* currentWidths_ = nullptr; // those of font_, found at the first measure
     QPointF position_;
     QPointer<QWidget> view_;
 };

@@ -6,6 +6,7 @@
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
+#include "generators/systems/MODPR08.h"
 #include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
@@ -40,8 +41,8 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR05::DoProblem, // 6
     MODPR06::DoProblem, // 7
     MODPR06::DoProblem, // 8
-    NotYetAvailable, // 9  MODPR08
-    NotYetAvailable, // 10 MODPR08
+    MODPR08::DoProblem, // 9
+    MODPR08::DoProblem, // 10
     NotYetAvailable, // 11 MODPR15
     NotYetAvailable, // 12 MODPR16
     MODPR33::DoProblem, // 13

@@ -53,6 +53,17 @@ TEST_F(TemplateStepsTest, RandomDistinctDrawsAgainOnARepeat)
     EXPECT_THROW(gen.RandomDistinct(5, 4), ProgramEnded);
 }
 
+TEST_F(TemplateStepsTest, UniformIntIsOneDrawOverTheWholeRange)
+{
+    draws::Uniform(random, {0.0f, 0.9999f, 0.5f, 0.3f});
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 2);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 400);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(0, 1), 1);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(7, 7), 7);
+    EXPECT_EQ(random.draws, 4);
+    EXPECT_THROW(generators::GeneratorTemplate::UniformInt(3, 2), ProgramEnded);
+}
+
 TEST_F(TemplateStepsTest, InitProblemResetsTheProblem)
 {
     gen.command = 3;

@@ -107,6 +107,9 @@ public:
     // Shorthands that set drawCount and drawRange first.
     void RandomInts(int count, int range);
     void RandomDistinct(int count, int range);
+    // One draw "uniform low..high": low + Int((high - low + 1) * r), every whole number from
+    // low to high equally likely (word problems draw most of their numbers this way).
+    static int UniformInt(int low, int high);
     void InitProblem();
 
     // The answer step's parts: box order, duplicate checks, correct letter. A generator with an
