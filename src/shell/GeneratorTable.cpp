@@ -4,6 +4,7 @@
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
+#include "generators/systems/MODPR16.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
@@ -40,7 +41,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 9  MODPR08
     NotYetAvailable, // 10 MODPR08
     NotYetAvailable, // 11 MODPR15
-    NotYetAvailable, // 12 MODPR16
+    MODPR16::DoProblem, // 12
     NotYetAvailable, // 13 MODPR33
     NotYetAvailable, // 14 MODPR10
     NotYetAvailable, // 15 MODGE29
