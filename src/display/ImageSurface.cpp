@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace display {
 
 ImageSurface::ImageSurface(QSize size, const QColor& background)
@@ -68,6 +70,7 @@ void ImageSurface::setFont(const QFont& font)
 {
     font_ = font;
     metrics_.reset();
+    widths_ = nullptr;
     if (painter_)
         painter_->setFont(font_);
 }
@@ -108,7 +111,28 @@ void ImageSurface::drawTextCells(QPointF topLeft, const std::string& text, doubl
 
 double ImageSurface::textWidth(const std::string& text) const
 {
-    return metrics().horizontalAdvance(platform::toQString(text));
+    // A handful of fonts and a vocabulary of words: both tables stay small; the bounds only
+    // guard against a caller that measures ever new texts.
+    constexpr size_t kMaxFonts = 16;
+    constexpr size_t kMaxWidths = 4096;
+    if (!widths_) {
+        auto table = std::find_if(widthTables_.begin(), widthTables_.end(),
+                                  [this](const auto& entry) { return entry.first == font_; });
+        if (table == widthTables_.end()) {
+            if (widthTables_.size() >= kMaxFonts)
+                widthTables_.clear();
+            widthTables_.emplace_back(font_, WidthTable{});
+            table = widthTables_.end() - 1;
+        }
+        widths_ = &table->second;
+    }
+    if (const auto known = widths_->find(text); known != widths_->end())
+        return known->second;
+    if (widths_->size() >= kMaxWidths)
+        widths_->clear();
+    const double width = metrics().horizontalAdvance(platform::toQString(text));
+    widths_->emplace(text, width);
+    return width;
 }
 
 double ImageSurface::textHeight() const { return metrics().height(); }

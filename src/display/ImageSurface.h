@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -72,6 +76,11 @@ private:
     int penWidth_ = 1;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    // Widths already measured, one table per font: the proportional printers measure the same
+    // words problem after problem, and shaping a text costs far more than a look-up.
+    using WidthTable = std::unordered_map<std::string, double>;
+    mutable std::vector<std::pair<QFont, WidthTable>> widthTables_;
+    mutable WidthTable* widths_ = nullptr; // the table of font_, once it is needed
     QPointF position_;
     QPointer<QWidget> view_;
 };

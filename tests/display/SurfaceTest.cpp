@@ -97,3 +97,25 @@ TEST(RecordingSurface, MapsCellsAndForgetsErasedOnes)
     surface.clear();
     EXPECT_TRUE(surface.cells().empty());
 }
+
+// Widths are remembered per font: after a change of font a text is measured in the new font,
+// and back in the first font it has its first width again.
+TEST(ImageSurface, TextWidthsFollowTheFont)
+{
+    display::ImageSurface surface(QSize(10, 10), Qt::black);
+    const QFont arial = platform::resolveFont("Arial", 20, true);
+    const QFont courier = platform::resolveFont("Courier New", 12, false);
+    surface.setFont(arial);
+    const double wide = surface.textWidth("collection ");
+    EXPECT_DOUBLE_EQ(wide, QFontMetricsF(arial).horizontalAdvance("collection "));
+    surface.setFont(courier);
+    EXPECT_DOUBLE_EQ(surface.textWidth("collection "),
+                     QFontMetricsF(courier).horizontalAdvance("collection "));
+    EXPECT_NE(surface.textWidth("collection "), wide);
+    surface.setFont(arial);
+    EXPECT_DOUBLE_EQ(surface.textWidth("collection "), wide);
+    QFont regular = arial;
+    regular.setBold(false);
+    surface.setFont(regular);
+    EXPECT_LT(surface.textWidth("collection "), wide);
+}
