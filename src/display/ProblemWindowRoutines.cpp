@@ -181,7 +181,9 @@ void LoadGalleryPicture(int dest, int src, float row, float col, std::int16_t bo
         painter.fillRect(0, picture.height() - covered, picture.width(), covered,
                          platform::bgrColour(maskColor));
     }
-    display::PictureBox& box = display::problemWindow().picGalleryImage[static_cast<size_t>(dest)];
+    display::ProblemWindowModel& model = display::problemWindow();
+    display::PictureBox& box = model.picGalleryImage[static_cast<size_t>(dest)];
+    model.galleryPicture[static_cast<size_t>(dest)] = src;
     box.border = border == 1;
     const int inset = box.border ? 2 * display::kBoxBorder : 0;
     const double tx = platform::kTwipsPerPixel;

@@ -1,5 +1,7 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/polynomials/MODPR10.h"
+#include "generators/polynomials/MODPR13.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -43,11 +45,11 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 11 MODPR15
     MODPR16::DoProblem, // 12
     NotYetAvailable, // 13 MODPR33
-    NotYetAvailable, // 14 MODPR10
+    MODPR10::DoProblem, // 14
     NotYetAvailable, // 15 MODGE29
     NotYetAvailable, // 16 MODPR26
     NotYetAvailable, // 17 MODPR26
-    NotYetAvailable, // 18 MODPR13
+    MODPR13::DoProblem, // 18
     NotYetAvailable, // 19 MODPR12
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31

@@ -127,6 +127,9 @@ protected:
     virtual Step Construct() = 0;
     // Checks on the made choices before anything is shown; a jump, or nothing to go on.
     virtual std::optional<Step> CheckChoices() { return std::nullopt; }
+    // Checks the boxes as the order and the duplicate rounds of a fresh showing leave them,
+    // before they are printed; false draws a new problem (as equal text choices do).
+    virtual bool ChoicesStandAfterRounds() const { return true; }
     // The statement on the lesson panel, after the heading.
     virtual void Statement() = 0;
     virtual AnswerBoxSettings AnswerBoxes() = 0;

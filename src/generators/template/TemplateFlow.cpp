@@ -113,6 +113,10 @@ bool GeneratorTemplate::PresentChoices()
                 return true;
             }
         }
+        if (!ChoicesStandAfterRounds()) {
+            command = 2;
+            return true;
+        }
     }
     if (correctLetter != "NONE")
         PrintChoices(boxes);
