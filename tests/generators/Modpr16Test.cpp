@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <sstream>
 
 using draws::Distinct;
 using draws::Ints;
@@ -209,7 +207,8 @@ TEST(Modpr16Check, FindsTheAnswerFromTheStatementAlone)
           "* $100 is the total value of the collection.",
           "* 20% of the amount in coins is in dimes."},
          "What is the value of the quarters?", {"", "75", "100", "20", "25", e}, "C", true},
-        {{"* $20 of the total amount is in quarters.", "* $100 is the total value of the collection.",
+        {{"* $20 of the total amount is in quarters.",
+          "* $100 is the total value of the collection.",
           "* 75% of the total amount is in dollar bills."},
          "What % of the amount in coins is in dimes?", {"", "75", "100", "20", "25", e}, "C", true},
     };
@@ -232,36 +231,11 @@ TEST(Modpr16Check, FindsTheAnswerFromTheStatementAlone)
 
 class Modpr16FlowTest : public GeneratorFlowTest {
 protected:
-    // The word-wrapped lines of the lesson panel since it was last cleared: each line's words
-    // left to right, joined by single blanks.
-    Lines PanelLines() const
-    {
-        using Call = display::RecordingSurface::Call;
-        std::map<double, std::map<double, std::string>> rows;
-        for (const Call& c : window->lesson.log()) {
-            if (c.kind == Call::Kind::Clear)
-                rows.clear();
-            else if (c.kind == Call::Kind::Text)
-                rows[c.from.y()][c.from.x()] = c.text;
-        }
-        Lines lines;
-        for (const auto& [y, words] : rows) {
-            std::string line;
-            for (const auto& [x, text] : words) {
-                std::istringstream split(text);
-                for (std::string word; split >> word;)
-                    line += (line.empty() ? "" : " ") + word;
-            }
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
     // Answers with the letter, reads the explanation and goes back to the practice menu.
     void AnswerAndExplain(const std::string& letter)
     {
         student.then([this, letter](QWidget*) {
-            statement = PanelLines();
+            statement = window->LessonLines();
             boxes = Boxes();
             gResponse = letter;
         });
@@ -299,7 +273,7 @@ TEST_F(Modpr16FlowTest, QuartersAskedAsTheStudentSeesIt)
     Practise(MODPR16::DoProblem, 12);
     EXPECT_TRUE(student.steps.empty());
 
-    EXPECT_EQ(statement, (Lines{"PROBLEM TYPE 12",
+    EXPECT_EQ(statement, (Lines{std::string(11, ' ') + "PROBLEM TYPE 12",
                                 "A money collection consists of dollar bills,",
                                 "quarters, and dimes. You are given the",
                                 "following additional information:",
@@ -436,7 +410,7 @@ TEST_F(Modpr16FlowTest, NoneOfTheAboveStaysTheAnswerOnARetry)
     });
     student.then([&](QWidget*) {
         again = Boxes();
-        statement = PanelLines();
+        statement = window->LessonLines();
         gResponse = "E";
     });
     display::FeedbackState::Verdict second{};
@@ -474,7 +448,7 @@ TEST_F(Modpr16FlowTest, ATestProblemIsRecordedWithItsType)
     EXPECT_EQ(gTestGivenAnswers[1], "B");
     EXPECT_EQ(gTestCorrectAnswers[1], "E");
     EXPECT_EQ(gTestProblemTypes[1], "12");
-    EXPECT_EQ(PanelLines().front(), "TEST PROBLEM NUMBER 3");
+    EXPECT_EQ(window->LessonLines().front(), std::string(7, ' ') + "TEST PROBLEM NUMBER 3");
 }
 
 TEST_F(Modpr16FlowTest, ServesOnlyTypeTwelve)
