@@ -7,6 +7,7 @@
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
 #include "generators/systems/MODPR08.h"
+#include "generators/systems/MODPR16.h"
 #include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
@@ -44,7 +45,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR08::DoProblem, // 9
     MODPR08::DoProblem, // 10
     NotYetAvailable, // 11 MODPR15
-    NotYetAvailable, // 12 MODPR16
+    MODPR16::DoProblem, // 12
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
     NotYetAvailable, // 15 MODGE29
