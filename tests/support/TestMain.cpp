@@ -1,8 +1,9 @@
+#include "platform/ProgramLook.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
