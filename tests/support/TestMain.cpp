@@ -1,4 +1,5 @@
 #include "platform/ProgramLook.h"
+#include "support/ScreenProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,5 +26,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
+    if (argc > 1 && std::strcmp(argv[1], testing_support::kScreenProbeArgument) == 0)
+        return testing_support::RunScreenProbe();
     return RUN_ALL_TESTS();
 }
