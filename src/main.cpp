@@ -1,5 +1,6 @@
 #include "platform/ProgramLook.h"
 #include "shell/MainMenu.h"
+#include "shell/Windows.h"
 
 #include <QApplication>
 

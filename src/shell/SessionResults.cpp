@@ -9,7 +9,6 @@
 #include "platform/ProductInfo.h"
 #include "shell/Catalogue.h"
 #include "shell/WidgetLook.h"
-#include "shell/MainMenu.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
 
