@@ -30,7 +30,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: show-problem-window OUT.png [boxes|explanation|feedback|gallery|work]
+constexpr const char* kUsage =
+    R"(usage: show-problem-window OUT.png [boxes|explanation|feedback|gallery|work]
 
 Opens the problem window with sample content and saves a picture of it as OUT.png:
   boxes        a statement with five answer boxes (layout 2); the default

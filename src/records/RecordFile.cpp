@@ -52,7 +52,10 @@ std::function<void()>& appendHook()
     return hook;
 }
 
-bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+bool locksUnsupported(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
 
 // A write lock on the whole file. Open-file-description locks belong to this descriptor rather
 // than to the process, so closing another descriptor of the same file cannot drop them; where

@@ -102,7 +102,8 @@ AddResult FileAddStudent(const std::string& studentnam)
                 result.rosterFull = true;
                 return std::nullopt;
             }
-            gStudentRecord = MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
+            gStudentRecord =
+                MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
             return gStudentRecord;
         },
         records::gLockPatience);

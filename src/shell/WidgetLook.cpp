@@ -24,7 +24,8 @@ void SetTextColour(QWidget& widget, const QColor& colour)
     // disabled.
     QPalette palette = widget.palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(group, role, colour);
     widget.setPalette(palette);
 }

@@ -90,7 +90,8 @@ TEST_F(AnswerBoxFitTest, TheWidestAnswerOfEveryBuiltTypeStaysInsideItsBox)
         // box, shows where its ink ends when nothing cuts it off.
         const QColor background(128, 255, 255);
         display::ImageSurface wide(QSize(widest.innerWidth + 200, 50), background);
-        display::PictureBox& box = display::problemWindow().picAnswer[static_cast<size_t>(widest.box)];
+        display::PictureBox& box =
+            display::problemWindow().picAnswer[static_cast<size_t>(widest.box)];
         box.installSurface(&wide);
         wide.clear();
         const auto index = static_cast<std::int16_t>(widest.box);

@@ -171,7 +171,8 @@ TEST_F(MainMenuTest, TheScreenQueryReportsTheDpiTheDesktopIsSetTo)
     };
     const QSize designed(platform::twipsToPixels(13005), platform::twipsToPixels(10395));
     for (const Case& c : cases) {
-        const testing_support::ScreenProbeResult probe = testing_support::ProbeScreen(c.environment);
+        const testing_support::ScreenProbeResult probe =
+            testing_support::ProbeScreen(c.environment);
         const std::string which = c.environment.join(' ').toStdString();
         ASSERT_TRUE(probe.ran) << which << ": " << probe.output.toStdString();
         EXPECT_EQ(probe.dpi, c.dpi) << which;
