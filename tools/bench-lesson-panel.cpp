@@ -15,8 +15,26 @@
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: bench-lesson-panel [REPETITIONS]\n\nPrints a statement that "
+                        "fills the lesson panel REPETITIONS times (1 to 10000000; 1000 unless "
+                        "given) and reports the time of one.\n";
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+    int repetitions = 1000;
+    if (argc > 1) {
+        char* end = nullptr;
+        const long value = std::strtol(argv[1], &end, 10);
+        if (argc > 2 || *argv[1] == '\0' || *end != '\0' || value < 1 || value > 10000000) {
+            std::fprintf(stderr, "unknown option or bad count: %s\n%s", argv[argc > 2 ? 2 : 1],
+                         usage);
+            return 2;
+        }
+        repetitions = static_cast<int>(value);
+    }
     QApplication app(argc, argv);
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     gScreenCols = 40;
     display::ImageSurface panel(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),
                                 platform::bgrColour(display::kLessonBackground));

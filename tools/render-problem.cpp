@@ -150,6 +150,11 @@ int main(int argc, char* argv[])
             (arg == "--feedback" ? options.feedback
                                  : arg == "--explanation" ? options.explanation : options.answer) =
                 value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "unknown option or option without its value: %s\n",
+                         arg.c_str());
+            std::fputs(kUsage, stderr);
+            return 2;
         } else {
             positional.push_back(arg);
         }

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "records/RecordList.h"
 #include "shell/WidgetLook.h"
 
@@ -171,6 +172,7 @@ void frmDisplay::ShowRecordList(std::int16_t student)
     for (int i = 1; i <= gRecordCount && i < static_cast<int>(gRecordLines.size()); ++i)
         lstRecords->addItem(
             platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
+    platform::ShowNoChoice(*lstRecords);
 }
 
 void frmDisplay::optSort_Click(std::int16_t Index)
