@@ -5,6 +5,7 @@
 #include "Headless.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Interaction.h"
+#include "platform/ProgramLook.h"
 #include "platform/RandomSource.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
 
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     gScreenCols = 40;
 
