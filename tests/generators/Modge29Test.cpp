@@ -4,6 +4,7 @@
 #include "DrawScript.h"
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
+#include "ProblemCheckers.h"
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"
 #include "generators/polynomials/MODGE29.h"
@@ -256,6 +257,58 @@ TEST_F(Modge29Test, EveryDrawHasFourSeparateChoices)
                         EXPECT_EQ(gen.choiceValues, before);
                     }
     EXPECT_EQ(problems, (2 * 6 + 3 * 2) * 8 * 2); // (shape, pair of measures), ratio, order
+}
+
+// The independent check reads the figures from the statement: it agrees with the sphere
+// example and finds a swapped question, a wrong ratio, a marked box E and the signed form.
+TEST(Modge29CheckerTest, ReadsTheProportionFromTheStatement)
+{
+    struct Row {
+        Lines lesson;
+        std::array<std::string, 6> boxes;
+        std::string letter;
+        bool sound;
+    };
+    const std::string heading = std::string(11, ' ') + "PROBLEM TYPE 15";
+    const Lines sphere = {heading, "The RADIUS of a sphere is 5 times",
+                          "the RADIUS of another sphere.", "The VOLUME of the SECOND is how many",
+                          "times that of the FIRST?"};
+    const std::array<std::string, 6> boxes = {"", "25", "0.04", "125", "0.008",
+                                              "None of the above"};
+    Lines swapped = sphere;
+    swapped[3] = "The VOLUME of the FIRST is how many";
+    swapped[4] = "times that of the SECOND?";
+    Lines ratio4 = sphere;
+    ratio4[1] = "The RADIUS of a sphere is 4 times";
+    Lines noVolume = sphere;
+    noVolume[1] = "The RADIUS of a circle is 5 times";
+    noVolume[2] = "the RADIUS of another circle.";
+    auto signedBoxes = boxes;
+    signedBoxes[4] = ".008";
+    // 1/512 = 0.001953125 shows as 0.002; 0.0019 is not it.
+    const Lines cube = {heading, "The SIDE of a cube is 8 times", "the SIDE of another cube.",
+                        "The VOLUME of the SECOND is how many", "times that of the FIRST?"};
+    const std::array<std::string, 6> cubeBoxes = {"", "64", "0.0156", "512", "0.002",
+                                                  "None of the above"};
+    auto cubeOff = cubeBoxes;
+    cubeOff[4] = "0.0019";
+    const std::vector<Row> rows = {
+        {sphere, boxes, "D", true},
+        {swapped, boxes, "C", true},
+        {swapped, boxes, "D", false},
+        {ratio4, boxes, "D", false},
+        {noVolume, boxes, "D", false},
+        {sphere, boxes, "E", false},
+        {sphere, signedBoxes, "D", false},
+        {cube, cubeBoxes, "D", true},
+        {cube, cubeOff, "D", false},
+    };
+    for (const Row& row : rows) {
+        generators::ShownProblem shown{15, row.lesson, 5, row.boxes, row.letter};
+        EXPECT_EQ(checkers::Check(shown).empty(), row.sound)
+            << row.lesson[1] << " / " << row.lesson[3] << " " << row.boxes[4] << " "
+            << row.letter << ": " << checkers::Check(shown);
+    }
 }
 
 // ---- Whole problems ----
