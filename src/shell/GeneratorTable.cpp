@@ -1,5 +1,6 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/systems/MODPR01.h"
@@ -48,7 +49,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR16::DoProblem, // 12
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
-    NotYetAvailable, // 15 MODGE29
+    MODGE29::DoProblem, // 15
     NotYetAvailable, // 16 MODPR26
     NotYetAvailable, // 17 MODPR26
     MODPR13::DoProblem, // 18
