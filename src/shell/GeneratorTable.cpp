@@ -2,6 +2,7 @@
 
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
+#include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
@@ -53,7 +54,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 16 MODPR26
     NotYetAvailable, // 17 MODPR26
     MODPR13::DoProblem, // 18
-    NotYetAvailable, // 19 MODPR12
+    MODPR12::DoProblem, // 19
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36
