@@ -144,6 +144,141 @@ int BuildReportList(std::int16_t student, records::FileResult& status)
     return count;
 }
 
+namespace {
+
+// Counts over positions 0 to size - 1 (a Fenwick tree).
+class PositionCounts {
+public:
+    void reset(size_t size, int initial)
+    {
+        tree_.assign(size + 1, 0);
+        if (initial != 0)
+            for (size_t i = 1; i <= size; ++i) {
+                tree_[i] += initial;
+                const size_t parent = i + (i & (~i + 1));
+                if (parent <= size)
+                    tree_[parent] += tree_[i];
+            }
+    }
+    void add(size_t position, int amount)
+    {
+        for (size_t i = position + 1; i < tree_.size(); i += i & (~i + 1))
+            tree_[i] += amount;
+    }
+    // The total over positions 0 to end - 1.
+    int before(size_t end) const
+    {
+        int total = 0;
+        for (size_t i = end; i > 0; i -= i & (~i + 1))
+            total += tree_[i];
+        return total;
+    }
+    // The position at which the running total first exceeds k (the counts are 0 or 1).
+    size_t nth(int k) const
+    {
+        size_t at = 0;
+        size_t step = 1;
+        while (step * 2 < tree_.size())
+            step *= 2;
+        for (; step > 0; step /= 2)
+            if (at + step < tree_.size() && tree_[at + step] <= k) {
+                at += step;
+                k -= tree_[at];
+            }
+        return at;
+    }
+
+private:
+    std::vector<int> tree_;
+};
+
+// The order in which the exchange loop (for each i, every later j whose key comes first is
+// exchanged with i) leaves entries 1 to n; the result holds at each place the entry that ends
+// there. The loop is quadratic; this gives the same order in n log n.
+//
+// Pass i brings the first of the least keys of i..n to place i; on its way the entries it
+// passes that were each the least so far move one step along that chain: each to the place of
+// the next one. So keys come out in order, and only the order within a group of equal keys
+// needs working out. Restricted to the entries whose keys come no later than a group's key,
+// every pass acts as the loop acts on that shorter list, so the group's order depends only on
+// where its entries stand among the entries with keys that come before it. Call those
+// "earlier". While earlier entries remain, a group entry moves only when it stands first in
+// the rest of the list, and then it goes to the place of the first earlier entry: the group's
+// entries ahead of that place move up by one and it takes the last place of that block, which
+// then joins the group's entries standing behind the earlier entry. So the group's order is
+// that of a ring walked in file order: each group entry joins the ring just before the ring's
+// head, and each earlier entry met once the ring holds something turns the ring by one.
+std::vector<size_t> ExchangeLoopOrder(const std::vector<std::string>& keys, size_t n,
+                                      bool increasing)
+{
+    // Entries by key, equal keys in file order.
+    std::vector<size_t> byKey(n);
+    std::iota(byKey.begin(), byKey.end(), 1);
+    if (increasing)
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+
+    // rank: the first place of the entry's group, which is also the number of earlier entries.
+    std::vector<size_t> rank(n + 1);
+    for (size_t k = 0; k < n; ++k)
+        rank[byKey[k]] = (k > 0 && keys[byKey[k]] == keys[byKey[k - 1]]) ? rank[byKey[k - 1]] : k;
+
+    // before[x]: how many earlier entries stand ahead of entry x in file order.
+    std::vector<size_t> before(n + 1);
+    PositionCounts seen;
+    seen.reset(n, 0);
+    for (size_t x = 1; x <= n; ++x) {
+        before[x] = static_cast<size_t>(seen.before(rank[x]));
+        seen.add(rank[x], 1);
+    }
+
+    std::vector<size_t> order(n + 1);
+    std::vector<size_t> insertAt;
+    std::vector<size_t> ring;
+    PositionCounts free;
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && rank[byKey[end]] == first)
+            ++end;
+        const size_t size = end - first;
+        if (size == 1) {
+            order[first + 1] = byKey[first];
+            first = end;
+            continue;
+        }
+        // Walk the group in file order. The ring is kept as a row whose head is at `head`;
+        // an entry joining the ring is inserted at the head's index, which moves the head on.
+        insertAt.assign(size, 0);
+        size_t head = 0;
+        for (size_t t = 0; t < size; ++t) {
+            if (t > 0) {
+                head = (head + before[byKey[first + t]] - before[byKey[first + t - 1]]) % t;
+                insertAt[t] = head;
+                head = head + 1;
+            }
+        }
+        head = (head + first - before[byKey[end - 1]]) % size;
+        // Where each inserted entry ends in the row: the last inserted takes its index; going
+        // back, each earlier one takes the free index its insertion index counts to.
+        ring.assign(size, 0);
+        free.reset(size, 1);
+        for (size_t t = size; t-- > 0;) {
+            const size_t slot = free.nth(static_cast<int>(insertAt[t]));
+            ring[slot] = byKey[first + t];
+            free.add(slot, -1);
+        }
+        for (size_t k = 0; k < size; ++k)
+            order[first + 1 + k] = ring[(head + k) % size];
+        first = end;
+    }
+    return order;
+}
+
+} // namespace
+
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
                     std::int16_t direction, int count)
 {
@@ -152,33 +287,8 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& li
     if (count < 2 || (direction != 1 && direction != 2))
         return;
 
-    // The exchange sort is quadratic; it runs on the keys' ranks (equal keys, equal ranks; the
-    // ranks ordered as the keys' bytes) so that each comparison is one of two integers.
     const size_t n = static_cast<size_t>(count);
-    std::vector<size_t> byKey(n);
-    std::iota(byKey.begin(), byKey.end(), 1);
-    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<int> rank(n + 1);
-    for (size_t k = 0; k < n; ++k)
-        rank[byKey[k]] = (k > 0 && keys[byKey[k]] == keys[byKey[k - 1]]) ? rank[byKey[k - 1]]
-                                                                         : static_cast<int>(k);
-    if (direction == 2)
-        for (int& r : rank)
-            r = -r;
-
-    std::vector<size_t> from(n + 1); // from[i]: the entry that ends at position i
-    std::iota(from.begin(), from.end(), 0);
-    for (size_t i = 1; i < n; ++i) {
-        int at = rank[i];
-        for (size_t j = i + 1; j <= n; ++j) {
-            if (at > rank[j]) {
-                std::swap(rank[i], rank[j]);
-                std::swap(from[i], from[j]);
-                at = rank[i];
-            }
-        }
-    }
-
+    const std::vector<size_t> from = ExchangeLoopOrder(keys, n, direction == 1);
     std::vector<std::string> sortedKeys(n + 1), sortedLines(n + 1);
     for (size_t i = 1; i <= n; ++i) {
         sortedKeys[i] = std::move(keys[from[i]]);
