@@ -6,12 +6,15 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "records/RecordList.h"
+#include "records/RecordText.h"
 #include "shell/WidgetLook.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -44,6 +47,64 @@ constexpr ColumnLabel kColumnLabels[] = {
     {"lblMinutes", "Mins.", 67, 71},
 };
 
+// The rows of the record list. A school's records run to a hundred thousand rows, of which the
+// list shows a screenful at a time: each row is formatted only when the list asks for it. The
+// lines are kept here (42 characters each, back to back), so that the rows stay as they were
+// shown whatever later becomes of the program's list.
+class RecordRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(const std::vector<std::string>& lines, int count)
+    {
+        beginResetModel();
+        lines_.clear();
+        lines_.reserve(static_cast<size_t>(count) * kRecordLineLength);
+        for (int i = 1; i <= count; ++i) {
+            const std::string& line = lines[static_cast<size_t>(i)];
+            if (line.size() == kRecordLineLength)
+                lines_ += line;
+            else
+                lines_ += FixWidth(line, kRecordLineLength); // the row reads only these
+        }
+        count_ = count;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : count_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_)
+            return {};
+        return text(index.row());
+    }
+
+    QString text(int row) const
+    {
+        return platform::toQString(FormatRecordLine(
+            lines_.substr(static_cast<size_t>(row) * kRecordLineLength, kRecordLineLength)));
+    }
+
+private:
+    std::string lines_;
+    int count_ = 0;
+};
+
+// The busy pointer while the list is read, sorted and filled.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+RecordRows& rowsOf(const QListView& list) { return *static_cast<RecordRows*>(list.model()); }
+
 } // namespace
 
 frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
@@ -54,12 +115,16 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
 
-    lstRecords = new QListWidget(this);
+    lstRecords = new QListView(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setFont(platform::resolveFont("Courier New", 9.75, true));
     lstRecords->setTextElideMode(Qt::ElideNone);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every row is one line of 71 characters in one font: the list need not measure each of a
+    // school's hundred thousand rows to lay them out.
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setModel(new RecordRows(lstRecords));
     platform::placeTwips(*lstRecords, kListLeftTwips, kListTopTwips, kListWidthTwips,
                          kListHeightTwips);
 
@@ -149,7 +214,11 @@ void frmDisplay::Form_Load()
 void frmDisplay::ShowRecordList(std::int16_t student)
 {
     const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
-    const records::FileResult status = BuildRecordList(student);
+    records::FileResult status;
+    {
+        const BusyPointer busy;
+        status = BuildRecordList(student);
+    }
     const bool recordsUnread = status.path == RecordsFilePath();
     const QString what =
         recordsUnread ? QStringLiteral("The student records could not be read.")
@@ -167,10 +236,9 @@ void frmDisplay::ShowRecordList(std::int16_t student)
             optSort[3]->setChecked(true);
         optSort[1]->setEnabled(false);
     }
-    lstRecords->clear();
-    for (int i = 1; i <= gRecordCount && i < static_cast<int>(gRecordLines.size()); ++i)
-        lstRecords->addItem(
-            platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
+    const BusyPointer busy;
+    rowsOf(*lstRecords)
+        .setLines(gRecordLines, std::min(gRecordCount, static_cast<int>(gRecordLines.size()) - 1));
 }
 
 void frmDisplay::optSort_Click(std::int16_t Index)

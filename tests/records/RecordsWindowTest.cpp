@@ -12,6 +12,8 @@
 #include "support/StartUpWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -83,8 +85,10 @@ protected:
     {
         Shown shown;
         shown.caption = list.windowTitle();
-        for (int row = 0; row < list.lstRecords->count(); ++row)
-            shown.rows.push_back(platform::toBytes(list.lstRecords->item(row)->text()));
+        // What the list view itself is given to show.
+        const QAbstractItemModel& model = *list.lstRecords->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown.rows.push_back(platform::toBytes(model.index(row, 0).data().toString()));
         for (int i = 1; i <= 4; ++i)
             if (list.optSort[i]->isChecked())
                 shown.sortChecked = i;
@@ -191,6 +195,73 @@ TEST_F(RecordsWindowTest, LooksAsDesigned)
     EXPECT_EQ(list.cmdOK->text(), "Done");
     EXPECT_TRUE(list.cmdOK->isDefault());
     EXPECT_GT(list.cmdOK->x(), list.fraSortDir->x());
+}
+
+bool PointerIsBusy()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// The scripted student, noting whether the busy pointer was up at each message.
+class PointerAtMessages final : public platform::Interaction {
+public:
+    explicit PointerAtMessages(testing_support::ScriptedInteraction& student) : student_(student) {}
+    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
+    {
+        busy.push_back(PointerIsBusy());
+        student_.message(text, title, icon);
+    }
+    Confirmation confirm(const QString& text, const QString& title) override
+    {
+        return student_.confirm(text, title);
+    }
+    bool okCancel(const QString& text, const QString& title) override
+    {
+        return student_.okCancel(text, title);
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override
+    {
+        return student_.input(prompt, title, initial);
+    }
+    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
+    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
+
+    std::vector<bool> busy;
+
+private:
+    testing_support::ScriptedInteraction& student_;
+};
+
+TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
+{
+    writeFile("RECORDS.DAT",
+              progress(2, "030309", "99", 26, 10, 9, 3) + progress(2, "010109", "99", 26, 10, 9, 3));
+    PointerAtMessages seam(student);
+    platform::setInteraction(&seam);
+    frmDisplay list;
+    list.Form_Load();
+    std::vector<bool> busyAtFill;
+    QObject::connect(list.lstRecords->model(), &QAbstractItemModel::modelReset,
+                     [&busyAtFill] { busyAtFill.push_back(PointerIsBusy()); });
+
+    // One student: the list is built, switched to Date (built and filled again), then filled.
+    list.ShowRecordList(2);
+    EXPECT_EQ(busyAtFill, (std::vector<bool>{true, true}));
+    EXPECT_EQ(list.lstRecords->model()->rowCount(), 2);
+    EXPECT_FALSE(PointerIsBusy()) << "the pointer is back once the list is shown";
+
+    list.ShowRecordList(3); // nothing for Bo
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path("STUDENTS.DAT"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("STUDENTS.DAT"))));
+    list.ShowRecordList(2); // the names cannot be read: said, and the list still shown
+    EXPECT_EQ(seam.busy, (std::vector<bool>{false, false}));
+    ASSERT_EQ(student.messages.size(), 2u);
+    EXPECT_EQ(student.messages[0].text, "No records found.");
+    EXPECT_EQ(busyAtFill.size(), 3u);
+    EXPECT_FALSE(PointerIsBusy());
+    platform::setInteraction(&student);
 }
 
 TEST_F(RecordsWindowTest, StudentsByNameAndTheSelectedButtonsAfterAChoice)
