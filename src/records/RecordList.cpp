@@ -326,20 +326,21 @@ void OrderByKey(const std::vector<std::string>& keys, size_t n, bool increasing,
     // pass a stable counting sort, so that entries end in key order and, within equal keys, in
     // file order. Decreasing order sorts on inverted bytes.
     const size_t length = first.size();
-    // Differences from the first key, OR-ed together eight bytes at a time.
+    // The keys side by side (one pass over the strings, wherever they lie), each padded to
+    // whole words, then their differences from the first key OR-ed together a word at a time.
     const size_t wordCount = (length + 7) / 8;
+    const size_t stride = wordCount * 8;
+    std::vector<unsigned char> flat(n * stride, 0);
+    for (size_t i = 0; i < n; ++i)
+        std::memcpy(flat.data() + i * stride, keys[i + 1].data(), length);
     std::vector<std::uint64_t> differs(wordCount, 0);
-    std::vector<char> base(wordCount * 8, 0), key(wordCount * 8, 0);
-    std::memcpy(base.data(), first.data(), length);
-    for (size_t i = 2; i <= n; ++i) {
-        std::memcpy(key.data(), keys[i].data(), length);
+    for (size_t i = 1; i < n; ++i)
         for (size_t w = 0; w < wordCount; ++w) {
             std::uint64_t a, b;
-            std::memcpy(&a, key.data() + w * 8, 8);
-            std::memcpy(&b, base.data() + w * 8, 8);
+            std::memcpy(&a, flat.data() + i * stride + w * 8, 8);
+            std::memcpy(&b, flat.data() + w * 8, 8);
             differs[w] |= a ^ b;
         }
-    }
     std::vector<size_t> columns;
     for (size_t c = 0; c < length; ++c) {
         unsigned char bits[8];
@@ -352,7 +353,7 @@ void OrderByKey(const std::vector<std::string>& keys, size_t n, bool increasing,
     std::vector<unsigned char> bytes(n * width);
     const unsigned char flip = increasing ? 0 : 0xFF;
     for (size_t i = 0; i < n; ++i) {
-        const auto* key = reinterpret_cast<const unsigned char*>(keys[i + 1].data());
+        const unsigned char* key = flat.data() + i * stride;
         for (size_t k = 0; k < width; ++k)
             bytes[i * width + k] = static_cast<unsigned char>(key[columns[k]] ^ flip);
     }

@@ -12,13 +12,22 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QVarLengthArray>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -94,6 +103,140 @@ private:
     int count_ = 0;
 };
 
+// Draws a row as the list's style draws an item, but puts its text down as the font's glyphs
+// one after another. A row is one line of plain characters: the style's way (a text layout to
+// break lines, another to elide, shaping each row anew) costs most of the time the window
+// takes to show a screenful of rows. Anything else falls back to the style's way.
+class RecordRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const bool plainItem = item.features == QStyleOptionViewItem::HasDisplay &&
+                               item.textElideMode == Qt::ElideNone &&
+                               item.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
+                               item.direction == Qt::LeftToRight &&
+                               !(item.state & QStyle::State_Editing);
+        const Glyphs& font = glyphsFor(item.font);
+        QVarLengthArray<quint32, 128> glyphs;
+        QVarLengthArray<QPointF, 128> positions;
+        if (!plainItem || !font.raw.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // Where the style puts the text: its rectangle less the focus frame's margin, the
+        // line centred in it as the style centres a line's box. Rows of one size and length
+        // have their text in the same place.
+        if (!textPlace_ || textPlace_->rowSize != item.rect.size() ||
+            textPlace_->length != item.text.size() || textPlace_->style != style) {
+            const QRect textRect =
+                style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                    .adjusted(style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) +
+                                  1,
+                              0, 0, 0);
+            textPlace_ = TextPlace{item.rect.size(), item.text.size(), style,
+                                   textRect.topLeft() - item.rect.topLeft(), textRect.height()};
+        }
+        const QPoint textTopLeft = item.rect.topLeft() + textPlace_->offset;
+        const int top = textTopLeft.y() + textPlace_->height / 2 - font.lineHeight / 2;
+        double x = textTopLeft.x();
+        const double baseline = top + font.ascent;
+        for (const QChar c : std::as_const(item.text)) {
+            const quint32 glyph = c.unicode() < font.glyphs.size() ? font.glyphs[c.unicode()] : 0;
+            if (glyph == 0) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            if (c != QLatin1Char(' ')) { // a blank leaves no mark
+                glyphs.append(glyph);
+                positions.append(QPointF(x, baseline));
+            }
+            x += font.advances[c.unicode()];
+        }
+
+        // The style draws the rest (background, selection, focus frame) as for an empty item.
+        item.text.clear();
+        item.features = QStyleOptionViewItem::None;
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (glyphs.isEmpty())
+            return;
+        painter->save();
+        painter->setClipRect(item.rect);
+        QPalette::ColorGroup group =
+            (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected)
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        QGlyphRun run;
+        run.setRawFont(font.raw);
+        run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
+        painter->drawGlyphRun(QPointF(0, 0), run);
+        painter->restore();
+    }
+
+private:
+    // The printable ASCII characters of a font, and the height and ascent of its line as a
+    // text layout gives them.
+    struct Glyphs {
+        QFont font;
+        QRawFont raw;
+        std::array<quint32, 128> glyphs{};
+        std::array<double, 128> advances{};
+        int lineHeight = 0;
+        double ascent = 0;
+    };
+
+    // Where the text of a row stands in it, for rows of one size and length.
+    struct TextPlace {
+        QSize rowSize;
+        qsizetype length;
+        const QStyle* style;
+        QPoint offset; // of the text's rectangle from the row's top left
+        int height;    // of the text's rectangle
+    };
+
+    // The glyphs of the font last asked for, kept from one list window to the next.
+    static const Glyphs& glyphsFor(const QFont& font)
+    {
+        static std::optional<Glyphs> glyphs_;
+        if (glyphs_ && glyphs_->font == font)
+            return *glyphs_;
+        Glyphs made;
+        made.font = font;
+        made.raw = QRawFont::fromFont(font);
+        QString printable;
+        for (char16_t c = 32; c < 127; ++c)
+            printable.append(QChar(c));
+        if (made.raw.isValid()) {
+            const QList<quint32> indexes = made.raw.glyphIndexesForString(printable);
+            const QList<QPointF> advances = made.raw.advancesForGlyphIndexes(indexes);
+            for (qsizetype i = 0; i < indexes.size() && i < advances.size(); ++i) {
+                made.glyphs[static_cast<size_t>(32 + i)] = indexes[i];
+                made.advances[static_cast<size_t>(32 + i)] = advances[i].x();
+            }
+        }
+        QTextLayout layout(printable, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        made.lineHeight = layout.boundingRect().size().toSize().height();
+        made.ascent = line.ascent();
+        glyphs_ = std::move(made);
+        return *glyphs_;
+    }
+
+    mutable std::optional<TextPlace> textPlace_;
+};
+
 // The busy pointer while the list is read, sorted and filled.
 class BusyPointer {
 public:
@@ -125,6 +268,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
     // school's hundred thousand rows to lay them out.
     lstRecords->setUniformItemSizes(true);
     lstRecords->setModel(new RecordRows(lstRecords));
+    lstRecords->setItemDelegate(new RecordRowDelegate(lstRecords));
     platform::placeTwips(*lstRecords, kListLeftTwips, kListTopTwips, kListWidthTwips,
                          kListHeightTwips);
 

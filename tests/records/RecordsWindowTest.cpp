@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace records_test;
@@ -262,6 +263,60 @@ TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
     EXPECT_EQ(busyAtFill.size(), 3u);
     EXPECT_FALSE(PointerIsBusy());
     platform::setInteraction(&student);
+}
+
+// The rows are drawn from the font's glyphs; they must show what the list's style shows.
+TEST_F(RecordsWindowTest, RowsShowWhatTheListStyleWouldDraw)
+{
+    std::string records;
+    for (int i = 0; i < 40; ++i)
+        records += progress(1 + i % 4, "0" + std::to_string(1 + i % 9) + "1509",
+                            i % 7 == 0 ? "98" : "99", i % 7 == 0 ? 0 : 26 + i % 8, 3 + i, i % 11,
+                            i);
+    writeFile("RECORDS.DAT", records);
+    QStyledItemDelegate styleDrawn;
+    frmDisplay list;
+    list.Form_Load();
+    list.ShowRecordList(-1);
+    list.show();
+    list.activateWindow();
+    list.lstRecords->setFocus();
+    QAbstractItemModel& model = *list.lstRecords->model();
+    ASSERT_EQ(model.rowCount(), 40);
+    const auto pictures = [&] {
+        std::vector<QImage> shots;
+        // No row chosen; a chosen row; a chosen row and another with the keyboard focus.
+        list.lstRecords->setCurrentIndex(QModelIndex());
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->setCurrentIndex(model.index(2, 0));
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->selectionModel()->setCurrentIndex(model.index(5, 0),
+                                                           QItemSelectionModel::NoUpdate);
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->scrollTo(model.index(39, 0));
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->scrollTo(model.index(0, 0));
+        return shots;
+    };
+    QAbstractItemDelegate* own = list.lstRecords->itemDelegate();
+    const std::vector<QImage> drawn = pictures();
+    list.lstRecords->setItemDelegate(&styleDrawn);
+    const std::vector<QImage> expected = pictures();
+    list.lstRecords->setItemDelegate(own);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t shot = 0; shot < drawn.size(); ++shot) {
+        ASSERT_EQ(drawn[shot].size(), expected[shot].size());
+        int differences = 0, inked = 0;
+        const QRgb paper = expected[shot].pixel(expected[shot].width() - 1, 0);
+        for (int y = 0; y < drawn[shot].height(); ++y)
+            for (int x = 0; x < drawn[shot].width(); ++x) {
+                differences += drawn[shot].pixel(x, y) != expected[shot].pixel(x, y);
+                inked += expected[shot].pixel(x, y) != paper;
+            }
+        EXPECT_EQ(differences, 0) << "picture " << shot;
+        EXPECT_GT(inked, 3000) << "picture " << shot << " shows rows";
+    }
+    list.hide();
 }
 
 TEST_F(RecordsWindowTest, StudentsByNameAndTheSelectedButtonsAfterAChoice)
