@@ -443,12 +443,10 @@ std::vector<size_t> ExchangeLoopOrder(const std::vector<std::string>& keys, size
         // an entry joining the ring is inserted at the head's index, which moves the head on.
         insertAt.assign(size, 0);
         size_t head = 0;
-        for (size_t t = 0; t < size; ++t) {
-            if (t > 0) {
-                head = (head + before[byKey[first + t]] - before[byKey[first + t - 1]]) % t;
-                insertAt[t] = head;
-                head = head + 1;
-            }
+        for (size_t t = 1; t < size; ++t) {
+            head = (head + before[byKey[first + t]] - before[byKey[first + t - 1]]) % t;
+            insertAt[t] = head;
+            head = head + 1;
         }
         head = (head + first - before[byKey[end - 1]]) % size;
         // Where each inserted entry ends in the row: the last inserted takes its index; going

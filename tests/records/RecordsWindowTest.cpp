@@ -268,11 +268,12 @@ TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
 // The rows are drawn from the font's glyphs; they must show what the list's style shows.
 TEST_F(RecordsWindowTest, RowsShowWhatTheListStyleWouldDraw)
 {
+    // A row of every lesson of the program and a test, with names, counts and dates of all
+    // widths, so that every text a row can show is drawn.
     std::string records;
-    for (int i = 0; i < 40; ++i)
-        records += progress(1 + i % 4, "0" + std::to_string(1 + i % 9) + "1509",
-                            i % 7 == 0 ? "98" : "99", i % 7 == 0 ? 0 : 26 + i % 8, 3 + i, i % 11,
-                            i);
+    for (int type = 0; type <= 46; ++type)
+        records += progress(1 + type % 4, "0" + std::to_string(1 + type % 9) + "1509",
+                            type == 0 ? "98" : "99", type, 3 + type * 21, type % 11, type * 7);
     writeFile("RECORDS.DAT", records);
     QStyledItemDelegate styleDrawn;
     frmDisplay list;
@@ -282,10 +283,11 @@ TEST_F(RecordsWindowTest, RowsShowWhatTheListStyleWouldDraw)
     list.activateWindow();
     list.lstRecords->setFocus();
     QAbstractItemModel& model = *list.lstRecords->model();
-    ASSERT_EQ(model.rowCount(), 40);
+    ASSERT_EQ(model.rowCount(), 47);
     const auto pictures = [&] {
         std::vector<QImage> shots;
-        // No row chosen; a chosen row; a chosen row and another with the keyboard focus.
+        // No row chosen; a chosen row; a chosen row and another with the keyboard focus; then
+        // page by page to the end.
         list.lstRecords->setCurrentIndex(QModelIndex());
         shots.push_back(list.lstRecords->viewport()->grab().toImage());
         list.lstRecords->setCurrentIndex(model.index(2, 0));
@@ -293,9 +295,11 @@ TEST_F(RecordsWindowTest, RowsShowWhatTheListStyleWouldDraw)
         list.lstRecords->selectionModel()->setCurrentIndex(model.index(5, 0),
                                                            QItemSelectionModel::NoUpdate);
         shots.push_back(list.lstRecords->viewport()->grab().toImage());
-        list.lstRecords->scrollTo(model.index(39, 0));
-        shots.push_back(list.lstRecords->viewport()->grab().toImage());
-        list.lstRecords->scrollTo(model.index(0, 0));
+        for (int row = 15; row < model.rowCount(); row += 15) {
+            list.lstRecords->scrollTo(model.index(row, 0), QAbstractItemView::PositionAtTop);
+            shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        }
+        list.lstRecords->scrollToTop();
         return shots;
     };
     QAbstractItemDelegate* own = list.lstRecords->itemDelegate();
