@@ -122,8 +122,6 @@ public:
                                item.direction == Qt::LeftToRight &&
                                !(item.state & QStyle::State_Editing);
         const Glyphs& font = glyphsFor(item.font);
-        QVarLengthArray<quint32, 128> glyphs;
-        QVarLengthArray<QPointF, 128> positions;
         if (!plainItem || !font.raw.isValid()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -147,6 +145,8 @@ public:
         const int top = textTopLeft.y() + textPlace_->height / 2 - font.lineHeight / 2;
         double x = textTopLeft.x();
         const double baseline = top + font.ascent;
+        QVarLengthArray<quint32, 128> glyphs;
+        QVarLengthArray<QPointF, 128> positions;
         for (const QChar c : std::as_const(item.text)) {
             const quint32 glyph = c.unicode() < font.glyphs.size() ? font.glyphs[c.unicode()] : 0;
             if (glyph == 0) {
@@ -206,9 +206,9 @@ private:
     // The glyphs of the font last asked for, kept from one list window to the next.
     static const Glyphs& glyphsFor(const QFont& font)
     {
-        static std::optional<Glyphs> glyphs_;
-        if (glyphs_ && glyphs_->font == font)
-            return *glyphs_;
+        static std::optional<Glyphs> kept;
+        if (kept && kept->font == font)
+            return *kept;
         Glyphs made;
         made.font = font;
         made.raw = QRawFont::fromFont(font);
@@ -230,8 +230,8 @@ private:
         layout.endLayout();
         made.lineHeight = layout.boundingRect().size().toSize().height();
         made.ascent = line.ascent();
-        glyphs_ = std::move(made);
-        return *glyphs_;
+        kept = std::move(made);
+        return *kept;
     }
 
     mutable std::optional<TextPlace> textPlace_;
