@@ -31,11 +31,57 @@ object with these members, always in this order:
   "lesson"   the lesson panel's text (array of strings), one string per pixel row that
              shows characters, top to bottom; each character stands at its grid column
              (column 1 is the string's first character), so leading blanks are kept and
-             trailing blanks are not; the first string is the heading
+             trailing blanks are not; the first string is the heading. A line printed
+             in a proportional font by the word-wrap printer (the word problems' text)
+             reads as its words in reading order, one blank apart, from the column
+             nearest its first word
   "boxes"    the answer boxes (object with the members "A" to "E", in that order): the text
              drawn in each box, left to right, with stretches drawn raised (exponents)
              between two "^"; null for a box the problem does not use
   "correct"  the correct letter, "A" to "E", as recorded in the test log
+  "pictures" the pictures shown over the lesson panel at the answer wait (array, [] when
+             none): the gallery holders picGalleryImage1 and picGalleryImage2 that show,
+             then the graph box picGraph when it shows. Each is an object:
+               "box"      "picGalleryImage1", "picGalleryImage2" or "picGraph"
+               "gallery"  (holders only) the number of the stored gallery picture in the
+                          holder, e.g. 28 for the quadrant diagram
+               "place"    [x, y, width, height]: the box's outer rectangle, its border
+                          included (2 pixels a side when it has one), in whole pixels of
+                          the lesson panel from its top-left corner, y downwards; the
+                          panel's grid has column c from x = 16c and row r from
+                          y = 5 + 25(r - 2), so a box placed at row 5, column 24 stands at
+                          [400, 80, ...]
+               "calls"    (picGraph only) what is drawn in the box since it was last
+                          cleared, in the order drawn, each an array of the call's name and
+                          its arguments as the generator gave them:
+                 ["Scale", x1, y1, x2, y2]  user coordinates from here on: (x1, y1) is
+                                            the drawing area's top-left corner, (x2, y2)
+                                            its bottom-right; before any Scale, and after
+                 ["ScalePixels"]            this, coordinates are pixels of the drawing
+                                            area (inside the border) from its top-left
+                 ["DrawWidth", w]           pen width in pixels for what follows
+                 ["ForeColor", c]           colour of what follows
+                 ["BackColor", c]           the picture was cleared to this colour; only
+                                            ever the first call of the list
+                 ["PSet", x, y]             one point of the pen's width
+                 ["Line", x1, y1, x2, y2]   a line, both ends drawn
+                 ["Circle", x, y, r]        an outline centred at (x, y): a circle of
+                 ["Circle", x, y, r, a]     radius r, which is measured in horizontal
+                                            units and drawn round on the screen; with
+                                            aspect a (height / width) an ellipse whose
+                                            horizontal semi-axis is r and vertical r a,
+                                            or, when a > 1, vertical r and horizontal
+                                            r / a (all in horizontal units)
+                          Colours are the program's colour values, red + 256 green +
+                          65536 blue (255 is red). Placing the graph box
+                          (PlaceLessonGraph), Cls and BackColor clear it and start the
+                          list anew; the scale, pen width and colours set before the
+                          last clear still hold until a call sets them again (the box's
+                          own: pixels, 1, black on white).
+
+Numbers are JSON numbers written as the program writes them (up to 15 significant
+digits, exponent form beyond, e.g. 1E-05), with a 0 before a leading point ("0.5");
+an infinite or undefined argument is written as null.
 
 Strings hold the program's single-byte text: each byte is one character. Bytes 127-255
 (the glyph codes of the problem text, such as 248 for the multiplication dot and 255 for

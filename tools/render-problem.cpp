@@ -28,10 +28,11 @@ constexpr const char* kUsage =
 
 Seeds the program's random source with SEED and runs the generator of problem TYPE as a
 practice session in the real problem window. OUT.png shows the window once the answer boxes
-are drawn (the problem is the one `dump-problems TYPE SEED 1` prints, under the practice
-heading "PROBLEM TYPE"). Then box LETTER (A unless given) is clicked; --feedback saves the
+are drawn: the statement, the gallery and graph pictures the problem shows and the boxes
+(the problem is the one `dump-problems TYPE SEED 1` prints, under the practice heading
+"PROBLEM TYPE"). Then box LETTER (A unless given) is clicked; --feedback saves the
 feedback window that follows, --explanation asks for the explanation and saves the window
-when it waits for "Click to Proceed".
+when it first waits for "Click to Proceed" (or, in a paged explanation, for "See More").
 )";
 
 struct Options {
@@ -104,8 +105,9 @@ public:
             gResponse = options_.answer;
             return;
         }
-        const bool proceedWait = display::problemWindow().cmdProceedVisible;
-        if (waits_ == 2 && !options_.explanation.empty() && proceedWait &&
+        const auto& model = display::problemWindow();
+        const bool explanationWait = model.cmdProceedVisible || model.cmdExpNavigateVisible[1];
+        if (waits_ == 2 && !options_.explanation.empty() && explanationWait &&
             !Save(*window, options_.explanation))
             Fail("");
         LeaveForMainMenu();

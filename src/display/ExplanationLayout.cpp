@@ -3,6 +3,7 @@
 
 #include "display/DisplayState.h"
 #include "display/ExplanationWindow.h"
+#include "display/GraphPicture.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
@@ -112,7 +113,7 @@ void HideExplanationWindow()
     model.picGraphExp.visible = false;
     // A new background clears the graph.
     model.picGraphExp.surface().setBackground(Qt::white);
-    model.picGraphExp.surface().clear();
+    display::picGraphExp().Cls();
     display::problemWindowChanged();
 }
 
@@ -133,8 +134,7 @@ void PlaceLessonGraph(double row, double col, double widthCols, double heightRow
                        display::kLessonPanelTopTwips + (gTopMargin + gLineHeight * (row - 2)) * ty,
                        widthCols * gCharWidth * tx, heightRows * gLineHeight * ty);
     box.fitSurface();
-    box.surface().clear();
-    box.surface().refresh();
+    display::picGraph().Cls();
     display::problemWindowChanged();
 }
 

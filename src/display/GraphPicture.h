@@ -7,10 +7,37 @@
 #include "display/ProblemWindowModel.h"
 
 #include <QPointF>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace display {
+
+// One drawing call made on a graph picture, with its arguments as the caller gave them (user
+// coordinates, colours as their program value). A plain value, so that a graph of thousands of
+// points is cheap to log and to copy.
+struct GraphCall {
+    enum class Kind : std::uint8_t {
+        Scale,       // x1, y1, x2, y2
+        ScalePixels, // (none)
+        DrawWidth,   // width
+        ForeColor,   // colour
+        BackColor,   // colour (the picture was cleared just before)
+        PSet,        // x, y
+        Line,        // x1, y1, x2, y2
+        Circle,      // x, y, radius[, aspect]
+    };
+    Kind kind;
+    std::uint8_t argCount = 0;
+    std::array<double, 4> args{};
+
+    bool operator==(const GraphCall&) const = default;
+};
+
+// The call's name as the drawing operation is named: "Scale", "PSet", ...
+const char* GraphCallName(GraphCall::Kind kind);
 
 class GraphPicture {
 public:
@@ -39,9 +66,19 @@ public:
     QPointF toPixels(double x, double y) const;
     Surface& surface() const { return box_.surface(); }
 
+    // The drawing calls since the picture was last cleared (Cls, BackColor, or
+    // PlaceLessonGraph and HideExplanationWindow, which clear through Cls), in order; a
+    // BackColor is the first entry after its clear. Visibility and refreshes are not logged.
+    const std::vector<GraphCall>& calls() const { return calls_; }
+
 private:
-    double pixelsPerUnitX() const;
-    double pixelsPerUnitY() const;
+    QPointF pixelsPerUnit() const;
+    void log(GraphCall::Kind kind, std::initializer_list<double> args);
+
+    std::vector<GraphCall> calls_;
+    mutable QRectF sizedPlace_{0, 0, -1, -1}; // the place and border inner_ was found for
+    mutable bool sizedBorder_ = false;
+    mutable QSize inner_;
 
     PictureBox& box_;
     bool scaled_ = false;

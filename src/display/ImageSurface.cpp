@@ -108,6 +108,7 @@ void ImageSurface::setFont(const QFont& font)
     font_ = font;
     metrics_.reset();
     cellFont_ = nullptr;
+    currentWidths_ = nullptr;
     // The painter takes the font only when text is shaped through it: cells of raised
     // characters change the size twice a character.
     painterFontStale_ = true;
@@ -194,7 +195,27 @@ void ImageSurface::drawCells(QPointF topLeft, const std::string& text, double pi
 
 double ImageSurface::textWidth(const std::string& text) const
 {
-    return metrics().horizontalAdvance(platform::toQString(text));
+    constexpr size_t kFonts = 8;
+    constexpr size_t kTexts = 4096;
+    if (!currentWidths_) {
+        for (Widths& w : widths_)
+            if (w.font == font_)
+                currentWidths_ = &w;
+        if (!currentWidths_) {
+            if (widths_.size() >= kFonts)
+                widths_.clear();
+            widths_.reserve(kFonts); // the pointer stays valid while entries are added
+            currentWidths_ = &widths_.emplace_back(Widths{font_, {}});
+        }
+    }
+    auto& byText = currentWidths_->byText;
+    if (const auto found = byText.find(text); found != byText.end())
+        return found->second;
+    if (byText.size() >= kTexts)
+        byText.clear();
+    const double width = metrics().horizontalAdvance(platform::toQString(text));
+    byText.emplace(text, width);
+    return width;
 }
 
 double ImageSurface::textHeight() const { return metrics().height(); }

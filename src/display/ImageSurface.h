@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -84,6 +86,14 @@ private:
     // The glyphs of the fonts used lately, the current font's first once it is asked for.
     mutable std::vector<std::unique_ptr<CellFont>> cellFonts_;
     mutable CellFont* cellFont_ = nullptr;
+    // Measured text widths by font: the proportional printers measure the same words over and
+    // over, and every measure shapes the text anew. A few fonts, a bounded number of texts.
+    struct Widths {
+        QFont font;
+        std::unordered_map<std::string, double> byText;
+    };
+    mutable std::vector<Widths> widths_;
+    mutable Widths* currentWidths_ = nullptr; // those of font_, found at the first measure
     QPointF position_;
     QPointer<QWidget> view_;
 };

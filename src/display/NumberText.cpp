@@ -29,3 +29,12 @@ std::string NumToStr(double value)
         text.erase(0, 1);
     return text;
 }
+
+std::string PlainText(double value)
+{
+    std::string text = NumToStr(value);
+    const size_t point = text[0] == '-' ? 1 : 0;
+    if (text.size() > point && text[point] == '.')
+        text.insert(point, 1, '0');
+    return text;
+}

@@ -12,3 +12,6 @@ std::string SignSlotText(double value);
 
 // The same without the leading blank: 5 gives "5", -12 gives "-12", 0.5 gives ".5".
 std::string NumToStr(double value);
+
+// The plain form: no leading blank and a 0 before a leading point: 4, -4, 0.5, -0.125.
+std::string PlainText(double value);

@@ -94,6 +94,7 @@ void ProblemWindowModel::reset()
 {
     for (PictureBox* box : boxes())
         box->visible = false;
+    galleryPicture.fill(0);
     picGraph.place = QRectF(340, 40, 200, 200);
     picExpWindowMain.place = QRectF(kExpAreaLeft, kExpAreaTop, kExpAreaWidth, kExpAreaHeight);
     picExpWindowHeading.place = QRectF(kExpAreaLeft, kExpAreaTop, kExpAreaWidth, 4 * 25 + 8);

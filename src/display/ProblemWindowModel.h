@@ -97,6 +97,8 @@ struct ProblemWindowModel {
     // On the window, in twips.
     std::array<PictureBox, 6> picAnswer;       // 1-5
     std::array<PictureBox, 3> picGalleryImage; // 1-2
+    // 1-2: the stored gallery picture LoadGalleryPicture last put into each holder; 0 for none.
+    std::array<int, 3> galleryPicture{};
     PictureBox picGraph;
     std::array<PictureBox, 6> picGraph2D; // 1-5, never shown
     PictureBox PicGraph2;                 // never shown

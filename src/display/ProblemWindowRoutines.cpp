@@ -147,6 +147,22 @@ void WaitForProceed()
     display::problemWindowChanged();
 }
 
+void WaitForPageButton()
+{
+    display::ProblemWindowModel& model = display::problemWindow();
+    model.lblPracticeResultsVisible = false;
+    model.cmdExpNavigateVisible[1] = true;
+    model.cmdExpNavigateVisible[2] = true;
+    display::problemWindowChanged();
+    gResponse = "0";
+    model.picExpWindowScrolling.surface().refresh();
+    model.picGraphExp.surface().refresh();
+    platform::interaction().waitUntil([] { return gResponse != "0"; });
+    model.cmdExpNavigateVisible[1] = false;
+    model.cmdExpNavigateVisible[2] = false;
+    display::problemWindowChanged();
+}
+
 void LoadGalleryPicture(int dest, int src, float row, float col, std::int16_t border,
                         std::optional<double> maskPercent, std::uint32_t maskColor)
 {
@@ -165,7 +181,9 @@ void LoadGalleryPicture(int dest, int src, float row, float col, std::int16_t bo
         painter.fillRect(0, picture.height() - covered, picture.width(), covered,
                          platform::bgrColour(maskColor));
     }
-    display::PictureBox& box = display::problemWindow().picGalleryImage[static_cast<size_t>(dest)];
+    display::ProblemWindowModel& model = display::problemWindow();
+    display::PictureBox& box = model.picGalleryImage[static_cast<size_t>(dest)];
+    model.galleryPicture[static_cast<size_t>(dest)] = src;
     box.border = border == 1;
     const int inset = box.border ? 2 * display::kBoxBorder : 0;
     const double tx = platform::kTwipsPerPixel;

@@ -31,6 +31,10 @@ void ShowPracticeResult(std::int16_t isCorrect, double problemType);
 void ShowPostExplanationOptions(double problemType);
 // Shows "Click to Proceed" and waits until gResponse changes.
 void WaitForProceed();
+// Between the pages of a paged explanation: shows "See More" and "Stop" (cmdExpNavigate 1 and
+// 2) and waits until gResponse changes ("E1", "E2", or "1" for the File menu's main-menu
+// entry); then hides them.
+void WaitForPageButton();
 
 // The tally label's text for the current counts.
 std::string PracticeTallyText();

@@ -5,8 +5,14 @@
 namespace display {
 
 RecordingSurface::RecordingSurface(QSize size, const QColor& background, Grid grid)
-    : ImageSurface(size, background), grid_(grid)
+    : ImageSurface(size, background), grid_(grid), fontPixelSize_(font().pixelSize())
 {
+}
+
+void RecordingSurface::setFont(const QFont& font)
+{
+    ImageSurface::setFont(font);
+    fontPixelSize_ = font.pixelSize();
 }
 
 RecordingSurface::Call& RecordingSurface::record(Call::Kind kind)
@@ -15,19 +21,28 @@ RecordingSurface::Call& RecordingSurface::record(Call::Kind kind)
     c.kind = kind;
     c.colour = foreground();
     c.penWidth = penWidth();
-    c.fontPixelSize = font().pixelSize();
+    c.fontPixelSize = fontPixelSize_;
     return c;
 }
 
-void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph)
+void RecordingSurface::put(QPointF topLeft, const std::string& text, bool glyph,
+                           bool proportional)
 {
     const auto key = std::make_pair(platform::roundPixel(topLeft.y()),
                                     platform::roundPixel(topLeft.x()));
+    if (proportional) {
+        // Text is drawn without a background: a blank word, or a word in the background
+        // colour (the measuring pass of a centred block), shows nothing and hides nothing.
+        if (text.find_first_not_of(' ') == std::string::npos || foreground() == background())
+            return;
+        cells_[key] = Cell{text, foreground(), fontPixelSize_, false, true};
+        return;
+    }
     if (text == " " && !glyph) {
         cells_.erase(key);
         return;
     }
-    cells_[key] = Cell{text, foreground(), font().pixelSize(), glyph};
+    cells_[key] = Cell{text, foreground(), fontPixelSize_, glyph};
 }
 
 void RecordingSurface::clear()
@@ -46,7 +61,7 @@ void RecordingSurface::drawText(QPointF topLeft, const std::string& text)
     c.from = topLeft;
     c.text = text;
     if (!text.empty())
-        put(topLeft, text, false);
+        put(topLeft, text, false, wordWrapRunning_);
 }
 
 void RecordingSurface::drawTextCells(QPointF topLeft, const std::string& text, double pitch)

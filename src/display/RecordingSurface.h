@@ -38,11 +38,15 @@ public:
     };
 
     // What a cell shows: the character (or the glyph code) drawn with its top-left there.
+    // A word of the proportional word-wrap printer (drawn between noteWordWrap(true) and
+    // noteWordWrap(false)) is one cell with its trailing blank, marked proportional: its x is
+    // where the font's own spacing put it, not a grid column.
     struct Cell {
         std::string text;
         QColor colour;
         int fontPixelSize = 0;
         bool glyph = false;
+        bool proportional = false;
     };
 
     RecordingSurface(QSize size, const QColor& background, Grid grid = kLessonGrid);
@@ -56,6 +60,7 @@ public:
     void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
 
     void clear() override;
+    void setFont(const QFont& font) override;
     void drawText(QPointF topLeft, const std::string& text) override;
     void drawTextCells(QPointF topLeft, const std::string& text, double pitch) override;
     double textWidth(const std::string& text) const override;
@@ -66,6 +71,7 @@ public:
     void fillRect(const QRect& rect, const QColor& colour) override;
     void drawImage(QPoint topLeft, const QImage& image) override;
     void noteGlyph(QPoint cellTopLeft, unsigned char code) override;
+    void noteWordWrap(bool running) override { wordWrapRunning_ = running; }
 
     const std::vector<Call>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -83,13 +89,15 @@ public:
     QPoint pixelOf(double row, double col) const;
 
 private:
-    void put(QPointF topLeft, const std::string& text, bool glyph);
+    void put(QPointF topLeft, const std::string& text, bool glyph, bool proportional = false);
     // Logs a call of that kind with the current colour, pen and font; the caller fills in the rest.
     Call& record(Call::Kind kind);
 
     Grid grid_;
     double fixedCharWidth_ = 0;
     bool drawsPixels_ = true;
+    bool wordWrapRunning_ = false;
+    int fontPixelSize_; // of the current font, kept so that a call is logged without a copy
     std::vector<Call> log_;
     std::map<std::pair<int, int>, Cell> cells_; // key: (y, x) so that rows sort together
 };

@@ -86,6 +86,12 @@ public:
         (void)cellTopLeft;
         (void)code;
     }
+
+    // Tells the surface that the texts drawn from now until the call with false are the words
+    // of the proportional word-wrap printer, each placed by its measured width rather than on
+    // the character grid. Drawing surfaces ignore it; a recording surface marks their cells, so
+    // that its lines read as words and not as cells.
+    virtual void noteWordWrap(bool running) { (void)running; }
 };
 
 } // namespace display

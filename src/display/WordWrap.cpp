@@ -77,6 +77,18 @@ void LayWords(display::Surface& pic, const std::vector<std::string>& words, doub
     pic.setDrawPosition(at);
 }
 
+// Marks the words of one print on the surface, however the print ends.
+class WordWrapMark {
+public:
+    explicit WordWrapMark(display::Surface& pic) : pic_(pic) { pic_.noteWordWrap(true); }
+    ~WordWrapMark() { pic_.noteWordWrap(false); }
+    WordWrapMark(const WordWrapMark&) = delete;
+    WordWrapMark& operator=(const WordWrapMark&) = delete;
+
+private:
+    display::Surface& pic_;
+};
+
 } // namespace
 
 void WordWrapPrint(display::Surface& pic, std::string& text, double x, double y, double rightMargin,
@@ -84,6 +96,7 @@ void WordWrapPrint(display::Surface& pic, std::string& text, double x, double y,
                    double centreOffset, std::uint32_t foreColor, const std::string& fontName,
                    std::int16_t bold, std::int16_t fontSize)
 {
+    const WordWrapMark mark(pic);
     const QColor savedColor = pic.foreground();
     const QFont savedFont = pic.font();
     pic.setForeground(platform::bgrColour(foreColor));

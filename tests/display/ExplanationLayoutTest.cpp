@@ -166,6 +166,12 @@ TEST_F(ProblemWindowTest, GraphPicturesDrawInUserCoordinates)
     // Hidden, it keeps its drawing.
     g.SetVisible(false);
     EXPECT_EQ(graph.image().pixelColor(118, 123), QColor(Qt::red));
+    // Placed anew, it keeps its scale over its new size: 188 x 196 inside.
+    PlaceLessonGraph(5, 24, 12, 8);
+    EXPECT_EQ(g.toPixels(10, -10), QPointF(188, 196));
+    model().picGraph.border = false;
+    EXPECT_EQ(g.toPixels(10, -10), QPointF(192, 200));
+    model().picGraph.border = true;
 }
 
 TEST_F(ProblemWindowTest, CopyingTheQuadrantDiagramOntoTheTextSurface)

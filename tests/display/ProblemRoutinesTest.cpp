@@ -158,6 +158,28 @@ TEST_F(ProblemWindowTest, WaitForProceedEndsOnTheButtonOrTheMainMenuEntry)
     EXPECT_THROW(WaitForProceed(), UnscriptedWait);
 }
 
+TEST_F(ProblemWindowTest, WaitForPageButtonShowsBothPageButtonsUntilOneIsClicked)
+{
+    for (const char* click : {"E1", "E2", "1"}) {
+        SCOPED_TRACE(click);
+        gResponse = "A";
+        model().lblPracticeResultsVisible = true;
+        bool sawButtons = false;
+        student.then([&](QWidget*) {
+            sawButtons = model().cmdExpNavigateVisible[1] && model().cmdExpNavigateVisible[2] &&
+                         !model().cmdProceedVisible && !model().lblPracticeResultsVisible &&
+                         gResponse == "0";
+            gResponse = click;
+        });
+        WaitForPageButton();
+        EXPECT_TRUE(sawButtons);
+        EXPECT_FALSE(model().cmdExpNavigateVisible[1]);
+        EXPECT_FALSE(model().cmdExpNavigateVisible[2]);
+        EXPECT_EQ(gResponse, click);
+    }
+    EXPECT_THROW(WaitForPageButton(), UnscriptedWait);
+}
+
 TEST_F(ProblemWindowTest, ClearingEmptiesTheWindowForTheNextProblem)
 {
     SetupExplanationWindow(3, 20, 4);

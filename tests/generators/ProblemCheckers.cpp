@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -24,8 +25,6 @@ std::string Normalize(const std::string& text)
         out += (out.empty() ? "" : " ") + word;
     return out;
 }
-
-std::string Letter(int box) { return std::string(1, static_cast<char>('A' + box - 1)); }
 
 // "  2x -  3y =  13", "         0 =  0": a linear equation in x, y, z.
 std::optional<Row> ParseLinear(const std::string& text)
@@ -622,7 +621,56 @@ std::string CheckDeterminant(const generators::ShownProblem& shown)
 
 } // namespace
 
-bool HasOwnCheck(int type) { return type >= 2 && type <= 8; }
+namespace {
+
+struct Registered {
+    TypeCheck check = nullptr;
+    CheckOptions options;
+};
+
+std::map<int, Registered>& Registry()
+{
+    static std::map<int, Registered> registry;
+    return registry;
+}
+
+} // namespace
+
+std::string Letter(int box) { return std::string(1, static_cast<char>('A' + box - 1)); }
+
+bool RegisterCheck(std::initializer_list<int> types, TypeCheck check, CheckOptions options)
+{
+    for (int type : types)
+        Registry()[type] = {check, options};
+    return true;
+}
+
+std::vector<int> CheckedTypes()
+{
+    std::vector<int> types;
+    for (const auto& [type, entry] : Registry())
+        types.push_back(type);
+    return types;
+}
+
+bool HasOwnCheck(int type) { return Registry().count(type) > 0; }
+
+std::string StatementText(const generators::ShownProblem& shown)
+{
+    std::string text;
+    for (size_t i = 1; i < shown.lesson.size(); ++i)
+        text += (text.empty() ? "" : " ") + shown.lesson[i];
+    return Normalize(text);
+}
+
+std::optional<double> BoxNumber(const std::string& text)
+{
+    const std::string t = Normalize(text);
+    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+)(E[-+]\d+)?)");
+    if (!std::regex_match(t, number))
+        return std::nullopt;
+    return std::strtod(t.c_str(), nullptr);
+}
 
 std::string Check(const generators::ShownProblem& shown)
 {
@@ -631,21 +679,29 @@ std::string Check(const generators::ShownProblem& shown)
     if (shown.correctLetter.size() != 1 || shown.correctLetter[0] < 'A' ||
         shown.correctLetter[0] >= 'A' + shown.choiceCount)
         return "the correct letter \"" + shown.correctLetter + "\" names no box in use";
-    for (size_t i = 1; i <= 4; ++i)
+    const auto entry = Registry().find(shown.type);
+    const bool equalTextsAllowed =
+        entry != Registry().end() && entry->second.options.equalTextsAllowed;
+    for (size_t i = 1; i <= 4 && !equalTextsAllowed; ++i)
         for (size_t j = i + 1; j <= 4; ++j)
             if (shown.boxes[i] == shown.boxes[j])
                 return "boxes " + Letter(static_cast<int>(i)) + " and " +
                        Letter(static_cast<int>(j)) + " both show " + shown.boxes[i];
-    switch (shown.type) {
-    case 2: return CheckEquivalent(shown, 2);
-    case 3: return CheckSolution(shown, 2);
-    case 4: return CheckEquivalent(shown, 3);
-    case 5: return CheckSolution(shown, 3);
-    case 6: return CheckTranslation(shown);
-    case 7:
-    case 8: return CheckDeterminant(shown);
-    default: return "";
-    }
+    return entry == Registry().end() ? "" : entry->second.check(shown);
 }
+
+namespace {
+
+std::string CheckType2(const generators::ShownProblem& shown) { return CheckEquivalent(shown, 2); }
+std::string CheckType3(const generators::ShownProblem& shown) { return CheckSolution(shown, 2); }
+std::string CheckType4(const generators::ShownProblem& shown) { return CheckEquivalent(shown, 3); }
+std::string CheckType5(const generators::ShownProblem& shown) { return CheckSolution(shown, 3); }
+
+const bool registered = RegisterCheck({2}, CheckType2) && RegisterCheck({3}, CheckType3) &&
+                        RegisterCheck({4}, CheckType4) && RegisterCheck({5}, CheckType5) &&
+                        RegisterCheck({6}, CheckTranslation) &&
+                        RegisterCheck({7, 8}, CheckDeterminant);
+
+} // namespace
 
 } // namespace checkers

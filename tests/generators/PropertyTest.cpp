@@ -92,7 +92,8 @@ TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
             }
         }
     }
-    for (int type = 2; type <= 8; ++type)
+    // Every type with a check of its own has its generator.
+    for (int type : checkers::CheckedTypes())
         EXPECT_EQ(checked[type], perType) << "type " << type;
     int total = 0;
     for (const auto& [type, count] : checked)
@@ -102,7 +103,7 @@ TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
 
 TEST_F(PropertyTest, TheTextIsTheSameWithoutPixels)
 {
-    for (int type = 2; type <= 8; ++type)
+    for (int type : checkers::CheckedTypes())
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             std::vector<std::string> messages;
             generators::ShownProblem withPixels, without;
@@ -125,7 +126,7 @@ TEST_F(PropertyTest, TheTextIsTheSameWithoutPixels)
 TEST_F(PropertyTest, TheChecksFindAWrongLetterOrEqualBoxes)
 {
     generators::RecordedProblemWindow window(false);
-    for (int type = 2; type <= 8; ++type)
+    for (int type : checkers::CheckedTypes())
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             std::vector<std::string> messages;
             const auto shown = Draw(type, seed, window, messages);

@@ -8,7 +8,9 @@
 #include "generators/template/GeneratorTemplate.h"
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct SmallProblem {
     std::array<std::string, 6> texts{};  // choices 1-5 (text kind)
@@ -25,8 +27,14 @@ public:
     int boxes = 5;
     double bump = 1;
     bool explainWithWorkLines = false;
+    // Drawn after the statement line when set: pictures, word-wrapped text.
+    std::function<void()> moreStatement;
     std::deque<SmallProblem> queued;
     int drawn = 0;
+    // The check after the duplicate rounds: the values of boxes A-D it saw, and how many of
+    // the next problems it turns down.
+    mutable std::vector<std::array<double, 5>> seenAfterRounds;
+    mutable int rejectAfterRounds = 0;
 
     generators::ExplanationSettings NewProblemSettings() override
     {
@@ -52,10 +60,23 @@ public:
         bumpStep = bump;
         return generators::Step::ShowProblem;
     }
+    bool ChoicesStandAfterRounds() const override
+    {
+        std::array<double, 5> seen{};
+        for (size_t box = 1; box <= 4; ++box)
+            seen[box] = choiceValues[static_cast<size_t>(boxChoice[box])];
+        seenAfterRounds.push_back(seen);
+        if (rejectAfterRounds == 0)
+            return true;
+        --rejectAfterRounds;
+        return false;
+    }
     void Statement() override
     {
         LocateCursor(4, 1);
         PrintText("Problem " + std::to_string(drawn));
+        if (moreStatement)
+            moreStatement();
     }
     generators::AnswerBoxSettings AnswerBoxes() override
     {

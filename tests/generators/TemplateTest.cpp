@@ -53,6 +53,17 @@ TEST_F(TemplateStepsTest, RandomDistinctDrawsAgainOnARepeat)
     EXPECT_THROW(gen.RandomDistinct(5, 4), ProgramEnded);
 }
 
+TEST_F(TemplateStepsTest, UniformIntIsOneDrawOverTheWholeRange)
+{
+    draws::Uniform(random, {0.0f, 0.9999f, 0.5f, 0.3f});
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 2);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 400);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(0, 1), 1);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(7, 7), 7);
+    EXPECT_EQ(random.draws, 4);
+    EXPECT_THROW(generators::GeneratorTemplate::UniformInt(3, 2), ProgramEnded);
+}
+
 TEST_F(TemplateStepsTest, InitProblemResetsTheProblem)
 {
     gen.command = 3;
@@ -460,6 +471,47 @@ TEST_F(TemplateFlowTest, NumericChoicesInTheirBoxes)
     TestProblem(SmallDoProblem, SmallGenerator::kType, 2);
     EXPECT_EQ(gTestCorrectAnswers[2], "E");
     EXPECT_EQ(gTestGivenAnswers[2], "E");
+}
+
+TEST_F(TemplateFlowTest, TheCheckAfterTheRoundsCanDrawANewProblem)
+{
+    // The check sees the values the rounds leave (5, 6, 7, 8 for 5, 5, 7, 5), before anything
+    // is printed; turning them down draws the next problem, in a test as in practice.
+    Small().kind = ChoiceKind::Numeric;
+    Small().rejectAfterRounds = 1;
+    SmallProblem p;
+    p.values = {0, 5, 5, 7, 5, 0};
+    SmallProblem q;
+    q.values = {0, 1, 2, 3, 4, 0};
+    Small().queued = {p, q};
+    LookThenClick(
+        [this] {
+            EXPECT_EQ(window->LessonLines().at(1), "Problem 2");
+            std::set<std::string> shown;
+            for (int box = 1; box <= 4; ++box)
+                shown.insert(window->BoxText(box));
+            EXPECT_EQ(shown, (std::set<std::string>{"1", "2", "3", "4"}));
+        },
+        "A");
+    TestProblem(SmallDoProblem, SmallGenerator::kType, 1);
+    EXPECT_EQ(Small().drawn, 2);
+    EXPECT_EQ(gTestAnswerCount, 1);
+    ASSERT_EQ(Small().seenAfterRounds.size(), 2u);
+    const auto& first = Small().seenAfterRounds[0];
+    EXPECT_EQ(std::multiset<double>(first.begin() + 1, first.end()),
+              (std::multiset<double>{5, 6, 7, 8}));
+
+    // A retry keeps the boxes and asks nothing.
+    Small() = SmallGenerator{};
+    Small().kind = ChoiceKind::Numeric;
+    Small().queued = {q};
+    Click("B");
+    Choose(1);
+    Click("A");
+    Choose(4);
+    Practise(SmallDoProblem, SmallGenerator::kType);
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_EQ(Small().seenAfterRounds.size(), 1u);
 }
 
 TEST_F(TemplateFlowTest, AFourBoxTypeLeavesBoxEHidden)

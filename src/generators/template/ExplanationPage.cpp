@@ -19,14 +19,28 @@ void PrintPage(std::span<const PageLine> page)
         case PageLine::Kind::MarkupIndented:
             ExpPrintMarkupIndented(text, static_cast<float>(line.col));
             break;
+        case PageLine::Kind::MarkupIndentedWrapAt:
+            ExpPrintMarkupIndentedWrapAt(text, static_cast<float>(line.col),
+                                         static_cast<std::int16_t>(line.width));
+            break;
         case PageLine::Kind::Line: ExpPrintLine(text); break;
+        case PageLine::Kind::Text: ExpPrintText(text); break;
+        case PageLine::Kind::TextIndented:
+            ExpPrintTextIndented(text, static_cast<int>(line.col));
+            break;
         case PageLine::Kind::Empty: ExpPrintLine(""); break;
         case PageLine::Kind::At:
             ExpLocateCursor(line.row, line.col);
             ExpPrintLine(text);
             break;
         case PageLine::Kind::Bar:
-            ExpDrawLine(line.row, line.col, line.row2, line.col2, 0, 2);
+            ExpDrawLine(line.row, line.col, line.row2, line.col2, line.colour, line.width);
+            break;
+        case PageLine::Kind::FilledBar:
+            ExpDrawBar(line.row, line.col, line.col2, line.colour, line.width);
+            break;
+        case PageLine::Kind::Gap:
+            gExpCurY = static_cast<std::int16_t>(gExpCurY + line.width);
             break;
         }
     }

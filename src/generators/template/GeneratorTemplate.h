@@ -107,10 +107,14 @@ public:
     // Shorthands that set drawCount and drawRange first.
     void RandomInts(int count, int range);
     void RandomDistinct(int count, int range);
+    // One draw "uniform low..high": low + Int((high - low + 1) * r), every whole number from
+    // low to high equally likely (word problems draw most of their numbers this way).
+    static int UniformInt(int low, int high);
     void InitProblem();
 
-    // The answer step's parts: box order (4.2), duplicate checks (4.3), correct letter (4.6).
-    void OrderBoxes();
+    // The answer step's parts: box order, duplicate checks, correct letter. A generator with an
+    // order of its own overrides OrderBoxes (it fills boxChoice 1-5).
+    virtual void OrderBoxes();
     bool TextChoicesRepeat() const; // any two of choiceTexts 1-4 equal
     void SeparateNumericChoices();
     std::string LetterOfCorrectChoice() const;
@@ -126,6 +130,9 @@ protected:
     virtual Step Construct() = 0;
     // Checks on the made choices before anything is shown; a jump, or nothing to go on.
     virtual std::optional<Step> CheckChoices() { return std::nullopt; }
+    // Checks the boxes as the order and the duplicate rounds of a fresh showing leave them,
+    // before they are printed; false draws a new problem (as equal text choices do).
+    virtual bool ChoicesStandAfterRounds() const { return true; }
     // The statement on the lesson panel, after the heading.
     virtual void Statement() = 0;
     virtual AnswerBoxSettings AnswerBoxes() = 0;
@@ -134,8 +141,10 @@ protected:
     // The text of choice k (1-4) in its box, and how the box prints it.
     virtual std::string ChoiceText(int choice) const;
     virtual void PrintBoxChoice(int box, int choice);
-    // What a five-box type prints in box E.
+    // What a five-box type prints in box E, and how: by default BoxEText in bold Times New
+    // Roman 16 at (boxEY, boxEX), then the box's default font again.
     virtual std::string BoxEText() const { return "None of the above"; }
+    virtual void PrintBoxE(const AnswerBoxSettings& boxes);
     // The picHdg picture of the explanation heading (0: none).
     virtual int HeadingPicture() const { return 0; }
     // The explanation's own lines, after the header, the heading picture and ExpLocateCursor(2,
@@ -146,12 +155,17 @@ protected:
     // Generators that print the heading or run InitProblem elsewhere say so here.
     virtual bool HeadingInNewProblem() const { return true; }
     virtual bool UsesInitProblem() const { return true; }
+    // Runs in AfterExplanation between hiding the explanation window and the options.
+    virtual void BeforePostExplanationOptions() {}
 
     // ---- Template steps a generator calls. ----
     void ShowProblemHeader();
     void ShowExplanationHeader();
     // WaitForProceed; false when the student asked for the main menu (the caller leaves).
     bool WaitForContinue();
+    // Between the pages of a paged explanation; false when the student asked for the main
+    // menu (the caller leaves). gResponse then holds "E1" ("See More") or "E2" ("Stop").
+    bool WaitForPageButton();
     // The end of an explanation that prints its own lines: the proceed wait, then
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();

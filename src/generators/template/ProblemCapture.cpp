@@ -1,7 +1,9 @@
 #include "generators/template/ProblemCapture.h"
 
 #include "display/LessonPanel.h"
+#include "display/NumberText.h"
 #include "display/ProblemWindowModel.h"
+#include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "session/SessionState.h"
 
@@ -12,6 +14,8 @@
 #include <cstdio>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace generators {
 namespace {
@@ -57,10 +61,13 @@ public:
         if (answered_ || gAnswerMode >= 0)
             throw std::runtime_error("unexpected wait in a test problem");
         answered_ = true;
+        pictures = ShownPictures();
         gResponse = "A";
         if (!done())
             throw std::runtime_error("a click on box A does not end the wait");
     }
+
+    std::vector<ShownPicture> pictures; // as the answer wait shows them
 
 private:
     std::vector<std::string>* messages_;
@@ -94,8 +101,8 @@ ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWi
     gReturnToMainMenu = 0;
     gTestCorrectAnswers[1].clear();
     gChoiceCount = 0;
+    ClickBoxA student(messages);
     {
-        ClickBoxA student(messages);
         InteractionSwap swap(student);
         generator();
     }
@@ -103,6 +110,7 @@ ShownProblem CaptureTestProblem(void (*generator)(), int type, RecordedProblemWi
 
     ShownProblem shown;
     shown.type = type;
+    shown.pictures = std::move(student.pictures);
     shown.lesson = window.LessonLines();
     shown.choiceCount = gChoiceCount;
     for (int box = 1; box <= gChoiceCount && box <= 5; ++box)
@@ -158,8 +166,79 @@ std::string JsonLine(const ShownProblem& shown, std::uint32_t seed)
     }
     out += "},\"correct\":";
     AppendJsonString(out, shown.correctLetter);
-    out += '}';
+    out += ",\"pictures\":[";
+    for (size_t i = 0; i < shown.pictures.size(); ++i) {
+        const ShownPicture& picture = shown.pictures[i];
+        if (i > 0)
+            out += ',';
+        out += "{\"box\":";
+        AppendJsonString(out, picture.box);
+        const bool graph = picture.box == "picGraph";
+        if (!graph)
+            out += ",\"gallery\":" + std::to_string(picture.gallery);
+        const QRect& r = picture.place;
+        out += ",\"place\":[" + std::to_string(r.x()) + ',' + std::to_string(r.y()) + ',' +
+               std::to_string(r.width()) + ',' + std::to_string(r.height()) + ']';
+        if (graph) {
+            out += ",\"calls\":[";
+            for (size_t c = 0; c < picture.calls.size(); ++c) {
+                const display::GraphCall& call = picture.calls[c];
+                if (c > 0)
+                    out += ',';
+                out += "[\"";
+                out += display::GraphCallName(call.kind);
+                out += '"';
+                for (size_t a = 0; a < call.argCount; ++a) {
+                    out += ',';
+                    out += JsonNumber(call.args[a]);
+                }
+                out += ']';
+            }
+            out += ']';
+        }
+        out += '}';
+    }
+    out += "]}";
     return out;
+}
+
+std::string JsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    return PlainText(value); // "0.5", "1E-05": valid JSON numbers
+}
+
+namespace {
+
+QRect OnLessonPanel(const display::PictureBox& box)
+{
+    const QPoint panel(platform::twipsToPixels(display::kLessonPanelLeftTwips),
+                       platform::twipsToPixels(display::kLessonPanelTopTwips));
+    return box.pixelRect().translated(-panel);
+}
+
+} // namespace
+
+std::vector<ShownPicture> ShownPictures()
+{
+    const display::ProblemWindowModel& model = display::problemWindow();
+    std::vector<ShownPicture> pictures;
+    for (size_t i = 1; i <= 2; ++i) {
+        if (!model.picGalleryImage[i].visible)
+            continue;
+        ShownPicture& picture = pictures.emplace_back();
+        picture.box = "picGalleryImage" + std::to_string(i);
+        picture.gallery = model.galleryPicture[i];
+        picture.place = OnLessonPanel(model.picGalleryImage[i]);
+    }
+    if (model.picGraph.visible) {
+        ShownPicture& picture = pictures.emplace_back();
+        picture.box = "picGraph";
+        picture.place = OnLessonPanel(model.picGraph);
+        picture.calls = display::picGraph().calls();
+    }
+    return pictures;
 }
 
 RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
@@ -168,7 +247,8 @@ RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
       expMain(QSize(1, 1), QColor(192, 255, 255), kExplanationGrid),
       expHeading(QSize(1, 1), Qt::white, kExplanationGrid),
       expScrolling(QSize(1, 1), QColor(192, 255, 255), kExplanationGrid),
-      graphExp(QSize(1, 1), Qt::white, kExplanationGrid)
+      graphExp(QSize(1, 1), Qt::white, kExplanationGrid),
+      graph(QSize(1, 1), Qt::white)
 {
     display::setLessonSurface(&lesson);
     display::ProblemWindowModel& model = display::problemWindow();
@@ -176,8 +256,13 @@ RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
         answer[i] = BoxSurface();
         model.picAnswer[i].installSurface(answer[i].get());
     }
+    for (size_t i = 1; i <= 2; ++i) {
+        gallery[i] = std::make_unique<display::RecordingSurface>(QSize(1, 1), Qt::white);
+        model.picGalleryImage[i].installSurface(gallery[i].get());
+        gallery[i]->setDrawsPixels(drawPixels);
+    }
     for (display::RecordingSurface* surface :
-         {&lesson, &expMain, &expHeading, &expScrolling, &graphExp})
+         {&lesson, &expMain, &expHeading, &expScrolling, &graphExp, &graph})
         surface->setDrawsPixels(drawPixels);
     for (size_t i = 1; i <= 5; ++i)
         answer[i]->setDrawsPixels(drawPixels);
@@ -185,6 +270,10 @@ RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
     model.picExpWindowHeading.installSurface(&expHeading);
     model.picExpWindowScrolling.installSurface(&expScrolling);
     model.picGraphExp.installSurface(&graphExp);
+    model.picGraph.installSurface(&graph);
+    // The graphs' logs of calls start with their new, empty surfaces.
+    display::picGraph().Cls();
+    display::picGraphExp().Cls();
     // Each box takes its size when it is laid out: a test problem never lays out the
     // explanation window, so its surfaces stay small and cheap to clear.
 }
@@ -200,22 +289,40 @@ void RecordedProblemWindow::ForgetDrawingCalls()
     lesson.clearLog();
     for (size_t i = 1; i <= 5; ++i)
         answer[i]->clearLog();
-    for (display::RecordingSurface* surface : {&expMain, &expHeading, &expScrolling, &graphExp})
+    for (display::RecordingSurface* surface :
+         {&expMain, &expHeading, &expScrolling, &graphExp, &graph})
         surface->clearLog();
+    for (size_t i = 1; i <= 2; ++i)
+        gallery[i]->clearLog();
 }
 
 std::vector<std::string> CellLines(const display::RecordingSurface& surface, int left,
                                    int cellWidth)
 {
     std::map<int, std::string> rows; // by the cells' top pixel
+    std::optional<int> rowTop;
+    std::optional<size_t> wordsEnd; // where the row's last word-wrapped word ends
+    // The map holds the cells row by row, left to right.
     for (const auto& [at, cell] : surface.cells()) {
         const auto& [y, x] = at;
+        if (rowTop != y) {
+            rowTop = y;
+            wordsEnd.reset();
+        }
         std::string& row = rows[y];
         const auto column = static_cast<long>(std::lround((x - left) / double(cellWidth)));
-        const size_t start = static_cast<size_t>(std::max(0L, column));
-        if (row.size() < start + cell.text.size())
-            row.resize(start + cell.text.size(), ' ');
-        row.replace(start, cell.text.size(), cell.text);
+        size_t start = static_cast<size_t>(std::max(0L, column));
+        std::string_view text = cell.text;
+        if (cell.proportional) {
+            // A word-wrapped line: its words one blank apart from the first word's column.
+            text = text.substr(0, text.find_last_not_of(' ') + 1);
+            if (wordsEnd)
+                start = *wordsEnd + 1;
+            wordsEnd = start + text.size();
+        }
+        if (row.size() < start + text.size())
+            row.resize(start + text.size(), ' ');
+        row.replace(start, text.size(), text);
     }
     std::vector<std::string> lines;
     for (auto& [y, row] : rows) {

@@ -113,6 +113,10 @@ bool GeneratorTemplate::PresentChoices()
                 return true;
             }
         }
+        if (!ChoicesStandAfterRounds()) {
+            command = 2;
+            return true;
+        }
     }
     if (correctLetter != "NONE")
         PrintChoices(boxes);
@@ -138,8 +142,12 @@ void GeneratorTemplate::PrintChoices(const AnswerBoxSettings& boxes)
                         static_cast<std::int16_t>(boxes.textX));
         PrintBoxChoice(box, boxChoice[static_cast<size_t>(box)]);
     }
-    if (gChoiceCount != 5)
-        return;
+    if (gChoiceCount == 5)
+        PrintBoxE(boxes);
+}
+
+void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
+{
     picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY),
                     static_cast<std::int16_t>(boxes.boxEX));
     picAnswerSetFont(5, "Times New Roman", true, 16);
@@ -192,6 +200,12 @@ bool GeneratorTemplate::WaitForContinue()
     return gReturnToMainMenu != 1;
 }
 
+bool GeneratorTemplate::WaitForPageButton()
+{
+    ::WaitForPageButton();
+    return gReturnToMainMenu != 1;
+}
+
 Step GeneratorTemplate::FinishExplanation()
 {
     if (!WaitForContinue())
@@ -202,6 +216,7 @@ Step GeneratorTemplate::FinishExplanation()
 Step GeneratorTemplate::AfterExplanation()
 {
     HideExplanationWindow();
+    BeforePostExplanationOptions();
     ShowPostExplanationOptions(typeNumber);
     command = gNextAction;
     switch (command) {
