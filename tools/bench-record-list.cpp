@@ -33,8 +33,8 @@ namespace {
 constexpr const char* kHelp = R"(usage: bench-record-list [--records N]... [--runs R]
 
 Writes a record file of N progress records (students 1-30 of a 30-student roster, dates over
-five years, practice sessions and tests of every lesson, scores of 0-30 problems) into a
-temporary data folder and times, for each N (default: 10000 and 100000):
+five years, practice sessions of types 1-33 and tests, 0-30 problems each) into a temporary
+data folder and times, for each N (default: 10000 and 100000):
 
   window   from the click on "Display Records for All Students" in the records window to the
            record list window showing its rows (its list painted), driven through the real
@@ -60,7 +60,10 @@ arguments.
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values)
 {
@@ -82,6 +85,10 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The roster's students, 1 to 30.
+constexpr int kStudents = 30;
+std::string StudentNameOf(int number) { return "Student " + std::to_string(number); }
+
 // A school's records: 30 students, five years of practice sessions and tests in file order.
 std::string MakeRecords(long count, std::mt19937& engine)
 {
@@ -94,7 +101,7 @@ std::string MakeRecords(long count, std::mt19937& engine)
         const int correct = attempted == 0 ? 0 : draw(static_cast<unsigned>(attempted + 1));
         char record[40];
         std::snprintf(record, sizeof record, "P4%02d%02d%02d%02d%02d%s%02d%03d%03d%03d", 1,
-                      1 + draw(30), 1 + draw(12), 1 + draw(28), (20 + draw(5)) % 100,
+                      1 + draw(kStudents), 1 + draw(12), 1 + draw(28), (20 + draw(5)) % 100,
                       test ? kTestRecordKind : kPracticeRecordKind, test ? 0 : 1 + draw(33),
                       attempted, correct, 1 + draw(45));
         file.append(record, kProgressRecordLength);
@@ -175,8 +182,8 @@ Figures Measure(long count, int runs, frmRecords& window)
     std::vector<std::string> lines(1), keys(1);
     for (const std::string& record :
          records::ReadFixedRecords(RecordsFilePath(), kProgressRecordLength).records) {
-        lines.push_back(RecordListLine(record, StudentName(static_cast<std::int16_t>(
-                                                   std::atoi(record.substr(4, 2).c_str())))));
+        const int student = std::atoi(record.substr(4, 2).c_str());
+        lines.push_back(RecordListLine(record, StudentNameOf(student)));
         keys.push_back(RecordSortKey(lines.back(), 1));
     }
 
@@ -255,9 +262,8 @@ int main(int argc, char* argv[])
     }
     gDataPath = folder.path().toStdString() + "/";
     std::string roster;
-    for (int number = 1; number <= 30; ++number)
-        roster += MakeStudentRecord("Student " + std::to_string(number),
-                                    static_cast<std::int16_t>(number));
+    for (int number = 1; number <= kStudents; ++number)
+        roster += MakeStudentRecord(StudentNameOf(number), static_cast<std::int16_t>(number));
     WriteBytes(StudentsFilePath(), roster);
 
     frmRecords window;

@@ -208,7 +208,8 @@ inline void ReferenceSurface::drawImage(QPoint topLeft, const QImage& image)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-inline void ReferenceSurface::copyRect(const QRect& source, Surface& target, QPoint targetTopLeft) const
+inline void ReferenceSurface::copyRect(const QRect& source, Surface& target,
+                                       QPoint targetTopLeft) const
 {
     finishPainting();
     const QImage block = image_.copy(source);

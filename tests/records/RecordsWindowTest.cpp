@@ -237,8 +237,8 @@ private:
 
 TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
 {
-    writeFile("RECORDS.DAT",
-              progress(2, "030309", "99", 26, 10, 9, 3) + progress(2, "010109", "99", 26, 10, 9, 3));
+    writeFile("RECORDS.DAT", progress(2, "030309", "99", 26, 10, 9, 3) +
+                                 progress(2, "010109", "99", 26, 10, 9, 3));
     PointerAtMessages seam(student);
     platform::setInteraction(&seam);
     frmDisplay list;
