@@ -5,6 +5,7 @@
 #include "Headless.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Interaction.h"
+#include "platform/ProgramLook.h"
 #include "platform/RandomSource.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +32,7 @@ are drawn: the statement, the gallery and graph pictures the problem shows and t
 (the problem is the one `dump-problems TYPE SEED 1` prints, under the practice heading
 "PROBLEM TYPE"). Then box LETTER (A unless given) is clicked; --feedback saves the
 feedback window that follows, --explanation asks for the explanation and saves the window
-when it waits for "Click to Proceed".
+when it first waits for "Click to Proceed" (or, in a paged explanation, for "See More").
 )";
 
 struct Options {
@@ -105,8 +105,9 @@ public:
             gResponse = options_.answer;
             return;
         }
-        const bool proceedWait = display::problemWindow().cmdProceedVisible;
-        if (waits_ == 2 && !options_.explanation.empty() && proceedWait &&
+        const auto& model = display::problemWindow();
+        const bool explanationWait = model.cmdProceedVisible || model.cmdExpNavigateVisible[1];
+        if (waits_ == 2 && !options_.explanation.empty() && explanationWait &&
             !Save(*window, options_.explanation))
             Fail("");
         LeaveForMainMenu();
@@ -149,6 +150,11 @@ int main(int argc, char* argv[])
             (arg == "--feedback" ? options.feedback
                                  : arg == "--explanation" ? options.explanation : options.answer) =
                 value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "unknown option or option without its value: %s\n",
+                         arg.c_str());
+            std::fputs(kUsage, stderr);
+            return 2;
         } else {
             positional.push_back(arg);
         }
@@ -169,7 +175,7 @@ int main(int argc, char* argv[])
 
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     gScreenCols = 40;
 

@@ -1,12 +1,17 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
+#include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
+#include "generators/systems/MODPR08.h"
 #include "generators/systems/MODPR15.h"
+#include "generators/systems/MODPR16.h"
+#include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
@@ -32,7 +37,7 @@ void NotYetAvailable()
 
 constexpr std::array<Generator, 34> kGenerators = {
     nullptr,         // no type 0
-    NotYetAvailable, // 1  MODPR33
+    MODPR33::DoProblem, // 1
     MODPR01::DoProblem, // 2
     MODPR01::DoProblem, // 3
     MODPR03::DoProblem, // 4
@@ -40,23 +45,23 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR05::DoProblem, // 6
     MODPR06::DoProblem, // 7
     MODPR06::DoProblem, // 8
-    NotYetAvailable, // 9  MODPR08
-    NotYetAvailable, // 10 MODPR08
+    MODPR08::DoProblem, // 9
+    MODPR08::DoProblem, // 10
     MODPR15::DoProblem, // 11
-    NotYetAvailable, // 12 MODPR16
-    NotYetAvailable, // 13 MODPR33
+    MODPR16::DoProblem, // 12
+    MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
-    NotYetAvailable, // 15 MODGE29
+    MODGE29::DoProblem, // 15
     NotYetAvailable, // 16 MODPR26
     NotYetAvailable, // 17 MODPR26
     MODPR13::DoProblem, // 18
-    NotYetAvailable, // 19 MODPR12
+    MODPR12::DoProblem, // 19
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
-    NotYetAvailable, // 25 MODPR33
+    MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22

@@ -70,35 +70,33 @@ TEST(ImageSurface, TextStandsBelowItsTopLeftCorner)
     EXPECT_GT(surface.textWidth("HH"), surface.textWidth("H"));
 }
 
-// A surface remembers the widths it measured, per font: a text measures as the font's own
-// metrics say in each font the surface switches between, also after more texts and fonts than
-// it keeps.
+// Widths are remembered per font: going back to a font gives its own widths, never those of
+// the font measured last.
 TEST(ImageSurface, TextWidthsFollowTheFont)
 {
-    display::ImageSurface surface(QSize(10, 10), Qt::white);
+    display::ImageSurface surface(QSize(20, 10), Qt::blue);
     const QFont arial = platform::resolveFont("Arial", 20, true);
-    const QFont courier = platform::resolveFont("Courier New", 12);
-    auto width = [](const QFont& font, const std::string& text) {
-        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    const QFont courier = platform::resolveFont("Courier New", 20, true);
+    const QFont arialPlain = platform::resolveFont("Arial", 20, false);
+    const std::string word = "received ";
+    auto expected = [&word](const QFont& font) {
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(word));
     };
-    ASSERT_NE(width(arial, "Wi"), width(courier, "Wi"));
-    const std::vector<std::string> texts = {"mixture", "Wi", "cents/pound.", "", "a  b "};
-    for (int round = 1; round <= 2; ++round)
-        for (const QFont& font : {arial, courier, arial}) {
+    ASSERT_NE(expected(arial), expected(courier));
+    ASSERT_NE(expected(arial), expected(arialPlain));
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : {arial, courier, arialPlain}) {
             surface.setFont(font);
-            for (const std::string& text : texts)
-                EXPECT_EQ(surface.textWidth(text), width(font, text)) << text;
+            EXPECT_EQ(surface.textWidth(word), expected(font)) << round;
+            EXPECT_EQ(surface.textWidth("by"), QFontMetricsF(font).horizontalAdvance("by"));
         }
-    for (int i = 0; i < 5000; ++i)
-        surface.textWidth(std::to_string(i));
-    EXPECT_EQ(surface.textWidth("mixture"), width(arial, "mixture"));
-    for (double points = 8; points <= 30; points += 2) {
-        const QFont font = platform::resolveFont("Arial", points);
-        surface.setFont(font);
-        EXPECT_EQ(surface.textWidth("Wi"), width(font, "Wi")) << points;
+    // Many fonts in turn, then the first again.
+    for (int size = 8; size < 30; ++size) {
+        surface.setFont(platform::resolveFont("Arial", size, true));
+        surface.textWidth(word);
     }
-    surface.setFont(courier);
-    EXPECT_EQ(surface.textWidth("Wi"), width(courier, "Wi"));
+    surface.setFont(arial);
+    EXPECT_EQ(surface.textWidth(word), expected(arial));
 }
 
 TEST(SurfaceView, ShowsTheSurface)

@@ -206,12 +206,7 @@ std::string JsonNumber(double value)
 {
     if (!std::isfinite(value))
         return "null";
-    std::string text = NumToStr(value);
-    if (text[0] == '.')
-        text.insert(0, 1, '0');
-    else if (text[0] == '-' && text[1] == '.')
-        text.insert(1, 1, '0');
-    return text;
+    return PlainText(value); // "0.5", "1E-05": valid JSON numbers
 }
 
 namespace {
