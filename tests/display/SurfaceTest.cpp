@@ -70,6 +70,35 @@ TEST(ImageSurface, TextStandsBelowItsTopLeftCorner)
     EXPECT_GT(surface.textWidth("HH"), surface.textWidth("H"));
 }
 
+// Widths are remembered per font: going back to a font gives its own widths, never those of
+// the font measured last.
+TEST(ImageSurface, TextWidthsFollowTheFont)
+{
+    display::ImageSurface surface(QSize(20, 10), Qt::blue);
+    const QFont arial = platform::resolveFont("Arial", 20, true);
+    const QFont courier = platform::resolveFont("Courier New", 20, true);
+    const QFont arialPlain = platform::resolveFont("Arial", 20, false);
+    const std::string word = "received ";
+    auto expected = [&word](const QFont& font) {
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(word));
+    };
+    ASSERT_NE(expected(arial), expected(courier));
+    ASSERT_NE(expected(arial), expected(arialPlain));
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& font : {arial, courier, arialPlain}) {
+            surface.setFont(font);
+            EXPECT_EQ(surface.textWidth(word), expected(font)) << round;
+            EXPECT_EQ(surface.textWidth("by"), QFontMetricsF(font).horizontalAdvance("by"));
+        }
+    // Many fonts in turn, then the first again.
+    for (int size = 8; size < 30; ++size) {
+        surface.setFont(platform::resolveFont("Arial", size, true));
+        surface.textWidth(word);
+    }
+    surface.setFont(arial);
+    EXPECT_EQ(surface.textWidth(word), expected(arial));
+}
+
 TEST(SurfaceView, ShowsTheSurface)
 {
     display::ImageSurface surface(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),

@@ -53,6 +53,17 @@ TEST_F(TemplateStepsTest, RandomDistinctDrawsAgainOnARepeat)
     EXPECT_THROW(gen.RandomDistinct(5, 4), ProgramEnded);
 }
 
+TEST_F(TemplateStepsTest, UniformIntIsOneDrawOverTheWholeRange)
+{
+    draws::Uniform(random, {0.0f, 0.9999f, 0.5f, 0.3f});
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 2);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(2, 400), 400);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(0, 1), 1);
+    EXPECT_EQ(generators::GeneratorTemplate::UniformInt(7, 7), 7);
+    EXPECT_EQ(random.draws, 4);
+    EXPECT_THROW(generators::GeneratorTemplate::UniformInt(3, 2), ProgramEnded);
+}
+
 TEST_F(TemplateStepsTest, InitProblemResetsTheProblem)
 {
     gen.command = 3;
@@ -280,6 +291,24 @@ TEST_F(TemplateFlowTest, ExplanationAgainThenAnotherProblem)
     EXPECT_EQ(gProblemsAttempted, 2);
     EXPECT_EQ(gProblemsCorrect, 1);
     EXPECT_EQ(Small().drawn, 2);
+}
+
+// A generator can work on its explanation before the header clears the window and sets the
+// explanation window up, each time the explanation is asked for.
+TEST_F(TemplateFlowTest, BeforeExplanationHeaderRunsBeforeTheWindowIsSetUp)
+{
+    Click("A");
+    Choose(3);
+    Proceed();
+    Choose(3);
+    LookThenProceed([] {
+        EXPECT_EQ(Small().explanationShownBeforeHeader, (std::vector<bool>{false, false}));
+        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
+    });
+    Choose(4);
+    Practise(SmallDoProblem, SmallGenerator::kType);
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_EQ(Small().explanationShownBeforeHeader.size(), 2u);
 }
 
 TEST_F(TemplateFlowTest, PrintExplanationLinesPrintsTheWorkLines)

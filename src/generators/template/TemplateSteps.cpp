@@ -71,6 +71,13 @@ void GeneratorTemplate::RandomDistinct(int count, int range)
     RandomDistinct();
 }
 
+int GeneratorTemplate::UniformInt(int low, int high)
+{
+    if (high < low)
+        platform::failConsistency("Internal error: random draw arguments out of range.");
+    return low + DrawBelow(high - low + 1);
+}
+
 void GeneratorTemplate::InitProblem()
 {
     command = 0;
