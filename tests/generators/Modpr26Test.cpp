@@ -424,7 +424,8 @@ protected:
         return !area.isEmpty() && strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
                                       picture.copy(area).convertToFormat(QImage::Format_RGB32);
     }
-    // How box n's last text was drawn: the box's font then, its pixel size and its position.
+    // How box n's text was drawn since the box was last cleared: the box's font now, and the
+    // pixel size and position of the text's first piece.
     struct Look {
         QFont font;
         int pixelSize = 0;
@@ -432,12 +433,18 @@ protected:
     };
     Look BoxLook(int n) const
     {
+        using Call = display::RecordingSurface::Call;
         Look look{window->answer[static_cast<size_t>(n)]->font(), 0, {}};
-        for (const auto& call : window->answer[static_cast<size_t>(n)]->log())
-            if (call.kind == display::RecordingSurface::Call::Kind::Text) {
+        bool first = true;
+        for (const Call& call : window->answer[static_cast<size_t>(n)]->log()) {
+            if (call.kind == Call::Kind::Clear)
+                first = true;
+            if (call.kind == Call::Kind::Text && first) {
                 look.at = call.from;
                 look.pixelSize = call.fontPixelSize;
+                first = false;
             }
+        }
         return look;
     }
     static std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
