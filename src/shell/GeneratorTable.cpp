@@ -4,6 +4,7 @@
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR26.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -52,8 +53,8 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
     MODGE29::DoProblem, // 15
-    NotYetAvailable, // 16 MODPR26
-    NotYetAvailable, // 17 MODPR26
+    MODPR26::DoProblem, // 16
+    MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
     NotYetAvailable, // 20 MODPR20
