@@ -1,5 +1,6 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/conics/MODPR22.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -65,7 +66,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
     NotYetAvailable, // 27 MODPR21
-    NotYetAvailable, // 28 MODPR22
+    MODPR22::DoProblem, // 28
     NotYetAvailable, // 29 SATPR15
     NotYetAvailable, // 30 MODPR25
     NotYetAvailable, // 31 MODPR28

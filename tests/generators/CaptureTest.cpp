@@ -2,6 +2,7 @@
 
 #include "DrawScript.h"
 #include "SmallGenerator.h"
+#include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/GraphPicture.h"
 #include "display/LessonPanel.h"
@@ -81,6 +82,28 @@ TEST_F(CaptureTest, ATypeWithoutGeneratorRecordsNothing)
         [] { platform::showMessage(QStringLiteral("not yet")); }, 9, window, &messages);
     EXPECT_EQ(shown.correctLetter, "");
     EXPECT_EQ(messages, std::vector<std::string>{"not yet"});
+}
+
+// A glyph in an answer box is drawn as strokes; the box's text reads it as its code, in its
+// place among the letters, raised stretches included.
+TEST_F(CaptureTest, BoxTextReadsGlyphsAsTheirCodes)
+{
+    generators::RecordedProblemWindow window(false);
+    gChoiceCount = 4;
+    picAnswerSetParameters(1, 16.2, 1, 21, 0, 38, 45, 10);
+    picAnswerShowBoxes();
+    picAnswerLocate(1, 6, 55);
+    picAnswerPrint(1, "(8 \xF8 x^3) / 27");
+    EXPECT_EQ(window.BoxText(1), "(8 \xF8 x^3) / 27");
+    picAnswerLocate(2, 6, 55);
+    picAnswerisPrintExponentExpression(2, "x^2^\xF8y", 14);
+    EXPECT_EQ(window.BoxText(2), "x^2^\xF8y");
+    picAnswerLocate(3, 6, 55);
+    picAnswerPrint(3, "\x85" "2");
+    EXPECT_EQ(window.BoxText(3), "\x85" "2");
+    // Cleared, the box reads empty again.
+    picAnswerShowBoxes();
+    EXPECT_EQ(window.BoxText(1), "");
 }
 
 // ---- Word-wrapped text read as lines ----
