@@ -564,6 +564,13 @@ TEST_F(Modpr22FlowTest, TheExplanationIsThePageOfTheLaws)
                            }));
 }
 
+TEST_F(Modpr22FlowTest, ServesOnlyTypeTwentyEight)
+{
+    EXPECT_THROW(Practise(MODPR22::DoProblem, 27), testing_support::ProgramEnded);
+    ASSERT_FALSE(student.messages.empty());
+    EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
+}
+
 // ---- The independent check ----
 
 generators::ShownProblem Shown(Lines fraction, std::array<std::string, 4> boxes,

@@ -270,8 +270,8 @@ bool Generator::SameValue(int i, int j) const
     };
     const Value u = value(si);
     const Value v = value(sj);
-    return u.e == v.e && u.n == v.n &&
-           static_cast<__int128>(u.above) * v.below == static_cast<__int128>(v.above) * u.below;
+    // Coefficients are at most 9^9, so the cross products fit.
+    return u.e == v.e && u.n == v.n && u.above * v.below == v.above * u.below;
 }
 
 // Two boxes that read differently but name one value: a choice "1" (K = 0) beside a right
