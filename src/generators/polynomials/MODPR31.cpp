@@ -26,7 +26,8 @@ std::string Trimmed(const std::string& text)
 // shows.
 bool WithinOnePercent(double a, double b)
 {
-    return std::fabs(a - b) <= kWorkedBackTolerance * std::max(std::fabs(a), std::fabs(b)) + 0.0001;
+    return std::fabs(a - b) <=
+           kWorkedBackTolerance * std::max(std::fabs(a), std::fabs(b)) + 0.0001;
 }
 
 } // namespace
@@ -169,7 +170,8 @@ bool Generator::ChoicesStand()
     choiceValues = drawn;
 
     const bool noneRight = correctLetter == "E";
-    const double keyDistance = std::fabs(worked - (noneRight ? key : shown[static_cast<size_t>(correctIndex)]));
+    const double keyShown = noneRight ? key : shown[static_cast<size_t>(correctIndex)];
+    const double keyDistance = std::fabs(worked - keyShown);
     for (int i = 1; i <= 4; ++i) {
         if (!noneRight && i == correctIndex)
             continue;
@@ -220,7 +222,8 @@ void Generator::Statement()
     case AskRate:
         PrintRadiusSentence();
         PrintHeightSentence();
-        question = timeClause + " at what rate (cubic cm per second) is water being added to the can?";
+        question = timeClause +
+                   " at what rate (cubic cm per second) is water being added to the can?";
         break;
     case AskBaseArea:
         PrintRateSentence();
@@ -284,7 +287,8 @@ void Generator::BuildExplanationLines()
     case AskBaseArea:
         expLine[6] = "If v=" + NumToStr(v) + ", h=" + NumToStr(h) + ",";
         expLine[7] = "p=" + NumToStr(p) + given;
-        expLine[8] = "then the area of the base is " + pi + "r" + squared + "=" + NumToStr(answer) + ".";
+        expLine[8] =
+            "then the area of the base is " + pi + "r" + squared + "=" + NumToStr(answer) + ".";
         break;
     case AskHeight:
         expLine[6] = "If v=" + NumToStr(v) + ", r=" + NumToStr(r) + ",";

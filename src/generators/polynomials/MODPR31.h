@@ -23,7 +23,13 @@ inline constexpr double kWorkedBackTolerance = 0.01;
 class Generator final : public generators::GeneratorTemplate {
 public:
     // What a question asks for.
-    enum QuestionKind { AskRate = 1, AskBaseArea = 2, AskHeight = 3, AskPercentage = 4, AskTime = 5 };
+    enum QuestionKind {
+        AskRate = 1,
+        AskBaseArea = 2,
+        AskHeight = 3,
+        AskPercentage = 4,
+        AskTime = 5,
+    };
 
     // The drawn values.
     int r = 0;      // radius of the base in cm: 5 to 35 by 5
@@ -55,7 +61,7 @@ public:
     static void MakeUnitPlural(std::string& text, std::int32_t count);
 
     // What a student works out for the asked quantity from the numbers the statement gives,
-    // the time among them (question kinds 1-4).
+    // the whole-second time among them; for the time question, the time itself.
     double WorkedBackValue() const;
     // Whether the problem can be shown: the value worked back lies within 1 % of the key, and
     // no other box lies as near it as the key or within 1 % of it; with box E right, no box
