@@ -1,12 +1,14 @@
+#include "platform/ProgramLook.h"
 #include "shell/MainMenu.h"
+#include "shell/Windows.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
+    platform::installFreshWindowGuard();
     QApplication::setQuitOnLastWindowClosed(false);
 
     frmMainMenu mainMenu;

@@ -116,10 +116,15 @@ int main(int argc, char* argv[])
             std::fputs(kHelp, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--bench") == 0)
+        if (std::strcmp(argv[i], "--bench") == 0) {
             bench = true;
-        else
+        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "unknown option: %s\n", argv[i]);
+            std::fputs("usage: dump-problems [--bench] TYPE SEED COUNT (see --help)\n", stderr);
+            return 2;
+        } else {
             args.push_back(argv[i]);
+        }
     }
     long long type = 0, seed = 0, count = 0;
     if (args.size() != 3 || !ParseNumber(args[0], type) || !ParseNumber(args[1], seed) ||

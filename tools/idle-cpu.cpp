@@ -5,22 +5,32 @@
 //   idle-cpu [seconds]
 // Prints the CPU time used and its share of the interval; exits 1 above 1 per cent.
 
+#include "ToolArguments.h"
+
 #include "display/AnswerBoxes.h"
 #include "display/LessonPanel.h"
 #include "display/ProblemWindowRoutines.h"
 #include "platform/Interaction.h"
+#include "platform/ProgramLook.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
+
+constexpr const char* kUsage = R"(usage: idle-cpu [SECONDS]
+
+Opens the problem window with a problem and its answer boxes, starts the answer wait of
+every generator, and measures the processor time the program uses over SECONDS seconds
+(10 unless given, 1 to 3600) from one second into the wait. Prints the time and its share
+of the interval; exit status 1 above 1 per cent, 2 for bad arguments.
+)";
 
 double ProcessCpuSeconds()
 {
@@ -33,10 +43,14 @@ double ProcessCpuSeconds()
 
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string> args = PlainArguments(argc, argv, kUsage);
+    long seconds = 10;
+    if (args.size() > 1 || (args.size() == 1 && !WholeNumberArgument(args[0], 1, 3600, seconds)))
+        RefuseArguments(kUsage, "SECONDS must be a whole number from 1 to 3600");
+
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
     gScreenCols = 40;
     ShowProblemWindow();

@@ -1,6 +1,7 @@
 // Prints sample statements on a lesson panel and saves it as a PNG, to look at the drawing.
 //   render-lesson-panel <out.png> [statement number 1-4]
 
+#include "ToolArguments.h"
 #include "display/GlyphAtlas.h"
 #include "display/ImageSurface.h"
 #include "display/LessonPanel.h"
@@ -10,11 +11,17 @@
 #include "session/SessionState.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+constexpr const char* kUsage = R"(usage: render-lesson-panel OUT.png [STATEMENT]
+
+Prints sample statement STATEMENT (1-4, 1 unless given) on a lesson panel and saves the
+panel as OUT.png, and the glyph atlas as OUT.png.atlas.png. Exit status 1 when a file
+cannot be written, 2 for bad arguments.
+)";
 
 std::string G(unsigned char code) { return GlyphText(code); }
 
@@ -111,12 +118,14 @@ void Statement4()
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args = PlainArguments(argc, argv, kUsage);
+    long which = 1;
+    if (args.empty() || args.size() > 2)
+        RefuseArguments(kUsage, "give the picture's file and, if you like, a statement number");
+    if (args.size() == 2 && !WholeNumberArgument(args[1], 1, 4, which))
+        RefuseArguments(kUsage, "STATEMENT must be 1, 2, 3 or 4");
+    const QString out = QString::fromLocal8Bit(args[0].c_str());
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-lesson-panel <out.png> [1-4]\n");
-        return 2;
-    }
-    const int which = argc > 2 ? std::atoi(argv[2]) : 1;
     gScreenCols = 40;
     display::ImageSurface panel(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),
                                 platform::bgrColour(display::kLessonBackground));
@@ -129,11 +138,14 @@ int main(int argc, char** argv)
     case 4: Statement4(); break;
     default: Statement1(); break;
     }
-    if (!panel.image().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!panel.image().save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", args[0].c_str());
         return 1;
     }
-    display::GlyphAtlasPicture().save(QString::fromLocal8Bit(argv[1]) + ".atlas.png");
+    if (!display::GlyphAtlasPicture().save(out + ".atlas.png")) {
+        std::fprintf(stderr, "cannot write %s.atlas.png\n", args[0].c_str());
+        return 1;
+    }
     display::setLessonSurface(nullptr);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "Headless.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/Interaction.h"
+#include "platform/ProgramLook.h"
 #include "platform/RandomSource.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +150,11 @@ int main(int argc, char* argv[])
             (arg == "--feedback" ? options.feedback
                                  : arg == "--explanation" ? options.explanation : options.answer) =
                 value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "unknown option or option without its value: %s\n",
+                         arg.c_str());
+            std::fputs(kUsage, stderr);
+            return 2;
         } else {
             positional.push_back(arg);
         }
@@ -170,7 +175,7 @@ int main(int argc, char* argv[])
 
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     gScreenCols = 40;
 

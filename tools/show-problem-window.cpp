@@ -6,6 +6,7 @@
 // work: the boxes for the student to work by hand: waits for a click on a box, shows the
 // feedback window, prints the answer and the option chosen (no picture).
 
+#include "ToolArguments.h"
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/GraphPicture.h"
@@ -16,18 +17,32 @@
 #include "display/ProblemWindowRoutines.h"
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
+#include "platform/ProgramLook.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/ProblemWindow.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+constexpr const char* kUsage =
+    R"(usage: show-problem-window OUT.png [boxes|explanation|feedback|gallery|work]
+
+Opens the problem window with sample content and saves a picture of it as OUT.png:
+  boxes        a statement with five answer boxes (layout 2); the default
+  explanation  an explanation with its heading picture, scroll bar, fraction, rule and the
+               proceed button
+  feedback     the feedback window after a wrong answer
+  gallery      the exponent note and the quadrant diagram
+  work         the boxes to work by hand: waits for a click on a box, shows the feedback
+               window and prints the answer and the option chosen (no picture is saved)
+Exit status 1 when the picture cannot be saved, 2 for bad arguments.
+)";
 
 void ShowBoxes()
 {
@@ -113,14 +128,17 @@ void ShowGallery()
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: show-problem-window <out.png> [boxes|explanation|feedback|gallery]\n");
-        return 2;
-    }
+    const std::vector<std::string> args = PlainArguments(argc, argv, kUsage);
+    if (args.empty() || args.size() > 2)
+        RefuseArguments(kUsage, "give the picture's file and, if you like, what to show");
+    const std::string shown = args.size() == 2 ? args[1] : "boxes";
+    if (shown != "boxes" && shown != "explanation" && shown != "feedback" &&
+        shown != "gallery" && shown != "work")
+        RefuseArguments(kUsage, "unknown content: " + shown);
+    const char* what = shown.c_str();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
-    const char* what = argc > 2 ? argv[2] : "boxes";
     gScreenCols = 40;
     gProblemsAttempted = 3;
     gProblemsCorrect = 2;
@@ -162,11 +180,11 @@ int main(int argc, char* argv[])
         std::_Exit(0);
     }
 
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(args[0].c_str());
     // Let the windows show and paint before the picture is taken.
     QTimer::singleShot(500, [&] {
         const bool saved = shot->grab().save(out);
-        std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", argv[1]);
+        std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", args[0].c_str());
         std::fflush(nullptr);
         std::_Exit(saved ? 0 : 1);
     });

@@ -11,6 +11,7 @@
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <cmath>
 
@@ -167,8 +168,14 @@ void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text)
         const int y = gAnswerCurY[n];
         surface.setDrawPosition(QPointF(x, y));
         if (run.code == 0) {
-            // The font spaces the characters; the next run still starts 16 pixels a character on.
-            surface.drawText(QPointF(x, y), text.substr(run.first, run.length));
+            // One character per 16-pixel cell, as the text position moves, so that a long
+            // answer never drifts past its box with the font's own advance. A proportional
+            // font (the sentence of box E) keeps its own spacing.
+            const std::string characters = text.substr(run.first, run.length);
+            if (QFontInfo(surface.font()).fixedPitch())
+                surface.drawTextCells(QPointF(x, y), characters, 16);
+            else
+                surface.drawText(QPointF(x, y), characters);
             x += 16 * static_cast<int>(run.length);
         } else {
             display::DrawGlyphShape(surface, QPoint(x, y), *table.find(run.code));

@@ -52,5 +52,6 @@ void picAnswerSetDefaultFont(std::int16_t index);
 void picAnswerSetFontSize(std::int16_t index, std::int16_t size);
 void picAnswerResetFontSize(std::int16_t index);
 
-// Characters and glyph codes at the box's text position, which moves 16 pixels a character.
+// Characters and glyph codes at the box's text position, which moves 16 pixels a character;
+// characters of a fixed-pitch font are drawn one to each 16-pixel cell.
 void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text);

@@ -139,9 +139,10 @@ QImage PaintAtlas()
 
 } // namespace
 
-void ProvideGlyphAtlas()
+void ProvideGlyphAtlas() { ProvideGlyphAtlas(platform::pictureStore()); }
+
+void ProvideGlyphAtlas(platform::PictureStore& store)
 {
-    platform::PictureStore& store = platform::pictureStore();
     if (store.count(platform::PictureSet::GlyphAtlas) == 0)
         store.provide(platform::PictureSet::GlyphAtlas, 1,
                       [](int) { return PaintAtlas(); });

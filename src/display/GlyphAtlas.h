@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QPoint>
 
+namespace platform {
+class PictureStore;
+}
+
 namespace display {
 
 // 921 x 455 pixels. Three bands of glyph cells (16 x 25), each of three rows of 43 cells from
@@ -17,8 +21,9 @@ namespace display {
 inline constexpr int kGlyphAtlasWidth = 921;
 inline constexpr int kGlyphAtlasHeight = 455;
 
-// Puts the atlas painter into the picture store (once).
+// Puts the atlas painter into the program's picture store, or the given one (once).
 void ProvideGlyphAtlas();
+void ProvideGlyphAtlas(platform::PictureStore& store);
 const QImage& GlyphAtlasPicture();
 
 // Top-left of the 16 x 25 block read for a code (the pi cell is read one pixel lower).

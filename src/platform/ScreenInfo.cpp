@@ -12,8 +12,12 @@ class QtScreenInfo final : public ScreenInfo {
 public:
     int logicalDpiX() const override
     {
+        // Qt scales the whole interface when the desktop is set above 96 DPI and then reports
+        // 96 logical pixels per inch; the desktop's own setting is the two together.
         QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? static_cast<int>(screen->logicalDotsPerInchX() + 0.5) : -1;
+        if (!screen)
+            return -1;
+        return static_cast<int>(screen->logicalDotsPerInchX() * screen->devicePixelRatio() + 0.5);
     }
     QSize screenSize() const override
     {

@@ -13,7 +13,8 @@ struct OsVersion {
 class ScreenInfo {
 public:
     virtual ~ScreenInfo() = default;
-    // Logical pixels per inch along the screen's width; -1 when there is no screen.
+    // The pixels per inch the desktop is set to along the screen's width, whether Qt shows it by
+    // scaling the interface or by larger fonts; -1 when there is no screen.
     virtual int logicalDpiX() const = 0;
     // The screen's size in pixels.
     virtual QSize screenSize() const = 0;

@@ -6,7 +6,11 @@
 
 namespace platform {
 
-WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    // Enter presses a button only where a window names it its default button.
+    setAutoDefault(false);
+}
 
 QStringList WrapButton::wrapCaption(const QString& caption, const QFontMetrics& metrics, int width)
 {

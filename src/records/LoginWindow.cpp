@@ -43,6 +43,7 @@ frmLogin::frmLogin(QWidget* parent) : platform::NoCloseDialog(parent)
     cmdSkip = new QPushButton(QStringLiteral("&Skip Login"), this);
     cmdSkip->setObjectName(QStringLiteral("cmdSkip"));
     cmdSkip->setFont(font);
+    cmdSkip->setAutoDefault(false);
     platform::placeTwips(*cmdSkip, 2520, 3840, 1920, 495);
     connect(cmdSkip, &QPushButton::clicked, this, &frmLogin::cmdSkip_Click);
     setCancelButton(cmdSkip);

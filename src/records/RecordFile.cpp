@@ -6,9 +6,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -36,14 +38,35 @@ FileResult failure(int error, const std::string& path)
     return result;
 }
 
-enum class LockState { Locked, Busy, Failed };
+enum class LockState { Locked, Unsupported, Busy, Failed };
+
+bool& foldersWithoutLocks()
+{
+    static bool without = false;
+    return without;
+}
+
+std::function<void()>& appendHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool locksUnsupported(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
 
 // A write lock on the whole file. Open-file-description locks belong to this descriptor rather
 // than to the process, so closing another descriptor of the same file cannot drop them; where
 // they are missing the classic process lock is used. A file system without locks is written
-// unlocked rather than not at all.
+// without one, in the ways that stay safe without it.
 LockState lockWhole(int fd)
 {
+    if (foldersWithoutLocks()) {
+        errno = ENOLCK;
+        return LockState::Unsupported;
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -51,22 +74,22 @@ LockState lockWhole(int fd)
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
         return LockState::Locked;
     if (errno != EINVAL)
-        return (errno == EAGAIN || errno == EACCES)       ? LockState::Busy
-               : (errno == ENOLCK || errno == EOPNOTSUPP) ? LockState::Locked
-                                                          : LockState::Failed;
+        return (errno == EAGAIN || errno == EACCES) ? LockState::Busy
+               : locksUnsupported(errno)            ? LockState::Unsupported
+                                                    : LockState::Failed;
 #endif
     if (::fcntl(fd, F_SETLK, &lock) == 0)
         return LockState::Locked;
     if (errno == EAGAIN || errno == EACCES)
         return LockState::Busy;
-    return (errno == ENOLCK || errno == EOPNOTSUPP) ? LockState::Locked : LockState::Failed;
+    return locksUnsupported(errno) ? LockState::Unsupported : LockState::Failed;
 }
 
 // Opens the file for writing (creating it when missing) and takes its lock. A rewrite by another
 // program may rename a new file into place while we wait: the lock then guards a file that is
 // no longer the record file, so we start again on the new one.
 FileResult openLocked(const std::string& path, std::chrono::milliseconds patience, int& fdOut,
-                      struct stat& info)
+                      struct stat& info, bool& locked)
 {
     const auto deadline = Clock::now() + patience;
     for (;;) {
@@ -90,6 +113,7 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
             std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - now));
             continue;
         }
+        locked = state == LockState::Locked;
         struct stat named {};
         if (::fstat(fd, &info) != 0) {
             int error = errno;
@@ -199,9 +223,13 @@ FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_
 
 } // namespace
 
-ReadResult ReadFixedRecords(const std::string& path, int recordLength)
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength)
 {
-    ReadResult result;
+    BlockReadResult result;
+    if (recordLength <= 0) {
+        result.status = failure(EINVAL, path);
+        return result;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
@@ -209,38 +237,132 @@ ReadResult ReadFixedRecords(const std::string& path, int recordLength)
         return result;
     }
     struct stat info {};
-    std::string bytes;
     if (::fstat(fd, &info) != 0) {
         result.status = failure(errno, path);
     } else if (!S_ISREG(info.st_mode)) {
         result.status = failure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
-    } else if (!readAll(fd, bytes)) {
-        result.status = failure(errno, path);
+    } else {
+        result.bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+        if (!readAll(fd, result.bytes))
+            result.status = failure(errno, path);
     }
     ::close(fd);
-    if (result.status.ok)
-        result.records = splitRecords(bytes, recordLength, result.partialTail);
+    if (!result.status.ok) {
+        result.bytes.clear();
+        return result;
+    }
+    const size_t length = static_cast<size_t>(recordLength);
+    result.partialTail = result.bytes.size() % length != 0;
+    result.bytes.resize(result.bytes.size() / length * length);
     return result;
 }
 
-FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
-                             std::chrono::milliseconds patience)
+ReadResult ReadFixedRecords(const std::string& path, int recordLength)
 {
-    if (recordLength <= 0 || record.size() != static_cast<size_t>(recordLength))
+    BlockReadResult block = ReadFixedRecordBlock(path, recordLength);
+    ReadResult result;
+    result.status = block.status;
+    if (result.status.ok)
+        result.records = splitRecords(block.bytes, recordLength, result.partialTail);
+    result.partialTail = block.partialTail;
+    return result;
+}
+
+namespace {
+
+// Writes the record at the file's end with one append-mode write: where no lock keeps other
+// programs out, the system still puts each such write after whatever is there, so no record
+// overwrites another. A file that does not end on a record boundary (a write cut short, or
+// another program's write still under way) is not appended to: a record written there would
+// put every later record off its place.
+FileResult appendWithoutLock(int fd, const std::string& path, const std::string& record,
+                             int recordLength)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0)
+        return failure(errno, path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return failure(errno, path);
+    if (info.st_size % recordLength != 0) {
+        FileResult ragged = failure(EAGAIN, path);
+        ragged.partialEnd = true;
+        return ragged;
+    }
+    if (appendHook())
+        appendHook()();
+    const char* data = record.data();
+    size_t left = record.size();
+    while (left > 0) {
+        ssize_t put = ::write(fd, data, left);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(errno, path);
+        }
+        data += put;
+        left -= static_cast<size_t>(put);
+    }
+    return {};
+}
+
+// The append of AppendFixedRecord and AppendMadeRecord: make() sees the file's whole records
+// (read under the lock) when given, else the record is the one passed.
+FileResult appendRecord(const std::string& path, int recordLength,
+                        const std::string* given, const RecordMaker* make,
+                        std::chrono::milliseconds patience)
+{
+    if (recordLength <= 0 || (given && given->size() != static_cast<size_t>(recordLength)))
         return failure(EINVAL, path);
     int fd = -1;
     struct stat info {};
-    FileResult opened = openLocked(path, patience, fd, info);
+    bool locked = false;
+    FileResult opened = openLocked(path, patience, fd, info, locked);
     if (!opened.ok)
         return opened;
-    // The size is read under the lock, so two appends never take the same place.
-    off_t end = info.st_size / recordLength * recordLength;
-    // A failed or short write is overwritten by a later attempt (it starts again at the last
-    // whole record); a failed flush may leave the record written.
+
+    std::string made;
+    if (make) {
+        std::string bytes;
+        if (!readAll(fd, bytes)) {
+            FileResult result = failure(errno, path);
+            ::close(fd);
+            return result;
+        }
+        bool partial = false;
+        std::optional<std::string> record = (*make)(splitRecords(bytes, recordLength, partial));
+        if (!record) {
+            ::close(fd);
+            return {};
+        }
+        if (record->size() != static_cast<size_t>(recordLength)) {
+            ::close(fd);
+            return failure(EINVAL, path);
+        }
+        made = std::move(*record);
+        if (::fstat(fd, &info) != 0) {
+            FileResult result = failure(errno, path);
+            ::close(fd);
+            return result;
+        }
+    }
+    const std::string& record = make ? made : *given;
+
     FileResult result;
-    if (!writeAll(fd, record.data(), record.size(), end)) {
-        result = failure(errno, path);
-    } else if (::fdatasync(fd) != 0) {
+    if (!locked) {
+        result = appendWithoutLock(fd, path, record, recordLength);
+    } else {
+        // The size is read under the lock, so two appends never take the same place.
+        const off_t end = info.st_size / recordLength * recordLength;
+        if (appendHook())
+            appendHook()();
+        // A failed or short write is overwritten by a later attempt (it starts again at the
+        // last whole record).
+        if (!writeAll(fd, record.data(), record.size(), end))
+            result = failure(errno, path);
+    }
+    // A failed flush may leave the record written.
+    if (result.ok && ::fdatasync(fd) != 0) {
         result = failure(errno, path);
         result.mayRetry = false;
     }
@@ -251,6 +373,20 @@ FileResult AppendFixedRecord(const std::string& path, const std::string& record,
     return result;
 }
 
+} // namespace
+
+FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
+                             std::chrono::milliseconds patience)
+{
+    return appendRecord(path, recordLength, &record, nullptr, patience);
+}
+
+FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
+                            std::chrono::milliseconds patience)
+{
+    return appendRecord(path, recordLength, nullptr, &make, patience);
+}
+
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
                                std::chrono::milliseconds patience)
@@ -259,9 +395,30 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
         return failure(EINVAL, path);
     int fd = -1;
     struct stat info {};
-    FileResult opened = openLocked(path, patience, fd, info);
+    bool locked = false;
+    FileResult opened = openLocked(path, patience, fd, info, locked);
     if (!opened.ok)
         return opened;
+
+    // A record file that is a symbolic link is rewritten where the link leads: the new file is
+    // written beside that file and renamed over it, so the link stays and names the changed
+    // records.
+    std::string target = path;
+    std::string tmp = tmpPath;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved) {
+            FileResult result = failure(errno, path);
+            ::close(fd);
+            return result;
+        }
+        target = resolved;
+        std::free(resolved);
+        tmp = (std::filesystem::path(target).parent_path() /
+               std::filesystem::path(tmpPath).filename())
+                  .string();
+    }
 
     FileResult result;
     std::string bytes;
@@ -277,14 +434,14 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
             }
             kept += record;
         }
-        result = writeTemp(tmpPath, kept, info.st_mode);
+        result = writeTemp(tmp, kept, info.st_mode);
         if (result.ok) {
-            if (::rename(tmpPath.c_str(), path.c_str()) != 0) {
-                result = failure(errno, path);
-                ::unlink(tmpPath.c_str());
+            if (::rename(tmp.c_str(), target.c_str()) != 0) {
+                result = failure(errno, target);
+                ::unlink(tmp.c_str());
             } else {
                 injectedFault(RewriteStep::Renamed);
-                syncFolderOf(path);
+                syncFolderOf(target);
             }
         }
     }
@@ -295,6 +452,11 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
     QString file = QDir::toNativeSeparators(QString::fromLocal8Bit(result.path));
+    if (result.partialEnd)
+        return QStringLiteral("%1\n\nThe file %2 ends in part of a record, and its folder offers "
+                              "no file locks with which to complete it safely. Please try "
+                              "again in a moment.")
+            .arg(what, file);
     if (result.busy)
         return QStringLiteral("%1\n\nThe file %2 is in use on another computer. Please try again "
                               "in a moment.")
@@ -333,5 +495,9 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }
+
+void SimulateFoldersWithoutLocks(bool without) { foldersWithoutLocks() = without; }
+
+void SetAppendHook(std::function<void()> hook) { appendHook() = std::move(hook); }
 
 } // namespace records

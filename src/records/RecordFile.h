@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct FileResult {
     // False when the change may already have reached the file (a flush that failed): trying
     // again could write it twice.
     bool mayRetry = true;
+    // A folder without locks and a file that does not end on a record boundary: nothing was
+    // written (another program's write may still be under way; trying again may succeed).
+    bool partialEnd = false;
 };
 
 struct ReadResult {
@@ -39,15 +43,37 @@ struct ReadResult {
 // Reads every whole record of the file.
 ReadResult ReadFixedRecords(const std::string& path, int recordLength);
 
+// The same in one block: the whole records back to back, for readers of large files that look
+// at each record in place.
+struct BlockReadResult {
+    std::string bytes;        // whole records only: a multiple of the record length
+    bool partialTail = false; // the file ends in part of a record, which is left out
+    FileResult status;        // a missing file is an empty one, not a failure
+};
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength);
+
 // Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
 // trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
 // another program's lock, trying again until the patience is used up; then the result is busy.
+// On a file system without locks the record goes to the end in one append-mode write, which
+// never writes over a record another program appended; a file that then ends in part of a
+// record is not appended to (partialEnd).
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
+// Appends the record that make() builds from the file's whole records, read under the same
+// lock as the append: what make() chose from them (a free number) still holds when the record
+// is written. make() returning nothing appends nothing. Otherwise as AppendFixedRecord (without
+// locks the choice cannot be guarded; the append itself still overwrites nothing).
+using RecordMaker =
+    std::function<std::optional<std::string>(const std::vector<std::string>& records)>;
+FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
+                            std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
 // Replaces the file's records by change(records), read under the file's lock: the new records
 // go to tmpPath, are flushed, and tmpPath is renamed over path. On failure the old file is left
-// as it was. A missing file counts as empty and is created.
+// as it was. A missing file counts as empty and is created. When path is a symbolic link, the
+// file it leads to is replaced (its .TMP file written beside it), and the link stays.
 using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
@@ -69,5 +95,11 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
 // error would. Tests also use it to end a child process in the middle of a rewrite.
 enum class RewriteStep { TempHalfWritten, TempWritten, TempFlushed, Renamed };
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook); // empty: no faults
+
+// Test seams: every lock attempt reports that the file system has no locks (as some network
+// and FUSE file systems do); and a call made just before an append writes its record (after
+// it has read where the file ends), where a test can play another computer's append.
+void SimulateFoldersWithoutLocks(bool without);
+void SetAppendHook(std::function<void()> hook); // empty: none
 
 } // namespace records

@@ -51,32 +51,72 @@ std::unique_ptr<platform::PrintJob> openPrinter()
     }
 }
 
-// Prints the pages; a page break stands for the form-feed line that ends each page but the
-// last. A failure part-way abandons the job, so that no half report comes out.
-void printPages(const std::vector<std::vector<std::string>>& pages)
+// The report being printed: its job, the page number and the line the next text goes on.
+struct ReportPrint {
+    platform::PrintJob* job = nullptr;
+    int page = 0;
+    int line = 0;
+    bool failed = false;
+};
+ReportPrint gReport;
+
+// Prints the text on the next line of the page (an empty line prints nothing).
+void PrintReportText(const std::string& text)
+{
+    if (!gReport.job || gReport.failed)
+        return;
+    if (text.find_first_not_of(' ') != std::string::npos)
+        gReport.job->drawText(QPointF(kReportLeftPoints,
+                                      kReportTopPoints + gReport.line * kReportLinePitchPoints),
+                              platform::toQString(text));
+    ++gReport.line;
+}
+
+// The title line, an empty line and the three heading lines at the top of the next page. A page
+// break stands for the form-feed line that ends each page but the last; a printer that fails
+// to start a page abandons the job, so that no half report comes out.
+void PrintReportHeading(const std::string& name)
+{
+    if (++gReport.page > 1) {
+        gReport.job->newPage();
+        if (!gReport.job->error().isEmpty()) {
+            gReport.failed = true;
+            return;
+        }
+    }
+    gReport.line = 0;
+    PrintReportText(titleLine(name, gReport.page));
+    PrintReportText({});
+    for (const char* heading : kHeadingLines)
+        PrintReportText(heading);
+}
+
+// Prints the report of the list lines 1 to count, fifty rows a page.
+void printReport(const std::string& name, const std::vector<std::string>& lines, int count)
 {
     std::unique_ptr<platform::PrintJob> job = openPrinter();
     if (!job)
         return;
     job->setFont(platform::resolveFont("Courier New", 12));
-    for (size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0) {
-            job->newPage();
-            if (!job->error().isEmpty()) {
-                const QString why = job->error();
-                job->abort();
-                reportFailure(why);
-                return;
-            }
+    gReport = ReportPrint{job.get()};
+    count = std::min(count, static_cast<int>(lines.size()) - 1);
+    int rows = 0;
+    PrintReportHeading(name);
+    for (int i = 1; i <= count && !gReport.failed; ++i) {
+        if (rows == kReportRowsPerPage) {
+            PrintReportHeading(name);
+            rows = 0;
         }
-        for (size_t i = 0; i < pages[page].size(); ++i) {
-            const std::string& line = pages[page][i];
-            if (line.find_first_not_of(' ') == std::string::npos)
-                continue;
-            job->drawText(QPointF(kReportLeftPoints, kReportTopPoints + static_cast<double>(i) *
-                                                                            kReportLinePitchPoints),
-                          platform::toQString(line));
-        }
+        PrintRecordLine(lines[static_cast<size_t>(i)]);
+        ++rows;
+    }
+    const bool failed = gReport.failed;
+    gReport = {};
+    if (failed) {
+        const QString why = job->error();
+        job->abort();
+        reportFailure(why);
+        return;
     }
     if (!job->end()) {
         reportFailure(job->error());
@@ -108,23 +148,7 @@ std::string RecordReportRow(const std::string& line)
     return row;
 }
 
-std::vector<std::vector<std::string>>
-RecordReportPages(const std::string& name, const std::vector<std::string>& lines, int count)
-{
-    count = std::min(count, static_cast<int>(lines.size()) - 1);
-    std::vector<std::vector<std::string>> pages;
-    for (int i = 1; i <= count; ++i) {
-        if ((i - 1) % kReportRowsPerPage == 0) {
-            pages.emplace_back();
-            std::vector<std::string>& page = pages.back();
-            page.push_back(titleLine(name, static_cast<int>(pages.size())));
-            page.emplace_back();
-            page.insert(page.end(), std::begin(kHeadingLines), std::end(kHeadingLines));
-        }
-        pages.back().push_back(RecordReportRow(lines[static_cast<size_t>(i)]));
-    }
-    return pages;
-}
+void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(line)); }
 
 void PrintRecordReport(std::int16_t student)
 {
@@ -142,5 +166,5 @@ void PrintRecordReport(std::int16_t student)
     }
     platform::showMessage(QStringLiteral("Turn printer on and align to top of page."),
                           kPrintingTitle);
-    printPages(RecordReportPages(name, gRecordLines, count));
+    printReport(name, gRecordLines, count);
 }

@@ -20,14 +20,13 @@ inline constexpr double kReportTopPoints = 72;
 inline constexpr double kReportLeftPoints = 54;
 
 // The 70-character row of a list line: name field and a blank (22), date mmddyy (7), lesson
-// text (22), attempted, correct and percent (4 each), grade letter, two blanks, minutes (4).
+// text (22), attempted, correct and percent (4 each), grade letter, two blanks, minutes (4);
+// percent, grade and lesson by FormatRecordLine's rules.
 std::string RecordReportRow(const std::string& line);
 
-// The lines of each page: title, an empty line, the three heading lines, then up to 50 rows
-// (FormatRecordLine's rules for percent, grade and lesson). name is "All Students" or the
-// student's 21-character name field. lines are entries 1 to count (entry 0 is not used).
-std::vector<std::vector<std::string>>
-RecordReportPages(const std::string& name, const std::vector<std::string>& lines, int count);
+// Formats the list line as its report row and prints it on the next line of the report that
+// PrintRecordReport is printing (nothing while none is).
+void PrintRecordLine(const std::string& line);
 
 // Prints the records of the student (1-99), or of all (-1). Says "No records found." and prints
 // nothing when none match. Printer trouble is reported and the program goes on.

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "records/RecordList.h"
 #include "records/RecordText.h"
 #include "records/SortedList.h"
@@ -83,6 +84,7 @@ frmStudents::frmStudents(QWidget* parent) : platform::NoCloseDialog(parent)
         auto* button = new QPushButton(QString::fromLatin1(kPlaces[index].caption), this);
         button->setObjectName(QStringLiteral("cmdStudent_%1").arg(index));
         button->setFont(buttonFont);
+        button->setAutoDefault(false);
         platform::placeTwips(*button, kPlaces[index].left, kPlaces[index].top, 2520, 495);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdStudent_Click(index); });
         cmdStudent[index] = button;
@@ -90,6 +92,7 @@ frmStudents::frmStudents(QWidget* parent) : platform::NoCloseDialog(parent)
     cmdMenu = new QPushButton(QStringLiteral("Return to Menu"), this);
     cmdMenu->setObjectName(QStringLiteral("cmdMenu"));
     cmdMenu->setFont(buttonFont);
+    cmdMenu->setAutoDefault(false);
     platform::placeTwips(*cmdMenu, (kClientWidthTwips - 2520) / 2, 5880, 2520, 495);
     connect(cmdMenu, &QPushButton::clicked, this, &frmStudents::cmdMenu_Click);
     setCancelButton(cmdMenu);
@@ -144,8 +147,7 @@ std::string frmStudents::selectedEntry() const
 
 void frmStudents::clearSelection()
 {
-    lstStudents->clearSelection();
-    lstStudents->setCurrentRow(-1);
+    platform::ShowNoChoice(*lstStudents);
 }
 
 void frmStudents::AddStudent()

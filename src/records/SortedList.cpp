@@ -1,6 +1,7 @@
 #include "records/SortedList.h"
 
 #include "platform/ByteText.h"
+#include "platform/ListChoice.h"
 
 #include <QListWidget>
 
@@ -23,8 +24,7 @@ void ShowListEntries(QListWidget& list, const std::vector<std::string>& entries)
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& entry : entries)
         list.addItem(platform::toQString(entry));
-    list.clearSelection();
-    list.setCurrentRow(-1);
+    platform::ShowNoChoice(list);
 }
 
 int SelectedRow(const QListWidget& list)

@@ -91,21 +91,24 @@ int FreeStudentNumber(const std::vector<std::string>& roster)
 
 AddResult FileAddStudent(const std::string& studentnam)
 {
+    // The free number is chosen from the roster as it stands under the append's own lock, so
+    // two programs adding at the same moment cannot both take it.
     AddResult result;
-    records::ReadResult roster = ReadStudentRecords();
-    if (!roster.status.ok) {
-        // Without the roster the free number is unknown: adding could give a number twice.
-        result.file = roster.status;
-        return result;
-    }
-    result.number = FreeStudentNumber(roster.records);
-    if (result.number == 0) {
-        result.rosterFull = true;
-        return result;
-    }
-    gStudentRecord = MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
-    result.file = records::AppendFixedRecord(StudentsFilePath(), gStudentRecord,
-                                             kStudentRecordLength, records::gLockPatience);
+    result.file = records::AppendMadeRecord(
+        StudentsFilePath(), kStudentRecordLength,
+        [&](const std::vector<std::string>& roster) -> std::optional<std::string> {
+            result.number = FreeStudentNumber(roster);
+            if (result.number == 0) {
+                result.rosterFull = true;
+                return std::nullopt;
+            }
+            gStudentRecord =
+                MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
+            return gStudentRecord;
+        },
+        records::gLockPatience);
+    if (!result.file.ok)
+        result.number = 0;
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/ProductInfo.h"
 #include "shell/WidgetLook.h"
 #include "shell/LogoPicture.h"
-#include "shell/MainMenu.h"
 #include "shell/Windows.h"
 
 #include <QGroupBox>
@@ -22,6 +21,7 @@ namespace {
 const QColor kBackground(207, 213, 237);
 
 QPointer<frmLogo> gLogoWindow;
+QPointer<QWidget> gLogoOwner; // the main menu, once its start-up has loaded the window
 
 } // namespace
 
@@ -82,9 +82,19 @@ frmLogo& LogoWindow(QWidget* owner)
     return *gLogoWindow;
 }
 
+void LoadLogoWindow(QWidget* owner, const QString& programName, const QString& seriesLine,
+                    const QString& releaseLabel)
+{
+    gLogoOwner = owner;
+    frmLogo& logo = LogoWindow(owner);
+    logo.lblProgramName->setText(programName);
+    logo.Label2[0]->setText(seriesLine);
+    logo.Label1->setText(releaseLabel);
+}
+
 void ShowLogoWindow()
 {
-    frmLogo& window = LogoWindow(MainMenuWindow());
+    frmLogo& window = LogoWindow(gLogoOwner);
     platform::interaction().runModal(window);
     // Unloaded: a later showing creates it afresh.
     delete &window;

@@ -12,7 +12,6 @@
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "shell/FamilyMenu.h"
-#include "shell/LogoWindow.h"
 #include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
@@ -161,10 +160,9 @@ void frmMainMenu::Form_Load()
     Label1[2]->setText(QString::fromLatin1(platform::kSeriesLine));
 
     // 5. The logo window's texts: this loads it, hidden; the login windows show it.
-    frmLogo& logo = LogoWindow(this);
-    logo.lblProgramName->setText(QString::fromLatin1(platform::kProgramTitle));
-    logo.Label2[0]->setText(QString::fromLatin1(platform::kSeriesLine).toUpper());
-    logo.Label1->setText(QString::fromLatin1(platform::kReleaseLabel));
+    LoadLogoWindow(this, QString::fromLatin1(platform::kProgramTitle),
+                   QString::fromLatin1(platform::kSeriesLine).toUpper(),
+                   QString::fromLatin1(platform::kReleaseLabel));
 
     // 6. The About entry.
     mnuHelpAbout->setText(QStringLiteral("&About Quillot ") +
@@ -261,4 +259,10 @@ void ShowMainMenu()
     gMainMenuWindow->show();
     gMainMenuWindow->activateWindow();
     gMainMenuWindow->Form_Activate();
+}
+
+void HideMainMenu()
+{
+    if (gMainMenuWindow)
+        gMainMenuWindow->hide();
 }

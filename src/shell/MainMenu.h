@@ -52,9 +52,8 @@ private:
     void buildMenus();
 };
 
-// The one main menu of the run (created by the program's start).
+// The one main menu of the run (created by the program's start). The other windows show and
+// hide it through shell/Windows.h.
 frmMainMenu* MainMenuWindow();
 void SetMainMenuWindow(frmMainMenu* window);
 
-// Shows the main menu again (not modal) and runs its activation.
-void ShowMainMenu();

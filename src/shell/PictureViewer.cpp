@@ -3,12 +3,14 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "display/GlyphAtlas.h"
 #include "display/ProblemPictures.h"
 #include "platform/PictureStore.h"
 #include "shell/WidgetLook.h"
 #include "shell/Windows.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -207,6 +209,8 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent,
 
 void frmViewpicGalleryImages::Form_Load()
 {
+    // Gallery element 19 shows the glyph atlas, which the display library draws on first use.
+    display::ProvideGlyphAtlas(pictures_);
     lblpicExpCt->setText(QStringLiteral("picExp() 1 to ") + QString::number(viewer::CountFrom1(2)));
     lblpicHdgCt->setText(QStringLiteral("picHdg() 1 to ") + QString::number(viewer::CountFrom1(3)));
     lblpicGalleryCt->setText(QStringLiteral("picGallery() 1 to ") +
@@ -233,6 +237,16 @@ void frmViewpicGalleryImages::cmdDisplay_Click()
 }
 
 void frmViewpicGalleryImages::cmdExit_Click() { accept(); }
+
+void frmViewpicGalleryImages::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: Esc leaves it open (its close box and "Exit" close it).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void ShowPictureViewer()
 {

@@ -7,6 +7,7 @@
 #include <string>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,6 +62,9 @@ public:
     QLineEdit* txtImageNumber = nullptr;
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdExit = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::PictureStore& pictures_;

@@ -8,7 +8,6 @@
 #include "platform/ProductInfo.h"
 #include "platform/WrapButton.h"
 #include "shell/GeneratorTable.h"
-#include "shell/MainMenu.h"
 #include "shell/ProgressRecord.h"
 #include "session/SessionState.h"
 #include "shell/WidgetLook.h"
@@ -237,6 +236,5 @@ void ShowPracticeMenu()
     }
     gPracticeMenu->show();
     gPracticeMenu->activateWindow();
-    if (frmMainMenu* mainMenu = MainMenuWindow())
-        mainMenu->hide();
+    HideMainMenu();
 }

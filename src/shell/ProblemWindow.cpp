@@ -203,6 +203,7 @@ void frmPR::buildControls()
     for (int i = 1; i <= 5; ++i) {
         const auto n = static_cast<size_t>(i);
         cmdAnswer[n] = new QPushButton(client);
+        cmdAnswer[n]->setAutoDefault(false);
         cmdAnswer[n]->setObjectName(QStringLiteral("cmdAnswer_%1").arg(i));
         cmdAnswer[n]->hide();
         connect(cmdAnswer[n], &QPushButton::clicked, this, [this, i] { cmdAnswer_Click(i); });

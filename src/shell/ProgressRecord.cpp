@@ -62,7 +62,7 @@ void KeepProgressRecord(const char* kind, int problemType)
     if (!StudentLoggedIn())
         return;
     QString error;
-    if (!AppendProgressRecord(record, error))
+    if (!AppendRecord(record, error))
         platform::showMessage(error + QStringLiteral("\n\nThe record is kept in this "
                                                      "session's records."),
                               {}, platform::MessageIcon::Warning);
@@ -74,7 +74,7 @@ AppendRetry& progressRecordRetry()
     return retry;
 }
 
-bool AppendProgressRecord(const std::string& record, QString& error)
+bool AppendRecord(const std::string& record, QString& error)
 {
     const AppendRetry& retry = progressRecordRetry();
     for (int attempt = 1;; ++attempt) {

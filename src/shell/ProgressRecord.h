@@ -33,15 +33,16 @@ bool StudentLoggedIn();
 
 // Appends one record to RECORDS.DAT in gDataPath, after its last whole record (a trailing
 // partial record is overwritten), under an advisory lock so that several computers can append
-// to one shared file. Retries for a few seconds while the file cannot be opened, locked or
-// written; false with the reason in error when it still fails.
-bool AppendProgressRecord(const std::string& record, QString& error);
+// to one shared file; where the folder has no locks, in one append-mode write that never
+// overwrites another computer's record. Retries for a few seconds while the file cannot be
+// opened, locked or written; false with the reason in error when it still fails.
+bool AppendRecord(const std::string& record, QString& error);
 
-// How often and how long apart AppendProgressRecord tries.
+// How often and how long apart AppendRecord tries.
 struct AppendRetry {
     int attempts = 10;
     int pauseMilliseconds = 300;
 };
 
-// How long AppendProgressRecord keeps trying (tests shorten it).
+// How long AppendRecord keeps trying (tests shorten it).
 AppendRetry& progressRecordRetry();

@@ -5,10 +5,10 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "platform/ProductInfo.h"
 #include "shell/Catalogue.h"
 #include "shell/WidgetLook.h"
-#include "shell/MainMenu.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
 
@@ -133,6 +133,7 @@ void frmSessionResults::Form_Activate()
     lstSessionResults->clear();
     for (const std::string& row : SessionResultRows(gSessionRecords))
         lstSessionResults->addItem(platform::toQString(row));
+    platform::ShowNoChoice(*lstSessionResults);
 }
 
 void frmSessionResults::cmdMainMenu_Click()

@@ -8,7 +8,6 @@
 #include "platform/ProductInfo.h"
 #include "shell/Catalogue.h"
 #include "shell/GeneratorTable.h"
-#include "shell/MainMenu.h"
 #include "shell/ProgressRecord.h"
 #include "session/SessionState.h"
 #include "shell/TestMenu.h"
@@ -139,6 +138,5 @@ void ShowTestHost()
     gTestHost->setAttribute(Qt::WA_DeleteOnClose);
     gTestHost->Form_Load();
     gTestHost->show();
-    if (frmMainMenu* mainMenu = MainMenuWindow())
-        mainMenu->hide();
+    HideMainMenu();
 }

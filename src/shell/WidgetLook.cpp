@@ -20,10 +20,13 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour)
 
 void SetTextColour(QWidget& widget, const QColor& colour)
 {
+    // The live groups only: a disabled control keeps the style's grey text, so that it looks
+    // disabled.
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, colour);
     widget.setPalette(palette);
 }
 
@@ -67,9 +70,10 @@ void useStandardColours(QWidget& widget)
 {
     const QPalette standard = QApplication::palette();
     QPalette palette = widget.palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
-                                     QPalette::ButtonText, QPalette::Base, QPalette::Text})
-        palette.setColor(role, standard.color(role));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                         QPalette::ButtonText, QPalette::Base, QPalette::Text})
+            palette.setColor(group, role, standard.color(group, role));
     widget.setPalette(palette);
 }
 

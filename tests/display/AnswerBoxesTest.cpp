@@ -177,15 +177,17 @@ TEST_F(AnswerBoxTest, ExponentExpressionsKeepTheSixteenPixelPitch)
         EXPECT_EQ(gAnswerCurY[1], 7);
     }
 
-    // Without carets the font draws the text in one piece; the position still moves 16 a
-    // character.
+    // Without carets the characters stand one to each 16-pixel cell too, where the text
+    // position says, whatever the font's own advance.
     box(2).clearLog();
     gAnswerTextYOffset = 0;
     picAnswerLocate(2, 7, 55);
     picAnswerisPrintExponentExpression(2, "ab", 14);
-    ASSERT_EQ(texts(2).size(), 1u);
-    EXPECT_EQ(texts(2)[0].text, "ab");
+    ASSERT_EQ(texts(2).size(), 2u);
+    EXPECT_EQ(texts(2)[0].text, "a");
     EXPECT_EQ(texts(2)[0].from, QPointF(55, 7));
+    EXPECT_EQ(texts(2)[1].text, "b");
+    EXPECT_EQ(texts(2)[1].from, QPointF(71, 7));
     EXPECT_EQ(gAnswerCurX[2], 87);
 }
 
@@ -242,8 +244,16 @@ TEST_F(AnswerBoxTest, GlyphRunsAdvanceSixteenPixelsARun)
     box(4).clearLog();
     picAnswerLocate(4, 10, 30);
     picAnswerPrint(4, "a^2~\\");
-    ASSERT_EQ(texts(4).size(), 1u);
-    EXPECT_EQ(texts(4)[0].text, "a^2~\\");
+    std::string printed;
+    for (const auto& call : texts(4))
+        printed += call.text;
+    EXPECT_EQ(printed, "a^2~\\");
+    const std::string markup = "a^2~\\";
+    for (size_t i = 0; i < markup.size(); ++i) {
+        const auto* cell = box(4).cellAtPixel(QPoint(30 + 16 * static_cast<int>(i), 10));
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->text, markup.substr(i, 1));
+    }
 }
 
 TEST_F(AnswerBoxTest, NoneOfTheAboveInTimesNewRomanThenTheDefaultFont)
@@ -252,6 +262,7 @@ TEST_F(AnswerBoxTest, NoneOfTheAboveInTimesNewRomanThenTheDefaultFont)
     picAnswerLocate(5, 12, 55);
     picAnswerSetFont(5, "Times New Roman", true, 16);
     picAnswerPrint(5, "None of the above");
+    // A proportional font keeps its own spacing: the sentence is drawn in one piece.
     const auto drawn = texts(5);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().text, "None of the above");

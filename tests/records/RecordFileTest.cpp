@@ -2,6 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,6 +107,140 @@ TEST_F(RecordFileTest, AppendCreatesTheFileAndWritesAfterTheLastWholeRecord)
     writeFile("RECORDS.DAT", one + "12345");
     ASSERT_TRUE(records::AppendFixedRecord(dat(), three, 25).ok);
     EXPECT_EQ(readFile("RECORDS.DAT"), one + three);
+}
+
+TEST_F(RecordFileTest, WithoutLocksAnAppendNeverWritesOverAnotherComputersRecord)
+{
+    records::SimulateFoldersWithoutLocks(true);
+    writeFile("RECORDS.DAT", kOld);
+    const std::string theirs(25, 'o'), ours(25, 'n');
+    // Another computer appends after we have learnt where the file ended.
+    bool played = false;
+    records::SetAppendHook([&] {
+        if (std::exchange(played, true))
+            return;
+        int fd = ::open(dat().c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, theirs.data(), theirs.size()), 25);
+        ::close(fd);
+    });
+    ASSERT_TRUE(records::AppendFixedRecord(dat(), ours, 25).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld + theirs + ours);
+
+    // A file ending in part of a record (a write cut short, or one still under way) is not
+    // appended to: the record would stand off its place, and every record after it.
+    writeFile("RECORDS.DAT", kOld + "P499");
+    records::FileResult ragged = records::AppendFixedRecord(dat(), ours, 25);
+    EXPECT_FALSE(ragged.ok);
+    EXPECT_TRUE(ragged.partialEnd);
+    EXPECT_TRUE(ragged.mayRetry);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld + "P499");
+    EXPECT_TRUE(records::DescribeFailure(ragged, "x").contains("ends in part of a record"));
+}
+
+TEST_F(RecordFileTest, WithoutLocksSeveralProcessesAppendingAtOnceLoseNoRecord)
+{
+    records::SimulateFoldersWithoutLocks(true);
+    constexpr int kProcesses = 4;
+    constexpr int kEach = 100;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            char go;
+            ::close(start[1]);
+            if (::read(start[0], &go, 1) != 1)
+                ::_exit(100);
+            int failures = 0;
+            for (int n = 0; n < kEach; ++n) {
+                char record[32];
+                std::snprintf(record, sizeof record, "%d-%03d%020d", p, n, 0);
+                // Another process's write under way can show as a partial end: try again, as
+                // the progress record does.
+                int tries = 0;
+                records::FileResult result;
+                while (!(result = records::AppendFixedRecord(dat(), std::string(record, 25), 25))
+                            .ok &&
+                       result.partialEnd && ++tries < 1000)
+                    ::usleep(1000);
+                failures += !result.ok;
+            }
+            ::_exit(failures);
+        }
+        children.push_back(pid);
+    }
+    ::close(start[0]);
+    ASSERT_EQ(::write(start[1], "go!!", kProcesses), kProcesses); // all start together
+    ::close(start[1]);
+    for (pid_t pid : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    records::ReadResult read = records::ReadFixedRecords(dat(), 25);
+    ASSERT_TRUE(read.status.ok);
+    EXPECT_FALSE(read.partialTail);
+    std::set<std::string> distinct(read.records.begin(), read.records.end());
+    EXPECT_EQ(read.records.size(), static_cast<size_t>(kProcesses * kEach));
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(kProcesses * kEach));
+}
+
+TEST_F(RecordFileTest, AMadeRecordIsChosenFromTheRecordsUnderTheAppendsLock)
+{
+    writeFile("RECORDS.DAT", kOld + "tail");
+    std::vector<std::string> seen;
+    records::FileResult made = records::AppendMadeRecord(
+        dat(), 25, [&](const std::vector<std::string>& records) -> std::optional<std::string> {
+            seen = records;
+            return std::string(25, static_cast<char>('a' + records.size()));
+        });
+    ASSERT_TRUE(made.ok);
+    EXPECT_EQ(seen.size(), 3u) << "whole records only";
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld + std::string(25, 'd'));
+
+    // Nothing made, nothing written; a record of the wrong length is refused.
+    EXPECT_TRUE(records::AppendMadeRecord(dat(), 25, [](const auto&) { return std::nullopt; }).ok);
+    records::FileResult wrong = records::AppendMadeRecord(
+        dat(), 25, [](const auto&) { return std::optional<std::string>("short"); });
+    EXPECT_FALSE(wrong.ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld + std::string(25, 'd'));
+
+    // Another program's lock keeps the choice waiting.
+    OtherProgramsLock lock(dat());
+    bool asked = false;
+    records::FileResult busy = records::AppendMadeRecord(dat(), 25, [&](const auto&) {
+        asked = true;
+        return std::optional<std::string>(std::string(25, 'x'));
+    });
+    EXPECT_TRUE(busy.busy);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(RecordFileTest, ARewriteThroughASymbolicLinkChangesTheLinkedFileAndKeepsTheLink)
+{
+    const std::string elsewhere = path("shared");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(elsewhere)));
+    const std::string target = elsewhere + "/records-2026.dat";
+    writeFile("shared/records-2026.dat", kOld);
+    for (const std::string& link : {target, std::string("shared/records-2026.dat")}) {
+        SCOPED_TRACE(link);
+        ::unlink(dat().c_str());
+        ASSERT_EQ(::symlink(link.c_str(), dat().c_str()), 0) << std::strerror(errno);
+        ASSERT_TRUE(records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst).ok);
+
+        struct stat info {};
+        ASSERT_EQ(::lstat(dat().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+        char named[4096] = {};
+        ASSERT_GT(::readlink(dat().c_str(), named, sizeof named - 1), 0);
+        EXPECT_EQ(std::string(named), link);
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        EXPECT_FALSE(exists("shared/RECORDS.TMP"));
+    }
+    EXPECT_EQ(readFile("shared/records-2026.dat"), kOld.substr(50)) << "both rewrites reached it";
 }
 
 TEST_F(RecordFileTest, AppendRefusesARecordOfTheWrongLength)

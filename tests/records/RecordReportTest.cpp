@@ -94,6 +94,20 @@ TEST_F(RecordReportTest, RowsHaveTheReportColumns)
     }
 }
 
+TEST_F(RecordReportTest, PrintRecordLinePrintsTheRowOfEachListLineInTheReport)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
+    writeFile("RECORDS.DAT", progress(1, "031409", "99", 26, 12, 9, 18));
+    PrintRecordLine(RecordListLine(progress(1, "031409", "99", 26, 12, 9, 18), "Ann"));
+    EXPECT_TRUE(printer.jobs.empty()) << "no report under way: nothing is printed";
+    PrintRecordReport(-1);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const std::vector<std::string> lines = pageTexts(printer.jobs[0], 1);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], RecordReportRow(gRecordLines[1]));
+    EXPECT_EQ(lines[4].substr(0, 28), FixWidth("Ann", 22) + "031409");
+}
+
 TEST_F(RecordReportTest, FiftyRowsAPageUnderTheTitleAndHeadings)
 {
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));

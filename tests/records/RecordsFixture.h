@@ -35,6 +35,8 @@ protected:
     void TearDown() override
     {
         records::SetRewriteFaultHook({});
+        records::SetAppendHook({});
+        records::SimulateFoldersWithoutLocks(false);
         SeamsTest::TearDown();
     }
 

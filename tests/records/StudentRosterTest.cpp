@@ -2,6 +2,11 @@
 
 #include "records/RecordText.h"
 
+#include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace records_test;
 
 namespace {
@@ -90,6 +95,65 @@ TEST_F(StudentRosterTest, AddTakesTheSmallestFreeNumberAndAppends)
     EXPECT_EQ(names(), (std::vector<std::string>{pad("Ann") + "|1 ", pad("Cy") + "|3 ",
                                                  pad("Dee") + "|2 "}));
     EXPECT_EQ(gStudentRecord, MakeStudentRecord("Dee", 2));
+}
+
+TEST_F(StudentRosterTest, ProgramsAddingStudentsAtOnceGiveEveryStudentANumberOfTheirOwn)
+{
+    constexpr int kPrograms = 4;
+    constexpr int kEach = 12;
+    records::gLockPatience = std::chrono::seconds(20);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int p = 1; p <= kPrograms; ++p) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            char go;
+            ::close(start[1]);
+            if (::read(start[0], &go, 1) != 1)
+                ::_exit(100);
+            int failures = 0;
+            for (int n = 1; n <= kEach; ++n)
+                failures += !FileAddStudent("P" + std::to_string(p) + " S" + std::to_string(n))
+                                 .file.ok;
+            ::_exit(failures);
+        }
+        children.push_back(pid);
+    }
+    ::close(start[0]);
+    ASSERT_EQ(::write(start[1], "go!!", kPrograms), kPrograms); // all start together
+    ::close(start[1]);
+    for (pid_t pid : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::vector<std::string> all = rosterRecords();
+    ASSERT_EQ(all.size(), static_cast<size_t>(kPrograms * kEach));
+    std::set<int> numbers;
+    for (const std::string& record : all)
+        numbers.insert(std::stoi(record.substr(kStudentNameWidth, 2)));
+    EXPECT_EQ(numbers.size(), all.size()) << "no number given twice";
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), kPrograms * kEach);
+}
+
+TEST_F(StudentRosterTest, ChangesToALinkedRosterReachTheFileTheLinkNames)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("roster"))));
+    writeFile("roster/class7.dat", roster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}}));
+    ASSERT_EQ(::symlink("roster/class7.dat", path("STUDENTS.DAT").c_str()), 0);
+
+    ASSERT_TRUE(FileDeleteStudent(2, 1).ok);
+    ASSERT_TRUE(FileEditStudent(3, "Cyrus").ok);
+    ASSERT_TRUE(FileAddStudent("Dee").file.ok);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path("STUDENTS.DAT").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(readFile("roster/class7.dat"), roster({{"Ann", 1}, {"Cyrus", 3}, {"Dee", 2}}));
+    EXPECT_FALSE(exists("STUDENTS.TMP"));
+    EXPECT_FALSE(exists("roster/STUDENTS.TMP"));
 }
 
 TEST_F(StudentRosterTest, NamesAreKeptAsTypedAndCutToTwentyOneCharacters)

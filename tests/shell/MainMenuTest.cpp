@@ -6,6 +6,7 @@
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "session/SessionState.h"
+#include "support/ScreenProbe.h"
 #include "support/Seams.h"
 #include "support/StartUpWindows.h"
 
@@ -149,6 +150,33 @@ TEST_F(MainMenuTest, DpiAdviceOnlyAboveOneHundredAndOnlyOnce)
         EXPECT_EQ(gMainMenuActivated, -1);
         EXPECT_EQ(gWindowsVersion, "NOTA");
         EXPECT_EQ(advice, c.advised ? 1 : 0) << c.dpi;
+    }
+}
+
+TEST_F(MainMenuTest, TheScreenQueryReportsTheDpiTheDesktopIsSetTo)
+{
+    // Each case starts the test program again with the desktop set up by its environment;
+    // Qt scales the interface for the larger settings and reports 96 logical DPI itself.
+    struct Case {
+        QStringList environment;
+        int dpi;
+    };
+    const Case cases[] = {
+        {{}, 96},
+        {{"QT_FONT_DPI=100"}, 100},
+        {{"QT_FONT_DPI=120"}, 120},
+        {{"QT_FONT_DPI=144"}, 144},
+        {{"QT_FONT_DPI=120", "QT_ENABLE_HIGHDPI_SCALING=0"}, 120},
+        {{"QT_SCALE_FACTOR=1.25"}, 120},
+    };
+    const QSize designed(platform::twipsToPixels(13005), platform::twipsToPixels(10395));
+    for (const Case& c : cases) {
+        const testing_support::ScreenProbeResult probe =
+            testing_support::ProbeScreen(c.environment);
+        const std::string which = c.environment.join(' ').toStdString();
+        ASSERT_TRUE(probe.ran) << which << ": " << probe.output.toStdString();
+        EXPECT_EQ(probe.dpi, c.dpi) << which;
+        EXPECT_EQ(probe.mainMenu, designed) << which << ": the main menu keeps its design";
     }
 }
 

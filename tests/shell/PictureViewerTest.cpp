@@ -1,3 +1,4 @@
+#include "display/GlyphAtlas.h"
 #include "platform/PictureStore.h"
 #include "shell/PictureViewer.h"
 #include "shell/Windows.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -119,4 +121,31 @@ TEST_F(PictureViewerTest, IsShownModallyAndLeftThroughExit)
     });
     ShowPictureViewer();
     EXPECT_TRUE(student.steps.empty());
+}
+
+TEST_F(PictureViewerTest, GalleryNineteenShowsTheGlyphAtlasTheLibraryDraws)
+{
+    // A store in which nobody has drawn the atlas yet, as at the program's start.
+    platform::PictureStore fresh;
+    frmViewpicGalleryImages viewer(nullptr, &fresh);
+    viewer.Form_Load();
+    EXPECT_EQ(Display(viewer, 1, "19"), "920, 454");
+    const QImage shown = viewer.pic1->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(921, 455));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              display::GlyphAtlasPicture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureViewerTest, EscLeavesTheViewerOpenItsCloseBoxClosesIt)
+{
+    frmViewpicGalleryImages viewer(nullptr, &pictures);
+    viewer.Form_Load();
+    viewer.show();
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    QTest::keyClick(viewer.txtImageNumber, Qt::Key_Escape);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.result(), 0);
+
+    viewer.close(); // as the close box does
+    EXPECT_FALSE(viewer.isVisible());
 }

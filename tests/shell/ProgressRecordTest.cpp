@@ -190,10 +190,10 @@ TEST_F(ProgressRecordTest, AppendGoesAfterTheLastWholeRecord)
     // A 30-byte file: one record and a broken tail, which the new record overwrites.
     writeRecordFile(QByteArray::fromStdString(first) + "xxxxx");
     QString error;
-    ASSERT_TRUE(AppendProgressRecord(std::string(25, 'b'), error)) << error.toStdString();
+    ASSERT_TRUE(AppendRecord(std::string(25, 'b'), error)) << error.toStdString();
     EXPECT_EQ(recordFile(), QByteArray::fromStdString(first + std::string(25, 'b')));
 
-    ASSERT_TRUE(AppendProgressRecord(std::string(25, 'c'), error));
+    ASSERT_TRUE(AppendRecord(std::string(25, 'c'), error));
     EXPECT_EQ(recordFile().size(), 75);
     EXPECT_TRUE(recordFile().endsWith(QByteArray(25, 'c')));
 }
@@ -201,7 +201,7 @@ TEST_F(ProgressRecordTest, AppendGoesAfterTheLastWholeRecord)
 TEST_F(ProgressRecordTest, MissingFileIsCreated)
 {
     QString error;
-    ASSERT_TRUE(AppendProgressRecord(std::string(25, 'z'), error));
+    ASSERT_TRUE(AppendRecord(std::string(25, 'z'), error));
     EXPECT_EQ(recordFile(), QByteArray(25, 'z'));
 }
 
@@ -253,7 +253,7 @@ TEST_F(ProgressRecordTest, LockedFileIsRetriedThenReportedAndTheRecordKept)
     ASSERT_TRUE(other.locked());
 
     QString error;
-    EXPECT_FALSE(AppendProgressRecord(std::string(25, 'b'), error));
+    EXPECT_FALSE(AppendRecord(std::string(25, 'b'), error));
     EXPECT_TRUE(error.contains("is in use on another computer")) << error.toStdString();
 
     logIn();
@@ -270,7 +270,7 @@ TEST_F(ProgressRecordTest, LockedFileIsRetriedThenReportedAndTheRecordKept)
 
     other.letGo();
     QString qerror;
-    EXPECT_TRUE(AppendProgressRecord(gSessionRecords[0], qerror));
+    EXPECT_TRUE(AppendRecord(gSessionRecords[0], qerror));
     EXPECT_EQ(recordFile(), QByteArray(25, 'a') + QByteArray::fromStdString(gSessionRecords[0]));
 }
 

@@ -1,8 +1,10 @@
+#include "platform/ProgramLook.h"
+#include "support/ScreenProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,7 +24,9 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
+    if (argc > 1 && std::strcmp(argv[1], testing_support::kScreenProbeArgument) == 0)
+        return testing_support::RunScreenProbe();
     return RUN_ALL_TESTS();
 }

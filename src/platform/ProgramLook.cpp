@@ -1,0 +1,91 @@
+#include "platform/ProgramLook.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <qdrawutil.h>
+
+namespace platform {
+namespace {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelButtonCommand) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QRect rect = option->rect;
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button && button->features.testFlag(QStyleOptionButton::DefaultButton)) {
+            painter->save();
+            painter->setPen(option->palette.color(QPalette::Shadow));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            rect.adjust(1, 1, -1, -1);
+        }
+        const bool sunken = option->state & (State_Sunken | State_On);
+        const QBrush face = option->palette.brush(QPalette::Button);
+        qDrawWinButton(painter, rect, option->palette, sunken, &face);
+    }
+};
+
+// When each window was last shown, by the guard's clock.
+const char* const kShownAt = "calveroShownAt";
+
+bool isGuarded(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+} // namespace
+
+QStyle* createProgramStyle() { return new ProgramStyle; }
+
+void useProgramStyle() { QApplication::setStyle(createProgramStyle()); }
+
+FreshWindowGuard::FreshWindowGuard(QObject* parent) : QObject(parent) { clock_.start(); }
+
+bool FreshWindowGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    QWidget* window = widget->window();
+    if (!window || !isGuarded(*window))
+        return false;
+    if (type == QEvent::Show) {
+        if (widget == window)
+            window->setProperty(kShownAt, clock_.elapsed());
+        return false;
+    }
+    const QVariant shownAt = window->property(kShownAt);
+    return shownAt.isValid() &&
+           clock_.elapsed() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+}
+
+void installFreshWindowGuard()
+{
+    static QPointer<FreshWindowGuard> guard;
+    if (guard || !qApp)
+        return;
+    guard = new FreshWindowGuard(qApp);
+    qApp->installEventFilter(guard);
+}
+
+} // namespace platform

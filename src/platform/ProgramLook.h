@@ -1,0 +1,36 @@
+#pragma once
+
+// What every window of the program shares, set once on the application: the style that draws
+// the designed colours as they were designed, and the rule that a window just shown takes no
+// mouse press that belongs to a double click on the window before it.
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QStyle;
+
+namespace platform {
+
+// Fusion (palette colours show as designed) with command buttons drawn flat in their designed
+// face colour inside the window system's classic raised edge (sunken while pressed); a default
+// button gets a dark outline.
+QStyle* createProgramStyle();
+// Makes it the application's style.
+void useProgramStyle();
+
+// Drops mouse presses on a window shown less than the system's double-click interval ago, so
+// that the second click of a double click on a button that closes its window does not press
+// whatever the next window puts under the pointer. Popup menus and tooltips are left alone.
+class FreshWindowGuard final : public QObject {
+public:
+    explicit FreshWindowGuard(QObject* parent = nullptr);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QElapsedTimer clock_;
+};
+
+// Installs one guard on the application (a second call does nothing).
+void installFreshWindowGuard();
+
+} // namespace platform

@@ -1,0 +1,216 @@
+// What every window shares: disabled controls that look disabled, flat designed button colours,
+// no default button a design does not give, and no press taken by a window shown a moment ago.
+
+#include "platform/NoCloseDialog.h"
+#include "platform/ProgramLook.h"
+#include "records/LoginWindow.h"
+#include "records/NetworkLoginWindow.h"
+#include "records/PasswordWindow.h"
+#include "records/RecordListWindow.h"
+#include "records/RecordsWindow.h"
+#include "records/RosterWindow.h"
+#include "session/SessionState.h"
+#include "shell/AboutWindow.h"
+#include "shell/DpiAlert.h"
+#include "shell/FeedbackWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/LogoWindow.h"
+#include "shell/MainMenu.h"
+#include "shell/PictureViewer.h"
+#include "shell/PracticeMenu.h"
+#include "shell/ProblemWindow.h"
+#include "shell/SessionResults.h"
+#include "shell/TechSupportWindow.h"
+#include "shell/TestHost.h"
+#include "shell/TestMenu.h"
+#include "shell/TestResults.h"
+#include "shell/WelcomeWindow.h"
+#include "platform/WrapButton.h"
+#include "support/Seams.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+class LookTest : public testing_support::SeamsTest {
+protected:
+    // Every window of the program, built as the program builds it.
+    static std::vector<std::unique_ptr<QWidget>> AllWindows()
+    {
+        std::vector<std::unique_ptr<QWidget>> windows;
+        windows.push_back(std::make_unique<frmMainMenu>());
+        windows.push_back(std::make_unique<frmPracticeMenu>());
+        windows.push_back(std::make_unique<frmTestMenu>());
+        windows.push_back(std::make_unique<frmTestMnu2>());
+        windows.push_back(std::make_unique<frmTestResults>());
+        windows.push_back(std::make_unique<frmPR>());
+        windows.push_back(std::make_unique<frmCorrect>());
+        windows.push_back(std::make_unique<frmSessionResults>());
+        windows.push_back(std::make_unique<frmHelp>());
+        windows.push_back(std::make_unique<frmTechSupport>());
+        windows.push_back(std::make_unique<frmAbout>());
+        windows.push_back(std::make_unique<frmLogo>());
+        windows.push_back(std::make_unique<frmWelcome>());
+        windows.push_back(std::make_unique<frmDPIAlert>());
+        windows.push_back(std::make_unique<frmViewpicGalleryImages>());
+        windows.push_back(std::make_unique<frmLogin>());
+        windows.push_back(std::make_unique<frmNetworkLogin>());
+        windows.push_back(std::make_unique<frmPassword>());
+        windows.push_back(std::make_unique<frmStudents>());
+        windows.push_back(std::make_unique<frmRecords>());
+        windows.push_back(std::make_unique<frmDisplay>());
+        return windows;
+    }
+
+    // The darkest pixel inside the button's edge (its text, when it shows any).
+    static int DarkestInside(QWidget& button)
+    {
+        const QImage image = button.grab().toImage();
+        int darkest = 255;
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - 4; ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    }
+
+    // The colours of the face along the button's inside left edge, top to bottom.
+    static std::set<QRgb> FaceColours(QWidget& button)
+    {
+        const QImage image = button.grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 3; y < image.height() - 3; ++y)
+            colours.insert(image.pixel(3, y) & 0xFFFFFF);
+        return colours;
+    }
+};
+
+QString Describe(const QWidget& widget)
+{
+    return widget.window()->objectName() + "." + widget.objectName();
+}
+
+} // namespace
+
+TEST_F(LookTest, ADisabledControlShowsGreyTextInEveryWindow)
+{
+    for (const auto& window : AllWindows()) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const QPalette palette = widget->palette();
+            for (QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+                const QColor live = palette.color(QPalette::Active, role);
+                const QColor disabled = palette.color(QPalette::Disabled, role);
+                EXPECT_NE(live, disabled) << Describe(*widget).toStdString() << " role " << role;
+            }
+        }
+    }
+
+    // As the student sees it after an explanation: "Try problem again" is disabled.
+    frmCorrect feedback;
+    feedback.cmdOption[0]->setEnabled(false);
+    EXPECT_LT(DarkestInside(*feedback.cmdOption[1]), 60) << "live text is black";
+    EXPECT_GT(DarkestInside(*feedback.cmdOption[0]), 120) << "disabled text is grey";
+
+    frmMainMenu menu;
+    menu.cmdTest->setEnabled(false);
+    EXPECT_LT(DarkestInside(*menu.cmdPractice), 60);
+    EXPECT_GT(DarkestInside(*menu.cmdTest), 120);
+}
+
+TEST_F(LookTest, ButtonsShowTheirDesignedColoursFlat)
+{
+    frmMainMenu menu;
+    menu.resize(900, 720);
+    const QRgb cyan = qRgb(192, 255, 255) & 0xFFFFFF;
+    const QRgb yellow = qRgb(255, 255, 192) & 0xFFFFFF;
+    EXPECT_EQ(FaceColours(*menu.cmdPractice), std::set<QRgb>{cyan});
+    EXPECT_EQ(FaceColours(*menu.cmdTest), std::set<QRgb>{cyan});
+    EXPECT_EQ(FaceColours(*menu.cmdExit), std::set<QRgb>{yellow});
+
+    frmPracticeMenu practice;
+    EXPECT_EQ(FaceColours(*practice.cmdDoProblem), std::set<QRgb>{qRgb(1, 216, 255) & 0xFFFFFF});
+
+    // Pressed, the face keeps its colour inside a sunken edge.
+    menu.cmdPractice->setDown(true);
+    EXPECT_EQ(FaceColours(*menu.cmdPractice), std::set<QRgb>{cyan});
+}
+
+TEST_F(LookTest, OnlyTheDesignedDefaultButtonsTakeEnter)
+{
+    const std::set<QString> designed = {"frmLogin.cmdLogin", "frmNetworkLogin.cmdLogin",
+                                        "frmPracticeMenu.cmdDoProblem", "frmDisplay.cmdOK"};
+    std::set<QString> defaults;
+    for (const auto& window : AllWindows()) {
+        window->show(); // a dialog picks its default button when it shows
+        QCoreApplication::processEvents();
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const QString name = Describe(*button);
+            if (button->isDefault())
+                defaults.insert(name);
+            if (!designed.count(name)) {
+                EXPECT_FALSE(button->autoDefault()) << name.toStdString();
+            }
+        }
+        window->hide();
+    }
+    EXPECT_EQ(defaults, designed);
+
+    // Enter in the test menu's number box starts no test.
+    frmTestMnu2 menu;
+    menu.Form_Load();
+    menu.show();
+    QCoreApplication::processEvents();
+    menu.txtNumProbs[1]->setText("5");
+    menu.txtNumProbs[1]->setFocus();
+    QTest::keyClick(menu.txtNumProbs[1], Qt::Key_Return);
+    EXPECT_EQ(gTestLength, 0);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.result(), 0);
+}
+
+TEST_F(LookTest, AWindowJustShownTakesNoPressForADoubleClickInterval)
+{
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000); // every press below comes "at once"
+
+    // The logo window's "Click to Continue" closes it and the next window puts a button under
+    // the pointer; the second click of a double click lands there.
+    platform::NoCloseDialog first;
+    auto* close = new QPushButton("Click to Continue", &first);
+    close->setGeometry(10, 10, 120, 30);
+    platform::NoCloseDialog next;
+    auto* skip = new QPushButton("Skip Login", &next);
+    skip->setGeometry(10, 10, 120, 30);
+    int skipped = 0;
+    QObject::connect(skip, &QPushButton::clicked, [&] { ++skipped; });
+    QObject::connect(close, &QPushButton::clicked, [&] {
+        first.hide();
+        next.show();
+    });
+    first.show(); // shown long before the student's double click
+
+    platform::FreshWindowGuard guard;
+    qApp->installEventFilter(&guard);
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(next.isVisible());
+    QTest::mouseClick(skip, Qt::LeftButton);
+    QTest::mouseDClick(skip, Qt::LeftButton);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_FALSE(skip->isDown());
+
+    // Once the interval has passed, the window takes presses as usual.
+    QApplication::setDoubleClickInterval(1);
+    QTest::qWait(20);
+    QTest::mouseClick(skip, Qt::LeftButton);
+    EXPECT_EQ(skipped, 1);
+
+    QApplication::setDoubleClickInterval(interval);
+    qApp->removeEventFilter(&guard);
+}
