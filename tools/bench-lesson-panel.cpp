@@ -1,6 +1,7 @@
 // Times the lesson panel's markup printer against a plain repaint of the same words. See --help.
 
 #include "Headless.h"
+#include "ToolArguments.h"
 #include "display/ImageSurface.h"
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
@@ -90,20 +91,12 @@ double MillisecondsEach(Clock::duration total, int repetitions)
 int main(int argc, char** argv)
 {
     int repetitions = 1000;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
-        char* end = nullptr;
-        const long value = std::strtol(argv[i], &end, 10);
-        if (argv[i][0] == '-' || *end != '\0' || end == argv[i] || value < 1 ||
-            value > 1000000 || i > 1) {
-            std::fprintf(stderr, "bench-lesson-panel: bad argument '%s' (see --help)\n", argv[i]);
-            return 2;
-        }
+    const std::vector<std::string> args = PlainArguments(argc, argv, kHelp);
+    long value = 0;
+    if (args.size() > 1 || (args.size() == 1 && !WholeNumberArgument(args[0], 1, 1000000, value)))
+        RefuseArguments(kHelp, "bad arguments (see --help)");
+    if (args.size() == 1)
         repetitions = static_cast<int>(value);
-    }
 
     PrepareHeadlessRun();
     QApplication app(argc, argv);

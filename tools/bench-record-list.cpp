@@ -2,6 +2,7 @@
 // record file. See --help.
 
 #include "Headless.h"
+#include "ToolArguments.h"
 #include "records/RecordFile.h"
 #include "records/RecordList.h"
 #include "records/RecordListWindow.h"
@@ -246,8 +247,10 @@ int main(int argc, char* argv[])
             runs = value;
             ++i;
         } else {
-            std::fprintf(stderr, "bench-record-list: bad argument '%s' (see --help)\n", argv[i]);
-            return 2;
+            const std::string arg = argv[i];
+            RefuseArguments(kHelp, (arg.size() > 1 && arg[0] == '-' ? "unknown option: "
+                                                                      : "bad argument: ") +
+                                       arg);
         }
     }
     if (counts.empty())
