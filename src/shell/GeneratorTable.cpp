@@ -1,5 +1,6 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/conics/MODPR19.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -64,7 +65,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
-    NotYetAvailable, // 26 MODPR19
+    MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
     NotYetAvailable, // 29 SATPR15
