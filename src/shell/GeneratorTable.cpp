@@ -2,6 +2,7 @@
 
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -55,7 +56,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 19 MODPR12
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31
-    NotYetAvailable, // 22 MODPR36
+    MODPR36::DoProblem, // 22
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
