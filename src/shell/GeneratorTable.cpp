@@ -1,7 +1,10 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
+#include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
@@ -49,11 +52,11 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR16::DoProblem, // 12
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
-    NotYetAvailable, // 15 MODGE29
-    NotYetAvailable, // 16 MODPR26
-    NotYetAvailable, // 17 MODPR26
+    MODGE29::DoProblem, // 15
+    MODPR26::DoProblem, // 16
+    MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
-    NotYetAvailable, // 19 MODPR12
+    MODPR12::DoProblem, // 19
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31
     MODPR36::DoProblem, // 22
