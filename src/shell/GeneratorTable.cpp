@@ -7,6 +7,7 @@
 #include "generators/polynomials/MODPR13.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -61,7 +62,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR12::DoProblem, // 19
     NotYetAvailable, // 20 MODPR20
     MODPR31::DoProblem, // 21
-    NotYetAvailable, // 22 MODPR36
+    MODPR36::DoProblem, // 22
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
