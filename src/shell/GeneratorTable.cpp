@@ -4,6 +4,7 @@
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR32.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -59,7 +60,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36
     NotYetAvailable, // 23 MODPR18
-    NotYetAvailable, // 24 MODPR32
+    MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
     NotYetAvailable, // 27 MODPR21
