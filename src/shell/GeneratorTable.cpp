@@ -7,6 +7,7 @@
 #include "generators/polynomials/MODPR13.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR32.h"
 #include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
@@ -64,7 +65,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR31::DoProblem, // 21
     MODPR36::DoProblem, // 22
     NotYetAvailable, // 23 MODPR18
-    NotYetAvailable, // 24 MODPR32
+    MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
