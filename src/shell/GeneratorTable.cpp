@@ -4,6 +4,7 @@
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR18.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -58,7 +59,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 20 MODPR20
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36
-    NotYetAvailable, // 23 MODPR18
+    MODPR18::DoProblem, // 23
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
