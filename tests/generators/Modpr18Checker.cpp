@@ -73,7 +73,8 @@ std::optional<Farm> ReadFarm(const std::string& text)
     if (text.rfind(kOpening, 0) != 0)
         return std::nullopt;
     // The facts stand as bullets (glyph 253).
-    static const std::regex kCount("\xFD There are (\\d+) (animals|cows|sheep|pigs) on the farm\\. ");
+    static const std::regex kCount(
+        "\xFD There are (\\d+) (animals|cows|sheep|pigs) on the farm\\. ");
     static const std::regex kTimes(
         "\xFD There are (\\d+) times as many (cows|sheep|pigs) as (cows|sheep|pigs)\\. ");
     static const std::regex kMore(

@@ -42,7 +42,8 @@ void Script(testing_support::ScriptedRandom& random, const Draws& d)
 }
 
 const std::string kBullet = "\xFD";
-const Lines kOpening = {"A farmer raises 3 kinds of animals on", "his farm: cows, sheep, and pigs."};
+const Lines kOpening = {"A farmer raises 3 kinds of animals on",
+                        "his farm: cows, sheep, and pigs."};
 
 Lines operator+(Lines a, const Lines& b)
 {
@@ -61,10 +62,11 @@ std::vector<Row> NumberedRows(const display::RecordingSurface& surface, int left
     std::map<int, std::string> rows;
     for (const auto& [at, cell] : surface.cells()) {
         std::string& row = rows[at.first];
-        const auto column = static_cast<size_t>(std::max(0L, std::lround((at.second - left) / 16.0)));
-        if (row.size() < column + cell.text.size())
-            row.resize(column + cell.text.size(), ' ');
-        row.replace(column, cell.text.size(), cell.text);
+        const long column = std::max(0L, std::lround((at.second - left) / 16.0));
+        const auto start = static_cast<size_t>(column);
+        if (row.size() < start + cell.text.size())
+            row.resize(start + cell.text.size(), ' ');
+        row.replace(start, cell.text.size(), cell.text);
     }
     std::vector<Row> out;
     for (auto& [y, row] : rows) {
