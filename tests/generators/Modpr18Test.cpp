@@ -403,6 +403,37 @@ TEST_F(Modpr18FlowTest, EveryKindAndQuestion)
     }
 }
 
+// The longest equation lines, 30 pigs with k1 = k2 = 6 and the pigs asked: in the more/times
+// kind the line takes 36 of the explanation's 37 columns; in the more/more kind a three-digit
+// total makes it 38, and the markup printer carries the last "P" to the next row.
+TEST_F(Modpr18FlowTest, TheLongestEquations)
+{
+    struct Case {
+        int kind;
+        std::vector<Row> tail; // the equation's rows and the solution's
+    };
+    const Case cases[] = {
+        {4, {{25, "     396 = (6 + (6(P))) + (6(P)) + P"}, {27, "Solving, we obtain P = 30."}}},
+        {2,
+         {{24, "     108 = (6 + (6 + P)) + (6 + P) +"},
+          {25, "P"},
+          {27, "Solving, we obtain P = 30."}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Script(random, {.k1 = 6, .k2 = 6, .pigPicks = {6, 5}, .kind = c.kind, .question = 4});
+        Distinct(random, {1, 2, 3}, 4);
+        explanation.clear();
+        AnswerAndExplain("A");
+        Practise(MODPR18::DoProblem, 23);
+        ASSERT_TRUE(student.steps.empty());
+        ASSERT_GE(explanation.size(), c.tail.size());
+        EXPECT_EQ(std::vector<Row>(explanation.end() - static_cast<long>(c.tail.size()),
+                                   explanation.end()),
+                  c.tail);
+    }
+}
+
 // With box E keyed the right choice is raised by 4 and every other box keeps away from the true
 // count and from the raised one; a retry shows the same boxes.
 TEST_F(Modpr18FlowTest, NoneOfTheAboveKeepsItsBoxesOnARetry)
