@@ -5,6 +5,7 @@
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR18.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
 #include "generators/polynomials/MODPR32.h"
@@ -64,7 +65,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 20 MODPR20
     MODPR31::DoProblem, // 21
     MODPR36::DoProblem, // 22
-    NotYetAvailable, // 23 MODPR18
+    MODPR18::DoProblem, // 23
     MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     MODPR19::DoProblem, // 26
