@@ -2,6 +2,7 @@
 
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR20.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -53,7 +54,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 17 MODPR26
     MODPR13::DoProblem, // 18
     NotYetAvailable, // 19 MODPR12
-    NotYetAvailable, // 20 MODPR20
+    MODPR20::DoProblem, // 20
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36
     NotYetAvailable, // 23 MODPR18
