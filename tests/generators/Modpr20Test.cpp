@@ -211,6 +211,21 @@ TEST_F(Modpr20Test, FirstCandidateOfEveryPiecewiseForm)
     }
 }
 
+// The instruction wraps at 38 columns; an empty row; the statement after three blanks.
+TEST_F(Modpr20Test, StatementRows)
+{
+    Prepare(1, 1, 3, {7, -5, 5}, {0, 0, 1, 0});
+    gen.PrepareEquation();
+    gen.BuildEquationCandidate(1);
+    gen.correctIndex = 0;
+    gen.Statement();
+    EXPECT_EQ(panel.rowText(4), "Find the solution set for the");
+    EXPECT_EQ(panel.rowText(5), "following:");
+    EXPECT_EQ(panel.rowText(6), "");
+    EXPECT_EQ(panel.rowText(7), "   7 " + kGe + " " + kBar + "5x-5" + kBar);
+    EXPECT_EQ(gen.correctIndex, 1);
+}
+
 TEST_F(Modpr20Test, EqualEndpointTextsOfAnOrFormAreMadeDifferent)
 {
     Prepare(1, 1, 4, {1, -3, 2}, {0, 1, 1, 1});
