@@ -1,8 +1,9 @@
 // Type 20: reads the shown equation or inequality and the four shown answers, and decides
 // each answer point by point in exact arithmetic. In x alone (|9x+4| >= 9) the points are a
 // dense grid of x, every number the boxes show, the true endpoints and the numbers just beside
-// them; in x and y (y > |4x-4|, |y| <= 6x-3) they are a dense grid of x and, for each, every
-// value of y where the statement or an answer changes, with the values between them. The boxes
+// them; in x and y (y > |4x-4|, |y| <= 6x-3) they are a dense grid of x with every x where two
+// bounding lines cross or a condition changes, and, for each x, every value of y where the
+// statement or an answer changes, with the values between them. The boxes
 // show numbers rounded to four decimals: a box is right when it agrees with the statement at
 // every point but those closer than half a unit of the fourth decimal to a true endpoint, and
 // its own numbers there agree with the statement at that endpoint. The marked box must be
@@ -436,6 +437,70 @@ std::vector<Rational> XPoints(const Statement& s, const std::vector<Rational>& s
     return xs;
 }
 
+// ---- Where the picture in x and y can change ----
+
+// A line y = at0 + slope x.
+struct Line {
+    Rational at0;
+    Rational slope;
+};
+
+// The line through the values of a side at x = from and from + 1.
+Line LineThrough(const Expression& side, Rational from)
+{
+    const Rational a = side.At({from, {}});
+    const Rational b = side.At({from + Rational{1, 1}, {}});
+    const Rational slope = b - a;
+    return {a - slope * from, slope};
+}
+
+// Every x where the order of the lines that bound the statement's set and the answers' sets
+// changes (two of them cross), and every x where a condition on x changes: between two such
+// neighbours the sets are the same along every vertical line, so these numbers, the numbers
+// between them and the grid decide.
+std::vector<Rational> Crossings(const Statement& s, const std::vector<Answer>& answers)
+{
+    std::vector<Line> lines = {{{0, 1}, {0, 1}}};
+    std::vector<Rational> xs;
+    const Expression& other = s.chain.parts[static_cast<size_t>(1 - s.ySide)];
+    std::vector<Rational> starts;
+    if (s.xEdges.empty())
+        starts = {{0, 1}};
+    for (const Rational& kink : s.xEdges)
+        starts = {kink - Rational{2, 1}, kink + Rational{1, 1}};
+    for (const Rational& from : starts) {
+        const Line piece = LineThrough(other, from);
+        lines.push_back(piece);
+        lines.push_back({Negate(piece.at0), Negate(piece.slope)});
+    }
+    for (const Answer& answer : answers)
+        for (const Case& c : answer.cases)
+            for (const Chain* chain : {c.condition ? &*c.condition : nullptr, &c.relation}) {
+                if (!chain)
+                    continue;
+                bool withY = false;
+                for (const Expression& e : chain->parts)
+                    withY = withY || e.usesY();
+                for (size_t i = 0; i < chain->parts.size(); ++i) {
+                    if (withY) {
+                        if (!chain->parts[i].usesY())
+                            lines.push_back(LineThrough(chain->parts[i], {0, 1}));
+                    } else if (i + 1 < chain->parts.size()) {
+                        // A condition in x alone: where its two sides meet.
+                        const Line a = LineThrough(chain->parts[i], {0, 1});
+                        const Line b = LineThrough(chain->parts[i + 1], {0, 1});
+                        if (!(a.slope == b.slope))
+                            xs.push_back((b.at0 - a.at0) / (a.slope - b.slope));
+                    }
+                }
+            }
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j)
+            if (!(lines[i].slope == lines[j].slope))
+                xs.push_back((lines[j].at0 - lines[i].at0) / (lines[i].slope - lines[j].slope));
+    return xs;
+}
+
 // The values of y at this x where the statement or any of the answers can change, the values
 // between them and one beyond either end.
 std::vector<Rational> YPoints(const Statement& s, const std::vector<const Answer*>& answers,
@@ -549,8 +614,12 @@ std::string CheckAbsoluteValue(const generators::ShownProblem& shown)
         answers[static_cast<size_t>(box)] = *answer;
         answer->Numbers(numbers);
     }
-    const std::vector<Rational> xs =
-        statement->inPlane ? XPoints(*statement, numbers, 12, 4) : XPoints(*statement, numbers, 80, 16);
+    if (statement->inPlane) {
+        const std::vector<Rational> crossings = Crossings(*statement, answers);
+        numbers.insert(numbers.end(), crossings.begin(), crossings.end());
+    }
+    const std::vector<Rational> xs = statement->inPlane ? XPoints(*statement, numbers, 12, 4)
+                                                        : XPoints(*statement, numbers, 80, 16);
 
     const int marked = shown.correctLetter[0] - 'A' + 1;
     for (int box = 1; box <= 4; ++box)

@@ -5,6 +5,7 @@
 #include "DrawScript.h"
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
+#include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
 #include "display/NumberText.h"
 #include "generators/polynomials/MODPR20.h"
@@ -653,6 +654,66 @@ TEST_F(Modpr20ProblemTest, ATestProblemIsRecordedWithItsType)
     EXPECT_EQ(gTestCorrectAnswers[1], "B");
     EXPECT_EQ(gTestProblemTypes[1], "20");
     EXPECT_EQ(window->BoxText(2), "x=2 or x=1");
+}
+
+// ---- The independent check ----
+
+// The check reads what is shown: rounded endpoints stand for the true ones, but a number off
+// by more than the rounding, or the wrong relation at an endpoint, is not right; sets in x
+// and y that differ only in a thin sliver still differ.
+TEST(Modpr20Check, DecidesEachShownSet)
+{
+    auto problem = [](const std::string& statement, Lines boxes, const char* correct) {
+        generators::ShownProblem shown;
+        shown.type = 20;
+        shown.lesson = {"       TEST PROBLEM NUMBER 1", "Find the solution set for the",
+                        "following:", "   " + statement};
+        shown.choiceCount = 4;
+        for (size_t i = 0; i < 4; ++i)
+            shown.boxes[i + 1] = boxes[i];
+        shown.correctLetter = correct;
+        return checkers::Check(shown);
+    };
+    const std::string abs9 = kBar + "9x+4" + kBar + " " + kGe + " 9";
+    const std::string wrong1 = "-1.4444 < x < 3.5556";
+    const std::string wrong3 = "x" + kGe + "3.5556 or x" + kLe + "-1.4444";
+    const std::string wrong4 = "-1.4444 " + kLe + " x " + kLe + " .5556";
+    EXPECT_EQ(problem(abs9, {wrong1, "x" + kGe + ".5556 or x" + kLe + "-1.4444", wrong3, wrong4},
+                      "B"),
+              "");
+    EXPECT_NE(problem(abs9, {wrong1, "x" + kGe + ".5557 or x" + kLe + "-1.4444", wrong3, wrong4},
+                      "B"),
+              "");
+    EXPECT_NE(problem(abs9, {wrong1, "x>.5556 or x" + kLe + "-1.4444", wrong3, wrong4}, "B"), "");
+    EXPECT_NE(problem(abs9, {wrong1, "x" + kGe + ".5556 or x" + kLe + "-1.4444", wrong3, wrong4},
+                      "A"),
+              "");
+    // The same two solutions in either order.
+    const std::string abs2 = kBar + "2x-3" + kBar + " = 1";
+    EXPECT_EQ(problem(abs2, {"x=2 or x=1", "3 < x < 2", "x=2 or x=0", "x=1 or x=4"}, "A"), "");
+    EXPECT_NE(problem(abs2, {"x=2 or x=1", "3 < x < 2", "x=1 or x=2", "x=1 or x=4"}, "A"), "");
+
+    const std::string kinked = "y = " + kBar + "2x-2" + kBar;
+    const std::string right = "For x<1, y=-2x+2; for x" + kGe + "1, y=2x-2";
+    const std::string near1 = "For y<1, y=-8x-4; for y" + kGe + "1, y=8x+4";
+    const std::string near0 = "For y<0, y=-8x-4; for y" + kGe + "0, y=8x+4";
+    const std::string other = "For y<1, y<-2x+2; for y" + kGe + "1, y>2x-2";
+    EXPECT_EQ(problem(kinked, {other, near1, right, near0}, "C"), "");
+    EXPECT_NE(problem(kinked, {other, near1, right, near1}, "C"), "");
+    // A gap at the breakpoint, and the cases in the wrong order, are not right.
+    EXPECT_NE(problem(kinked, {other, near1, "For x<1, y=-2x+2; for x>1, y=2x-2", near0}, "C"),
+              "");
+    EXPECT_NE(problem(kinked, {other, near1, "For x" + kGe + "1, y=-2x+2; for x<1, y=2x-2", near0},
+                      "C"),
+              "");
+    EXPECT_EQ(problem("y > " + kBar + "3x" + kBar + "+5",
+                      {"For x<0, y>-3x+5; for x" + kGe + "0, y>3x+5", near1, near0, other}, "A"),
+              "");
+    EXPECT_EQ(problem(kBar + "y" + kBar + " " + kLe + " 6x-3",
+                      {near1, near0, other, "For y<0, y" + kGe + "-6x+3; for y" + kGe + "0, y" +
+                                                kLe + "6x-3"},
+                      "D"),
+              "");
 }
 
 } // namespace
