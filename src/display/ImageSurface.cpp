@@ -4,10 +4,49 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace display {
+
+// A font's glyphs for text drawn one character to a cell. Shaping a lone character gives its
+// glyph from the font's character map, so the glyph is looked up once per character and the
+// characters of a run are drawn together at their cells, without shaping each one anew.
+struct ImageSurface::CellFont {
+    explicit CellFont(const QFont& f)
+        : font(f), raw(QRawFont::fromFont(f)), ascent(QFontMetricsF(f).ascent())
+    {
+    }
+
+    // The glyph of a byte, or 0 when the character is drawn through the text engine: a
+    // character the font lacks (another font stands in), and any character that is not plain
+    // printing (format characters such as the soft hyphen print nothing, marks combine).
+    quint32 glyphOf(unsigned char byte)
+    {
+        if (!known[byte]) {
+            known[byte] = true;
+            const QString character = platform::toQString(std::string(1, static_cast<char>(byte)));
+            const QChar c = character.at(0);
+            const bool plain = c.isPrint() && !c.isMark() && c.category() != QChar::Other_Format;
+            if (plain && raw.isValid() && raw.supportsCharacter(c)) {
+                const QList<quint32> indexes = raw.glyphIndexesForString(character);
+                glyphs[byte] = indexes.size() == 1 ? indexes.front() : 0;
+            }
+        }
+        return glyphs[byte];
+    }
+
+    QFont font;
+    QRawFont raw;
+    double ascent;
+    std::array<quint32, 256> glyphs{};
+    std::array<bool, 256> known{};
+};
 
 ImageSurface::ImageSurface(QSize size, const QColor& background)
     : image_(size, QImage::Format_RGB32), background_(background), foreground_(Qt::black),
@@ -68,9 +107,11 @@ void ImageSurface::setFont(const QFont& font)
 {
     font_ = font;
     metrics_.reset();
+    cellFont_ = nullptr;
     currentWidths_ = nullptr;
-    if (painter_)
-        painter_->setFont(font_);
+    // The painter takes the font only when text is shaped through it: cells of raised
+    // characters change the size twice a character.
+    painterFontStale_ = true;
 }
 QFont ImageSurface::font() const { return font_; }
 
@@ -84,27 +125,72 @@ const QFontMetricsF& ImageSurface::metrics() const
     return *metrics_;
 }
 
+ImageSurface::CellFont& ImageSurface::cellFont() const
+{
+    if (cellFont_)
+        return *cellFont_;
+    for (auto& entry : cellFonts_)
+        if (entry->font == font_)
+            return *(cellFont_ = entry.get());
+    constexpr size_t kFontsKept = 16;
+    if (cellFonts_.size() == kFontsKept)
+        cellFonts_.erase(cellFonts_.begin());
+    cellFonts_.push_back(std::make_unique<CellFont>(font_));
+    return *(cellFont_ = cellFonts_.back().get());
+}
+
 void ImageSurface::drawText(QPointF topLeft, const std::string& text)
 {
     if (text.empty())
         return;
-    QPainter& p = painter();
+    if (text.size() == 1 && text[0] != ' ') {
+        // A lone character (a glyph shape's letter) is drawn as a cell of its own.
+        drawCells(topLeft, text, 0);
+        return;
+    }
+    QPainter& p = textPainter();
     p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), platform::toQString(text));
 }
 
 void ImageSurface::drawTextCells(QPointF topLeft, const std::string& text, double pitch)
 {
+    drawCells(topLeft, text, pitch);
+}
+
+void ImageSurface::drawCells(QPointF topLeft, const std::string& text, double pitch) const
+{
     if (text.empty())
         return;
     QPainter& p = painter();
-    const double baseline = topLeft.y() + metrics().ascent();
-    const QString characters = platform::toQString(text);
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        if (characters[i] == QLatin1Char(' '))
+    CellFont& cells = cellFont();
+    const double baseline = topLeft.y() + cells.ascent;
+    // Glyphs are drawn in order; a character that must be shaped ends the run before it.
+    QVarLengthArray<quint32, 64> glyphs;
+    QVarLengthArray<QPointF, 64> positions;
+    const auto drawRun = [&] {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(cells.raw);
+        run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
+        p.drawGlyphRun(QPointF(0, 0), run);
+        glyphs.clear();
+        positions.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == ' ')
             continue;
-        p.drawText(QPointF(topLeft.x() + pitch * static_cast<double>(i), baseline),
-                   QString(characters[i]));
+        const QPointF at(topLeft.x() + pitch * static_cast<double>(i), baseline);
+        if (const quint32 glyph = cells.glyphOf(byte)) {
+            glyphs.append(glyph);
+            positions.append(at);
+            continue;
+        }
+        drawRun();
+        textPainter().drawText(at, platform::toQString(std::string(1, text[i])));
     }
+    drawRun();
 }
 
 double ImageSurface::textWidth(const std::string& text) const
@@ -204,9 +290,20 @@ QPainter& ImageSurface::painter() const
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
         painter_->setBrush(Qt::NoBrush);
         painter_->setFont(font_);
+        painterFontStale_ = false;
         applyPen();
     }
     return *painter_;
+}
+
+QPainter& ImageSurface::textPainter() const
+{
+    QPainter& p = painter();
+    if (painterFontStale_) {
+        p.setFont(font_);
+        painterFontStale_ = false;
+    }
+    return p;
 }
 
 void ImageSurface::applyPen() const

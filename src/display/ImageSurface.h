@@ -63,18 +63,29 @@ public:
     void attachView(QWidget* view);
 
 private:
+    struct CellFont;
+
     QPainter& painter() const;
+    // The painter with the surface's font, for text that is shaped as a whole.
+    QPainter& textPainter() const;
     void finishPainting() const;
     void applyPen() const;
     const QFontMetricsF& metrics() const;
+    CellFont& cellFont() const;
+    // Text one character to a cell of `pitch` pixels, from the font's glyphs.
+    void drawCells(QPointF topLeft, const std::string& text, double pitch) const;
 
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
+    mutable bool painterFontStale_ = false;
     QColor background_;
     QColor foreground_;
     int penWidth_ = 1;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    // The glyphs of the fonts used lately, the current font's first once it is asked for.
+    mutable std::vector<std::unique_ptr<CellFont>> cellFonts_;
+    mutable CellFont* cellFont_ = nullptr;
     // Measured text widths by font: the proportional printers measure the same words over and
     // over, and every measure shapes the text anew. A few fonts, a bounded number of texts.
     struct Widths {

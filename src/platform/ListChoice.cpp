@@ -4,12 +4,12 @@
 
 namespace platform {
 
-void ShowNoChoice(QListWidget& list)
+void ShowNoChoice(QAbstractItemView& list)
 {
     list.clearSelection();
     // Setting the view's current index, even to none, tells the view that the program chose
     // it, so that the focus does not pick the first row instead.
-    static_cast<QAbstractItemView&>(list).setCurrentIndex(QModelIndex());
+    list.setCurrentIndex(QModelIndex());
 }
 
 } // namespace platform

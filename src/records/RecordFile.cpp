@@ -223,9 +223,13 @@ FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_
 
 } // namespace
 
-ReadResult ReadFixedRecords(const std::string& path, int recordLength)
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength)
 {
-    ReadResult result;
+    BlockReadResult result;
+    if (recordLength <= 0) {
+        result.status = failure(EINVAL, path);
+        return result;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
@@ -233,17 +237,34 @@ ReadResult ReadFixedRecords(const std::string& path, int recordLength)
         return result;
     }
     struct stat info {};
-    std::string bytes;
     if (::fstat(fd, &info) != 0) {
         result.status = failure(errno, path);
     } else if (!S_ISREG(info.st_mode)) {
         result.status = failure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
-    } else if (!readAll(fd, bytes)) {
-        result.status = failure(errno, path);
+    } else {
+        result.bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+        if (!readAll(fd, result.bytes))
+            result.status = failure(errno, path);
     }
     ::close(fd);
+    if (!result.status.ok) {
+        result.bytes.clear();
+        return result;
+    }
+    const size_t length = static_cast<size_t>(recordLength);
+    result.partialTail = result.bytes.size() % length != 0;
+    result.bytes.resize(result.bytes.size() / length * length);
+    return result;
+}
+
+ReadResult ReadFixedRecords(const std::string& path, int recordLength)
+{
+    BlockReadResult block = ReadFixedRecordBlock(path, recordLength);
+    ReadResult result;
+    result.status = block.status;
     if (result.status.ok)
-        result.records = splitRecords(bytes, recordLength, result.partialTail);
+        result.records = splitRecords(block.bytes, recordLength, result.partialTail);
+    result.partialTail = block.partialTail;
     return result;
 }
 

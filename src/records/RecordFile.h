@@ -43,6 +43,15 @@ struct ReadResult {
 // Reads every whole record of the file.
 ReadResult ReadFixedRecords(const std::string& path, int recordLength);
 
+// The same in one block: the whole records back to back, for readers of large files that look
+// at each record in place.
+struct BlockReadResult {
+    std::string bytes;        // whole records only: a multiple of the record length
+    bool partialTail = false; // the file ends in part of a record, which is left out
+    FileResult status;        // a missing file is an empty one, not a failure
+};
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength);
+
 // Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
 // trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
 // another program's lock, trying again until the patience is used up; then the result is busy.

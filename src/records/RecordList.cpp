@@ -7,43 +7,118 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
-#include <optional>
+#include <string_view>
 
 namespace {
 
-std::string_view field(const std::string& text, size_t from, size_t width)
+std::string_view field(std::string_view text, size_t from, size_t width)
 {
-    return from >= text.size() ? std::string_view() : std::string_view(text).substr(from, width);
+    return from >= text.size() ? std::string_view() : text.substr(from, width);
 }
 
-int studentOf(const std::string& progressRecord) { return FieldValue(field(progressRecord, 4, 2)); }
+int studentOf(std::string_view progressRecord) { return FieldValue(field(progressRecord, 4, 2)); }
 
 // Name fields by student number, from one reading of the roster: the first record of a number
-// names it, as a look-up would.
+// names it, as a look-up would. A number on no roster line gets a blank name field.
 struct RosterNames {
-    std::array<std::optional<std::string>, kMaxStudentNumber + 1> names;
+    std::array<std::string, kMaxStudentNumber + 1> names;
     records::FileResult status;
 
     RosterNames()
     {
+        std::array<bool, kMaxStudentNumber + 1> named{};
         records::ReadResult roster = ReadStudentRecords();
         status = roster.status;
         for (const std::string& record : roster.records) {
             int number = FieldValue(field(record, kStudentNameWidth, 2));
-            if (number <= kMaxStudentNumber && !names[static_cast<size_t>(number)])
-                names[static_cast<size_t>(number)] = NameField(record);
+            if (number <= kMaxStudentNumber && !named[static_cast<size_t>(number)]) {
+                named[static_cast<size_t>(number)] = true;
+                names[static_cast<size_t>(number)] = FixWidth(NameField(record), kStudentNameWidth);
+            }
         }
+        for (size_t number = 0; number < names.size(); ++number)
+            if (!named[number])
+                names[number] = std::string(kStudentNameWidth, ' ');
     }
 
-    std::string of(int number) const
+    const std::string& of(int number) const
     {
-        if (number < 0 || number > kMaxStudentNumber || !names[static_cast<size_t>(number)])
-            return {};
-        return *names[static_cast<size_t>(number)];
+        static const std::string blank(kStudentNameWidth, ' ');
+        if (number < 0 || number > kMaxStudentNumber)
+            return blank;
+        return names[static_cast<size_t>(number)];
     }
 };
+
+// The list line of a whole 25-character record (product code already mapped) and a name field
+// of 21 characters.
+// The record is 25 characters, the code 2 and the name field 21.
+void makeListLine(std::string& line, std::string_view record, std::string_view code,
+                  std::string_view name)
+{
+    char text[kRecordLineLength];
+    std::memcpy(text, name.data(), 21);
+    std::memcpy(text + 21, record.data() + 10, 2); // yy
+    std::memcpy(text + 23, record.data() + 6, 4);  // mmdd
+    std::memcpy(text + 27, code.data(), 2);
+    std::memcpy(text + 29, record.data() + 12, 13); // kind, type, attempted, correct, minutes
+    line.assign(text, kRecordLineLength);
+}
+
+// The percent field of a Percent key into three characters.
+void percentKeyInto(char* out, int correct, int attempted)
+{
+    // A record with nothing attempted cannot be divided; it counts as 100 as its row does.
+    const int percent =
+        attempted == 0 ? 100 : static_cast<int>(static_cast<double>(correct) / attempted * 100.0);
+    const std::string text = std::to_string(percent);
+    // A fixed three characters, so that the name after it stays in its columns.
+    if (text.size() >= 3) {
+        text.copy(out, 3);
+    } else {
+        std::fill(out, out + 3 - text.size(), ' ');
+        text.copy(out + 3 - text.size(), text.size());
+    }
+}
+
+// The sort key of a line of exactly 42 characters.
+void sortKeyOf(std::string& key, std::string_view l, int sortField)
+{
+    const char* name = l.data();
+    const char* date = l.data() + 21; // yy, then mmdd
+    char text[30];
+    switch (sortField) {
+    case 1:
+        std::memcpy(text, name, 21);
+        std::memcpy(text + 21, date, 6);
+        key.assign(text, 27);
+        break;
+    case 2: {
+        std::fill(text, text + 3, ' ');
+        const int correct = FieldValue(l.substr(36, 3));
+        if (correct != 0)
+            percentKeyInto(text, correct, FieldValue(l.substr(33, 3)));
+        std::memcpy(text + 3, name, 21);
+        std::memcpy(text + 24, date, 6);
+        key.assign(text, 30);
+        break;
+    }
+    case 3:
+        std::memcpy(text, date, 6);
+        std::memcpy(text + 6, name, 21);
+        key.assign(text, 27);
+        break;
+    case 4:
+        key = LessonDescription(std::string(l.substr(27, 2)), std::string(l.substr(29, 2)),
+                                std::string(l.substr(31, 2)));
+        key.append(name, 21).append(date, 6);
+        break;
+    default: key.clear(); break;
+    }
+}
 
 } // namespace
 
@@ -53,72 +128,91 @@ std::string RecordsTempPath() { return gDataPath + "RECORDS.TMP"; }
 std::string RecordListLine(const std::string& progressRecord, const std::string& name)
 {
     const std::string record = FixWidth(progressRecord, kProgressRecordLength);
-    std::string code = record.substr(0, 2);
-    if (code == "S4")
-        code = "P7";
-    return FixWidth(name, kStudentNameWidth) + record.substr(10, 2) + record.substr(6, 4) + code +
-           record.substr(12, 13);
+    const std::string_view code = record.compare(0, 2, "S4") == 0
+                                      ? std::string_view("P7")
+                                      : std::string_view(record).substr(0, 2);
+    std::string line;
+    makeListLine(line, record, code, FixWidth(name, kStudentNameWidth));
+    return line;
 }
 
 std::string PercentKey(int correct, int attempted)
 {
-    // A record with nothing attempted cannot be divided; it counts as 100 as its row does.
-    const int percent =
-        attempted == 0 ? 100 : static_cast<int>(static_cast<double>(correct) / attempted * 100.0);
-    std::string text = std::to_string(percent);
-    // A fixed three characters, so that the name after it stays in its columns.
-    return text.size() >= 3 ? text.substr(0, 3) : std::string(3 - text.size(), ' ') + text;
+    std::string key(3, ' ');
+    percentKeyInto(key.data(), correct, attempted);
+    return key;
 }
 
 std::string RecordSortKey(const std::string& line, int sortField)
 {
-    const std::string l = FixWidth(line, kRecordLineLength);
-    const std::string name = l.substr(0, 21);
-    const std::string yy = l.substr(21, 2);
-    const std::string mmdd = l.substr(23, 4);
-    switch (sortField) {
-    case 1: return name + yy + mmdd;
-    case 2: {
-        int correct = FieldValue(field(l, 36, 3));
-        std::string percent =
-            correct == 0 ? std::string(3, ' ') : PercentKey(correct, FieldValue(field(l, 33, 3)));
-        return percent + name + yy + mmdd;
-    }
-    case 3: return yy + mmdd + name;
-    case 4:
-        return LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2)) + name + yy +
-               mmdd;
-    default: return {};
-    }
+    std::string key;
+    if (line.size() == kRecordLineLength)
+        sortKeyOf(key, line, sortField);
+    else
+        sortKeyOf(key, FixWidth(line, kRecordLineLength), sortField);
+    return key;
 }
 
 namespace {
 
 // Reads RECORDS.DAT and keeps the records of the student (1-99) or of all (-1) as list lines in
-// gRecordLines, each with its key in gRecordKeys, in file order. Returns the number kept.
-int selectRecords(std::int16_t student, const std::function<std::string(const std::string&)>& keyOf,
-                  records::FileResult& status)
+// gRecordLines, each with its key by the sort field in gRecordKeys (kLineIsKey: the line itself),
+// in file order. Returns the number kept. Each record is looked at in place in one block read;
+// gProgressRecord ends holding the last record read.
+constexpr int kLineIsKey = -1;
+
+int selectRecords(std::int16_t student, int keyField, records::FileResult& status)
 {
-    gRecordLines.assign(1, {});
-    gRecordKeys.assign(1, {});
-    records::ReadResult file = records::ReadFixedRecords(RecordsFilePath(), kProgressRecordLength);
+    // The strings of the last list are written over rather than freed and made anew: a list
+    // of a hundred thousand lines is rebuilt at each change of the sort.
+    size_t used = 1;
+    const auto finish = [&used] {
+        gRecordLines.resize(used);
+        gRecordKeys.resize(used);
+        gRecordLines[0].clear();
+        gRecordKeys[0].clear();
+        return static_cast<int>(used) - 1;
+    };
+    const records::BlockReadResult file =
+        records::ReadFixedRecordBlock(RecordsFilePath(), kProgressRecordLength);
     if (!file.status.ok) {
         status = file.status;
-        return 0;
+        return finish();
     }
     RosterNames roster;
     status = roster.status;
-    for (std::string& record : file.records) {
-        gProgressRecord = std::move(record);
+    const std::string_view bytes(file.bytes);
+    const size_t count = bytes.size() / kProgressRecordLength;
+    if (student == -1) {
+        gRecordLines.reserve(count + 1);
+        gRecordKeys.reserve(count + 1);
+    }
+    for (size_t at = 0; at < bytes.size(); at += kProgressRecordLength) {
+        const std::string_view record = bytes.substr(at, kProgressRecordLength);
+        const int number = studentOf(record);
+        if (student != -1 && number != student)
+            continue;
+        if (gRecordLines.size() <= used)
+            gRecordLines.resize(used + 1);
+        if (gRecordKeys.size() <= used)
+            gRecordKeys.resize(used + 1);
+        std::string& line = gRecordLines[used];
+        std::string& key = gRecordKeys[used];
+        ++used;
+        const std::string_view code =
+            record.substr(0, 2) == "S4" ? std::string_view("P7") : record.substr(0, 2);
+        makeListLine(line, record, code, roster.of(number));
+        if (keyField == kLineIsKey)
+            key.assign(line);
+        else
+            sortKeyOf(key, line, keyField);
+    }
+    if (count > 0) {
+        gProgressRecord = std::string(bytes.substr(bytes.size() - kProgressRecordLength));
         if (gProgressRecord.compare(0, 2, "S4") == 0)
             gProgressRecord.replace(0, 2, "P7");
-        if (student != -1 && studentOf(gProgressRecord) != student)
-            continue;
-        std::string line = RecordListLine(gProgressRecord, roster.of(studentOf(gProgressRecord)));
-        gRecordKeys.push_back(keyOf(line));
-        gRecordLines.push_back(std::move(line));
     }
-    return static_cast<int>(gRecordLines.size()) - 1;
+    return finish();
 }
 
 } // namespace
@@ -130,19 +224,248 @@ records::FileResult BuildRecordList(std::int16_t student)
     gPreviousRecordSelection = student;
 
     records::FileResult status;
-    gRecordCount = selectRecords(
-        student, [](const std::string& line) { return RecordSortKey(line, gSortField); }, status);
+    gRecordCount = selectRecords(student, gSortField, status);
     SortRecordList(gRecordKeys, gRecordLines, gSortDirection, gRecordCount);
     return status;
 }
 
 int BuildReportList(std::int16_t student, records::FileResult& status)
 {
-    int count = selectRecords(
-        student, [](const std::string& line) { return line; }, status);
+    int count = selectRecords(student, kLineIsKey, status);
     SortRecordList(gRecordKeys, gRecordLines, gSortDirection, count);
     return count;
 }
+
+namespace {
+
+// Counts over positions 0 to size - 1 (a Fenwick tree).
+class PositionCounts {
+public:
+    void reset(size_t size, int initial)
+    {
+        tree_.assign(size + 1, 0);
+        if (initial != 0)
+            for (size_t i = 1; i <= size; ++i) {
+                tree_[i] += initial;
+                const size_t parent = i + (i & (~i + 1));
+                if (parent <= size)
+                    tree_[parent] += tree_[i];
+            }
+    }
+    void add(size_t position, int amount)
+    {
+        for (size_t i = position + 1; i < tree_.size(); i += i & (~i + 1))
+            tree_[i] += amount;
+    }
+    // The total over positions 0 to end - 1.
+    int before(size_t end) const
+    {
+        int total = 0;
+        for (size_t i = end; i > 0; i -= i & (~i + 1))
+            total += tree_[i];
+        return total;
+    }
+    // The position at which the running total first exceeds k (the counts are 0 or 1).
+    size_t nth(int k) const
+    {
+        size_t at = 0;
+        size_t step = 1;
+        while (step * 2 < tree_.size())
+            step *= 2;
+        for (; step > 0; step /= 2)
+            if (at + step < tree_.size() && tree_[at + step] <= k) {
+                at += step;
+                k -= tree_[at];
+            }
+        return at;
+    }
+
+private:
+    std::vector<int> tree_;
+};
+
+// Entries 1 to n by key (increasing or decreasing by byte comparison), equal keys in file
+// order; rank[x] is the first place (from 0) of entry x's group of equal keys, which is also the
+// number of entries whose keys come before it.
+void OrderByKey(const std::vector<std::string>& keys, size_t n, bool increasing,
+                std::vector<size_t>& byKey, std::vector<size_t>& rank)
+{
+    byKey.resize(n);
+    rank.assign(n + 1, 0);
+    const std::string& first = keys[1];
+    bool sameLength = true;
+    for (size_t i = 2; i <= n && sameLength; ++i)
+        sameLength = keys[i].size() == first.size();
+
+    if (!sameLength) {
+        // Keys of several lengths (lesson names): byte comparison after their common start.
+        size_t common = first.size();
+        for (size_t i = 2; i <= n; ++i) {
+            const std::string& key = keys[i];
+            size_t at = 0;
+            const size_t limit = std::min(common, key.size());
+            while (at < limit && key[at] == first[at])
+                ++at;
+            common = at;
+        }
+        const auto rest = [&](size_t i) { return std::string_view(keys[i]).substr(common); };
+        std::iota(byKey.begin(), byKey.end(), 1);
+        std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) {
+            const int order = rest(a).compare(rest(b));
+            if (order != 0)
+                return increasing ? order < 0 : order > 0;
+            return a < b;
+        });
+        for (size_t k = 1; k < n; ++k)
+            rank[byKey[k]] = rest(byKey[k]) == rest(byKey[k - 1]) ? rank[byKey[k - 1]] : k;
+        return;
+    }
+
+    // Keys of one length (name, percent and date keys): a column in which every key holds the
+    // same byte decides nothing. The others are sorted on one at a time, the last first, each
+    // pass a stable counting sort, so that entries end in key order and, within equal keys, in
+    // file order. Decreasing order sorts on inverted bytes.
+    const size_t length = first.size();
+    // The keys side by side (one pass over the strings, wherever they lie), each padded to
+    // whole words, then their differences from the first key OR-ed together a word at a time.
+    const size_t wordCount = (length + 7) / 8;
+    const size_t stride = wordCount * 8;
+    std::vector<unsigned char> flat(n * stride, 0);
+    for (size_t i = 0; i < n; ++i)
+        std::memcpy(flat.data() + i * stride, keys[i + 1].data(), length);
+    std::vector<std::uint64_t> differs(wordCount, 0);
+    for (size_t i = 1; i < n; ++i)
+        for (size_t w = 0; w < wordCount; ++w) {
+            std::uint64_t a, b;
+            std::memcpy(&a, flat.data() + i * stride + w * 8, 8);
+            std::memcpy(&b, flat.data() + w * 8, 8);
+            differs[w] |= a ^ b;
+        }
+    std::vector<size_t> columns;
+    for (size_t c = 0; c < length; ++c) {
+        unsigned char bits[8];
+        std::memcpy(bits, &differs[c / 8], 8);
+        if (bits[c % 8] != 0)
+            columns.push_back(c);
+    }
+    const size_t width = columns.size();
+    // The deciding bytes of each entry, entry by entry.
+    std::vector<unsigned char> bytes(n * width);
+    const unsigned char flip = increasing ? 0 : 0xFF;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char* key = flat.data() + i * stride;
+        for (size_t k = 0; k < width; ++k)
+            bytes[i * width + k] = static_cast<unsigned char>(key[columns[k]] ^ flip);
+    }
+    std::vector<std::uint32_t> order(n), spare(n);
+    std::iota(order.begin(), order.end(), 0u);
+    for (size_t k = width; k-- > 0;) {
+        std::array<std::uint32_t, 257> start{};
+        for (std::uint32_t e : order)
+            ++start[bytes[e * width + k] + 1u];
+        for (size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (std::uint32_t e : order)
+            spare[start[bytes[e * width + k]]++] = e;
+        order.swap(spare);
+    }
+    const auto row = [&](std::uint32_t e) { return bytes.data() + e * width; };
+    for (size_t k = 0; k < n; ++k) {
+        byKey[k] = order[k] + 1u;
+        if (k > 0)
+            rank[byKey[k]] = std::equal(row(order[k]), row(order[k]) + width, row(order[k - 1]))
+                                 ? rank[byKey[k - 1]]
+                                 : k;
+    }
+}
+
+// The order in which the exchange loop (for each i, every later j whose key comes first is
+// exchanged with i) leaves entries 1 to n; the result holds at each place the entry that ends
+// there. The loop is quadratic; this gives the same order in n log n.
+//
+// Pass i brings the first of the least keys of i..n to place i; on its way the entries it
+// passes that were each the least so far move one step along that chain: each to the place of
+// the next one. So keys come out in order, and only the order within a group of equal keys
+// needs working out. Restricted to the entries whose keys come no later than a group's key,
+// every pass acts as the loop acts on that shorter list, so the group's order depends only on
+// where its entries stand among the entries with keys that come before it. Call those
+// "earlier". While earlier entries remain, a group entry moves only when it stands first in
+// the rest of the list, and then it goes to the place of the first earlier entry: the group's
+// entries ahead of that place move up by one and it takes the last place of that block, which
+// then joins the group's entries standing behind the earlier entry. So the group's order is
+// that of a ring walked in file order: each group entry joins the ring just before the ring's
+// head, and each earlier entry met once the ring holds something turns the ring by one.
+std::vector<size_t> ExchangeLoopOrder(const std::vector<std::string>& keys, size_t n,
+                                      bool increasing)
+{
+    std::vector<size_t> byKey;
+    std::vector<size_t> rank;
+    OrderByKey(keys, n, increasing, byKey, rank);
+
+    // before[x], for an entry that shares its key: how many entries whose keys come first stand
+    // ahead of it in file order. The groups are taken in key order, each counted against the
+    // file places of all entries of the groups before it.
+    std::vector<size_t> before(n + 1, 0);
+    bool shared = false;
+    for (size_t k = 1; k < n && !shared; ++k)
+        shared = rank[byKey[k]] != k;
+    if (shared) {
+        PositionCounts ahead; // file places 0 to n - 1 of entries 1 to n
+        ahead.reset(n, 0);
+        for (size_t first = 0; first < n;) {
+            size_t end = first + 1;
+            while (end < n && rank[byKey[end]] == first)
+                ++end;
+            if (end - first > 1)
+                for (size_t k = first; k < end; ++k)
+                    before[byKey[k]] = static_cast<size_t>(ahead.before(byKey[k] - 1));
+            for (size_t k = first; k < end; ++k)
+                ahead.add(byKey[k] - 1, 1);
+            first = end;
+        }
+    }
+
+    std::vector<size_t> order(n + 1);
+    std::vector<size_t> insertAt;
+    std::vector<size_t> ring;
+    PositionCounts free;
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && rank[byKey[end]] == first)
+            ++end;
+        const size_t size = end - first;
+        if (size == 1) {
+            order[first + 1] = byKey[first];
+            first = end;
+            continue;
+        }
+        // Walk the group in file order. The ring is kept as a row whose head is at `head`;
+        // an entry joining the ring is inserted at the head's index, which moves the head on.
+        insertAt.assign(size, 0);
+        size_t head = 0;
+        for (size_t t = 1; t < size; ++t) {
+            head = (head + before[byKey[first + t]] - before[byKey[first + t - 1]]) % t;
+            insertAt[t] = head;
+            head = head + 1;
+        }
+        head = (head + first - before[byKey[end - 1]]) % size;
+        // Where each inserted entry ends in the row: the last inserted takes its index; going
+        // back, each earlier one takes the free index its insertion index counts to.
+        ring.assign(size, 0);
+        free.reset(size, 1);
+        for (size_t t = size; t-- > 0;) {
+            const size_t slot = free.nth(static_cast<int>(insertAt[t]));
+            ring[slot] = byKey[first + t];
+            free.add(slot, -1);
+        }
+        for (size_t k = 0; k < size; ++k)
+            order[first + 1 + k] = ring[(head + k) % size];
+        first = end;
+    }
+    return order;
+}
+
+} // namespace
 
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
                     std::int16_t direction, int count)
@@ -152,41 +475,28 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& li
     if (count < 2 || (direction != 1 && direction != 2))
         return;
 
-    // The exchange sort is quadratic; it runs on the keys' ranks (equal keys, equal ranks; the
-    // ranks ordered as the keys' bytes) so that each comparison is one of two integers.
     const size_t n = static_cast<size_t>(count);
-    std::vector<size_t> byKey(n);
-    std::iota(byKey.begin(), byKey.end(), 1);
-    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<int> rank(n + 1);
-    for (size_t k = 0; k < n; ++k)
-        rank[byKey[k]] = (k > 0 && keys[byKey[k]] == keys[byKey[k - 1]]) ? rank[byKey[k - 1]]
-                                                                         : static_cast<int>(k);
-    if (direction == 2)
-        for (int& r : rank)
-            r = -r;
-
-    std::vector<size_t> from(n + 1); // from[i]: the entry that ends at position i
-    std::iota(from.begin(), from.end(), 0);
-    for (size_t i = 1; i < n; ++i) {
-        int at = rank[i];
-        for (size_t j = i + 1; j <= n; ++j) {
-            if (at > rank[j]) {
-                std::swap(rank[i], rank[j]);
-                std::swap(from[i], from[j]);
-                at = rank[i];
+    const std::vector<size_t> from = ExchangeLoopOrder(keys, n, direction == 1);
+    // Each entry moves to its place along the cycles of the order, keys and lines together.
+    std::vector<bool> placed(n + 1, false);
+    for (size_t start = 1; start <= n; ++start) {
+        if (placed[start] || from[start] == start)
+            continue;
+        std::string key = std::move(keys[start]);
+        std::string line = std::move(lines[start]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const size_t next = from[at];
+            if (next == start) {
+                keys[at] = std::move(key);
+                lines[at] = std::move(line);
+                break;
             }
+            keys[at] = std::move(keys[next]);
+            lines[at] = std::move(lines[next]);
+            at = next;
         }
-    }
-
-    std::vector<std::string> sortedKeys(n + 1), sortedLines(n + 1);
-    for (size_t i = 1; i <= n; ++i) {
-        sortedKeys[i] = std::move(keys[from[i]]);
-        sortedLines[i] = std::move(lines[from[i]]);
-    }
-    for (size_t i = 1; i <= n; ++i) {
-        keys[i] = std::move(sortedKeys[i]);
-        lines[i] = std::move(sortedLines[i]);
     }
 }
 

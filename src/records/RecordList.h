@@ -62,10 +62,11 @@ records::FileResult BuildRecordList(std::int16_t student);
 // says whether the record file or the roster could not be read.
 int BuildReportList(std::int16_t student, records::FileResult& status);
 
-// Exchange sort of entries 1 to count by key: for each i, each later j whose key is smaller
-// (direction 1) or greater (direction 2) by byte comparison is exchanged with i. Equal keys are
-// never exchanged; their final order is part of the behaviour. Other directions leave the
-// order alone.
+// Sorts entries 1 to count by key into the order of the exchange sort: for each i, each later j
+// whose key is smaller (direction 1) or greater (direction 2) by byte comparison is exchanged
+// with i. Equal keys are never exchanged, yet they move as others pass them; the order they end
+// in is part of the behaviour and is kept exactly, in n log n time rather than the loop's n^2.
+// Other directions leave the order alone.
 void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& lines,
                     std::int16_t direction, int count);
 

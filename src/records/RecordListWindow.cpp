@@ -7,16 +7,28 @@
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
 #include "records/RecordList.h"
+#include "records/RecordText.h"
 #include "shell/WidgetLook.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QVarLengthArray>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -45,6 +57,198 @@ constexpr ColumnLabel kColumnLabels[] = {
     {"lblMinutes", "Mins.", 67, 71},
 };
 
+// The rows of the record list. A school's records run to a hundred thousand rows, of which the
+// list shows a screenful at a time: each row is formatted only when the list asks for it. The
+// lines are kept here (42 characters each, back to back), so that the rows stay as they were
+// shown whatever later becomes of the program's list.
+class RecordRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(const std::vector<std::string>& lines, int count)
+    {
+        beginResetModel();
+        lines_.clear();
+        lines_.reserve(static_cast<size_t>(count) * kRecordLineLength);
+        for (int i = 1; i <= count; ++i) {
+            const std::string& line = lines[static_cast<size_t>(i)];
+            if (line.size() == kRecordLineLength)
+                lines_ += line;
+            else
+                lines_ += FixWidth(line, kRecordLineLength); // the row reads only these
+        }
+        count_ = count;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : count_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_)
+            return {};
+        return text(index.row());
+    }
+
+    QString text(int row) const
+    {
+        return platform::toQString(FormatRecordLine(
+            lines_.substr(static_cast<size_t>(row) * kRecordLineLength, kRecordLineLength)));
+    }
+
+private:
+    std::string lines_;
+    int count_ = 0;
+};
+
+// Draws a row as the list's style draws an item, but puts its text down as the font's glyphs
+// one after another. A row is one line of plain characters: the style's way (a text layout to
+// break lines, another to elide, shaping each row anew) costs most of the time the window
+// takes to show a screenful of rows. Anything else falls back to the style's way.
+class RecordRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const bool plainItem = item.features == QStyleOptionViewItem::HasDisplay &&
+                               item.textElideMode == Qt::ElideNone &&
+                               item.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
+                               item.direction == Qt::LeftToRight &&
+                               !(item.state & QStyle::State_Editing);
+        const Glyphs& font = glyphsFor(item.font);
+        if (!plainItem || !font.raw.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // Where the style puts the text: its rectangle less the focus frame's margin, the
+        // line centred in it as the style centres a line's box. Rows of one size and length
+        // have their text in the same place.
+        if (!textPlace_ || textPlace_->rowSize != item.rect.size() ||
+            textPlace_->length != item.text.size() || textPlace_->style != style) {
+            const QRect textRect =
+                style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                    .adjusted(style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) +
+                                  1,
+                              0, 0, 0);
+            textPlace_ = TextPlace{item.rect.size(), item.text.size(), style,
+                                   textRect.topLeft() - item.rect.topLeft(), textRect.height()};
+        }
+        const QPoint textTopLeft = item.rect.topLeft() + textPlace_->offset;
+        const int top = textTopLeft.y() + textPlace_->height / 2 - font.lineHeight / 2;
+        double x = textTopLeft.x();
+        const double baseline = top + font.ascent;
+        QVarLengthArray<quint32, 128> glyphs;
+        QVarLengthArray<QPointF, 128> positions;
+        for (const QChar c : std::as_const(item.text)) {
+            const quint32 glyph = c.unicode() < font.glyphs.size() ? font.glyphs[c.unicode()] : 0;
+            if (glyph == 0) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            if (c != QLatin1Char(' ')) { // a blank leaves no mark
+                glyphs.append(glyph);
+                positions.append(QPointF(x, baseline));
+            }
+            x += font.advances[c.unicode()];
+        }
+
+        // The style draws the rest (background, selection, focus frame) as for an empty item.
+        item.text.clear();
+        item.features = QStyleOptionViewItem::None;
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (glyphs.isEmpty())
+            return;
+        painter->save();
+        painter->setClipRect(item.rect);
+        QPalette::ColorGroup group =
+            (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected)
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        QGlyphRun run;
+        run.setRawFont(font.raw);
+        run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
+        painter->drawGlyphRun(QPointF(0, 0), run);
+        painter->restore();
+    }
+
+private:
+    // The printable ASCII characters of a font, and the height and ascent of its line as a
+    // text layout gives them.
+    struct Glyphs {
+        QFont font;
+        QRawFont raw;
+        std::array<quint32, 128> glyphs{};
+        std::array<double, 128> advances{};
+        int lineHeight = 0;
+        double ascent = 0;
+    };
+
+    // Where the text of a row stands in it, for rows of one size and length.
+    struct TextPlace {
+        QSize rowSize;
+        qsizetype length;
+        const QStyle* style;
+        QPoint offset; // of the text's rectangle from the row's top left
+        int height;    // of the text's rectangle
+    };
+
+    // The glyphs of the font last asked for, kept from one list window to the next.
+    static const Glyphs& glyphsFor(const QFont& font)
+    {
+        static std::optional<Glyphs> kept;
+        if (kept && kept->font == font)
+            return *kept;
+        Glyphs made;
+        made.font = font;
+        made.raw = QRawFont::fromFont(font);
+        QString printable;
+        for (char16_t c = 32; c < 127; ++c)
+            printable.append(QChar(c));
+        if (made.raw.isValid()) {
+            const QList<quint32> indexes = made.raw.glyphIndexesForString(printable);
+            const QList<QPointF> advances = made.raw.advancesForGlyphIndexes(indexes);
+            for (qsizetype i = 0; i < indexes.size() && i < advances.size(); ++i) {
+                made.glyphs[static_cast<size_t>(32 + i)] = indexes[i];
+                made.advances[static_cast<size_t>(32 + i)] = advances[i].x();
+            }
+        }
+        QTextLayout layout(printable, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        made.lineHeight = layout.boundingRect().size().toSize().height();
+        made.ascent = line.ascent();
+        kept = std::move(made);
+        return *kept;
+    }
+
+    mutable std::optional<TextPlace> textPlace_;
+};
+
+// The busy pointer while the list is read, sorted and filled.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+RecordRows& rowsOf(const QListView& list) { return *static_cast<RecordRows*>(list.model()); }
+
 } // namespace
 
 frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
@@ -55,12 +259,17 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
 
-    lstRecords = new QListWidget(this);
+    lstRecords = new QListView(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setFont(platform::resolveFont("Courier New", 9.75, true));
     lstRecords->setTextElideMode(Qt::ElideNone);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every row is one line of 71 characters in one font: the list need not measure each of a
+    // school's hundred thousand rows to lay them out.
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setModel(new RecordRows(lstRecords));
+    lstRecords->setItemDelegate(new RecordRowDelegate(lstRecords));
     platform::placeTwips(*lstRecords, kListLeftTwips, kListTopTwips, kListWidthTwips,
                          kListHeightTwips);
 
@@ -150,7 +359,11 @@ void frmDisplay::Form_Load()
 void frmDisplay::ShowRecordList(std::int16_t student)
 {
     const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
-    const records::FileResult status = BuildRecordList(student);
+    records::FileResult status;
+    {
+        const BusyPointer busy;
+        status = BuildRecordList(student);
+    }
     const bool recordsUnread = status.path == RecordsFilePath();
     const QString what =
         recordsUnread ? QStringLiteral("The student records could not be read.")
@@ -168,10 +381,9 @@ void frmDisplay::ShowRecordList(std::int16_t student)
             optSort[3]->setChecked(true);
         optSort[1]->setEnabled(false);
     }
-    lstRecords->clear();
-    for (int i = 1; i <= gRecordCount && i < static_cast<int>(gRecordLines.size()); ++i)
-        lstRecords->addItem(
-            platform::toQString(FormatRecordLine(gRecordLines[static_cast<size_t>(i)])));
+    const BusyPointer busy;
+    rowsOf(*lstRecords)
+        .setLines(gRecordLines, std::min(gRecordCount, static_cast<int>(gRecordLines.size()) - 1));
     platform::ShowNoChoice(*lstRecords);
 }
 

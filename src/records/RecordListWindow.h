@@ -6,7 +6,7 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -39,7 +39,8 @@ public:
     QLabel* lblPercent = nullptr;
     QLabel* lblGrade = nullptr;
     QLabel* lblMinutes = nullptr;
-    QListWidget* lstRecords = nullptr;
+    // One row per record; the rows are formatted as the list shows them (RecordRows).
+    QListView* lstRecords = nullptr;
     QGroupBox* fraSort = nullptr;
     QGroupBox* fraSortDir = nullptr;
     QRadioButton* optSort[5] = {};    // indexes 1-4: Name, Percent, Date, Lesson

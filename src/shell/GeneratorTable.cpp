@@ -1,13 +1,17 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
+#include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/polynomials/MODPR20.h"
+#include "generators/polynomials/MODPR26.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
 #include "generators/systems/MODPR08.h"
+#include "generators/systems/MODPR15.h"
 #include "generators/systems/MODPR16.h"
 #include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
@@ -45,15 +49,15 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR06::DoProblem, // 8
     MODPR08::DoProblem, // 9
     MODPR08::DoProblem, // 10
-    NotYetAvailable, // 11 MODPR15
+    MODPR15::DoProblem, // 11
     MODPR16::DoProblem, // 12
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
-    NotYetAvailable, // 15 MODGE29
-    NotYetAvailable, // 16 MODPR26
-    NotYetAvailable, // 17 MODPR26
+    MODGE29::DoProblem, // 15
+    MODPR26::DoProblem, // 16
+    MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
-    NotYetAvailable, // 19 MODPR12
+    MODPR12::DoProblem, // 19
     MODPR20::DoProblem, // 20
     NotYetAvailable, // 21 MODPR31
     NotYetAvailable, // 22 MODPR36

@@ -5,6 +5,7 @@
 
 #include "display/ExplanationWindow.h"
 #include "display/LessonPanel.h"
+#include "display/ProblemWindowModel.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <deque>
@@ -35,6 +36,8 @@ public:
     // the next problems it turns down.
     mutable std::vector<std::array<double, 5>> seenAfterRounds;
     mutable int rejectAfterRounds = 0;
+    // Whether the explanation window showed when each explanation began.
+    std::vector<bool> explanationShownBeforeHeader;
 
     generators::ExplanationSettings NewProblemSettings() override
     {
@@ -87,6 +90,11 @@ public:
                 .fontSize = {}, .textYOffset = -5, .textY = 12, .textX = 55};
     }
     generators::ChoiceKind Choices() const override { return kind; }
+    void BeforeExplanationHeader() override
+    {
+        explanationShownBeforeHeader.push_back(
+            display::problemWindow().picExpWindowScrolling.visible);
+    }
     generators::Step ExplanationBody() override
     {
         if (explainWithWorkLines) {

@@ -293,6 +293,24 @@ TEST_F(TemplateFlowTest, ExplanationAgainThenAnotherProblem)
     EXPECT_EQ(Small().drawn, 2);
 }
 
+// A generator can work on its explanation before the header clears the window and sets the
+// explanation window up, each time the explanation is asked for.
+TEST_F(TemplateFlowTest, BeforeExplanationHeaderRunsBeforeTheWindowIsSetUp)
+{
+    Click("A");
+    Choose(3);
+    Proceed();
+    Choose(3);
+    LookThenProceed([] {
+        EXPECT_EQ(Small().explanationShownBeforeHeader, (std::vector<bool>{false, false}));
+        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
+    });
+    Choose(4);
+    Practise(SmallDoProblem, SmallGenerator::kType);
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_EQ(Small().explanationShownBeforeHeader.size(), 2u);
+}
+
 TEST_F(TemplateFlowTest, PrintExplanationLinesPrintsTheWorkLines)
 {
     Small().explainWithWorkLines = true;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -29,18 +31,18 @@ protected:
 
     // Shows the list's window, gives the list the keyboard focus as Tab would, and reads what
     // the first row shows at the list's right edge, where no text stands.
-    static void ExpectNothingChosen(QListWidget& list, const char* what)
+    static void ExpectNothingChosen(QAbstractItemView& list, const char* what)
     {
         SCOPED_TRACE(what);
-        ASSERT_GT(list.count(), 0);
+        ASSERT_GT(list.model()->rowCount(), 0);
         list.window()->show();
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(&list, &focus);
         QCoreApplication::processEvents();
 
-        EXPECT_EQ(list.currentRow(), -1);
-        EXPECT_TRUE(list.selectedItems().isEmpty());
-        const QRect row = list.visualItemRect(list.item(0));
+        EXPECT_FALSE(list.currentIndex().isValid());
+        EXPECT_FALSE(list.selectionModel()->hasSelection());
+        const QRect row = list.visualRect(list.model()->index(0, 0));
         const QImage image = list.viewport()->grab().toImage();
         const QRgb base = list.palette().color(QPalette::Base).rgb();
         for (int x = image.width() - 20; x < image.width() - 2; ++x)

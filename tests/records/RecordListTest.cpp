@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 
 using namespace records_test;
 
@@ -159,6 +160,101 @@ TEST_F(RecordListTest, SortMatchesTheExchangeLoopOnManyFixtures)
             ASSERT_EQ(k, refK);
         }
     }
+}
+
+TEST_F(RecordListTest, SortMatchesTheExchangeLoopOnLargeListsWithManyEqualKeys)
+{
+    // Few students, days, scores and lessons, so that every field has large groups of equal
+    // keys: the same student on the same day, the same percent, the same lesson. A number after
+    // each line tells equal lines apart; the keys only read the first 42 characters.
+    const std::vector<std::string> names = {"Ann", "Bob", "ann", "", "Zed"};
+    const std::vector<std::string> dates = {"031409", "031409", "120108", "010110"};
+    struct Score {
+        int attempted, correct;
+    };
+    const std::vector<Score> scores = {{10, 9}, {20, 18}, {10, 0}, {4, 4}, {3, 2}, {0, 0}};
+    std::mt19937 engine(23);
+    const auto pick = [&engine](size_t size) { return engine() % size; };
+    constexpr int kCount = 900;
+    std::vector<std::string> file(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const Score score = scores[pick(scores.size())];
+        const bool test = pick(5) == 0;
+        file[static_cast<size_t>(i)] =
+            line(names[pick(names.size())],
+                 progress(1, dates[pick(dates.size())], test ? "98" : "99",
+                          test ? 0 : 26 + static_cast<int>(pick(3)), score.attempted,
+                          score.correct, 1)) +
+            "#" + std::to_string(i);
+    }
+
+    for (std::int16_t field = 1; field <= 4; ++field) {
+        const auto withKeys = [field](const std::vector<std::string>& lines) {
+            std::vector<std::string> keys(1), numbered(1);
+            for (const std::string& l : lines) {
+                keys.push_back(RecordSortKey(l, field));
+                numbered.push_back(l);
+            }
+            return std::pair(keys, numbered);
+        };
+        // The file order, that order sorted by the field, and the sorted order reversed.
+        auto [sortedKeys, sorted] = withKeys(file);
+        referenceSort(sortedKeys, sorted, 1, kCount);
+        std::vector<std::string> ascending(sorted.begin() + 1, sorted.end());
+        std::vector<std::string> descending(ascending.rbegin(), ascending.rend());
+        const std::pair<const char*, const std::vector<std::string>*> arrangements[] = {
+            {"file order", &file}, {"sorted", &ascending}, {"reversed", &descending}};
+        std::set<std::string> distinctKeys(sortedKeys.begin() + 1, sortedKeys.end());
+        ASSERT_LT(distinctKeys.size(), static_cast<size_t>(kCount / 4)) << "field " << field;
+
+        for (const auto& [arrangement, order] : arrangements)
+            for (std::int16_t direction : {1, 2}) {
+                auto [keys, lines] = withKeys(*order);
+                auto refKeys = keys, refLines = lines;
+                SortRecordList(keys, lines, direction, kCount);
+                referenceSort(refKeys, refLines, direction, kCount);
+                ASSERT_EQ(lines, refLines) << "field " << field << ", " << arrangement
+                                           << ", direction " << direction;
+                ASSERT_EQ(keys, refKeys);
+            }
+    }
+}
+
+TEST_F(RecordListTest, SortMatchesTheExchangeLoopOnPatternsOfEqualKeys)
+{
+    // Shapes that take equal keys far from where they started: runs and alternations of two or
+    // three keys, one key everywhere, a lone early key before a long equal stretch, counts
+    // that stop short of the end.
+    const auto patterns = [] {
+        std::vector<std::string> out;
+        out.push_back(std::string(300, 'B'));
+        std::string alternate, runs, threes, lone, sawtooth;
+        for (int i = 0; i < 300; ++i) {
+            alternate += i % 2 ? 'A' : 'B';
+            runs += (i / 7) % 2 ? 'A' : 'C';
+            threes += "CBA"[(i * i + i / 5) % 3];
+            lone += i == 150 ? 'A' : 'B';
+            sawtooth += static_cast<char>('A' + (299 - i) % 11);
+        }
+        for (const std::string& p : {alternate, runs, threes, lone, sawtooth})
+            out.push_back(p);
+        return out;
+    }();
+    for (const std::string& pattern : patterns)
+        for (int count : {300, 299, 157, 2})
+            for (std::int16_t direction : {1, 2}) {
+                std::vector<std::string> keys(1), lines(1);
+                for (size_t i = 0; i < pattern.size(); ++i) {
+                    keys.emplace_back(1, pattern[i]);
+                    lines.push_back(std::to_string(i));
+                }
+                auto refKeys = keys, refLines = lines;
+                SortRecordList(keys, lines, direction, count);
+                referenceSort(refKeys, refLines, direction, count);
+                ASSERT_EQ(lines, refLines)
+                    << pattern.substr(0, 20) << "... count " << count << " direction " << direction;
+                ASSERT_EQ(keys, refKeys);
+            }
 }
 
 TEST_F(RecordListTest, NoRecordsGiveAnEmptyList)

@@ -12,11 +12,14 @@
 #include "support/StartUpWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace records_test;
@@ -83,8 +86,10 @@ protected:
     {
         Shown shown;
         shown.caption = list.windowTitle();
-        for (int row = 0; row < list.lstRecords->count(); ++row)
-            shown.rows.push_back(platform::toBytes(list.lstRecords->item(row)->text()));
+        // What the list view itself is given to show.
+        const QAbstractItemModel& model = *list.lstRecords->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown.rows.push_back(platform::toBytes(model.index(row, 0).data().toString()));
         for (int i = 1; i <= 4; ++i)
             if (list.optSort[i]->isChecked())
                 shown.sortChecked = i;
@@ -191,6 +196,131 @@ TEST_F(RecordsWindowTest, LooksAsDesigned)
     EXPECT_EQ(list.cmdOK->text(), "Done");
     EXPECT_TRUE(list.cmdOK->isDefault());
     EXPECT_GT(list.cmdOK->x(), list.fraSortDir->x());
+}
+
+bool PointerIsBusy()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// The scripted student, noting whether the busy pointer was up at each message.
+class PointerAtMessages final : public platform::Interaction {
+public:
+    explicit PointerAtMessages(testing_support::ScriptedInteraction& student) : student_(student) {}
+    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
+    {
+        busy.push_back(PointerIsBusy());
+        student_.message(text, title, icon);
+    }
+    Confirmation confirm(const QString& text, const QString& title) override
+    {
+        return student_.confirm(text, title);
+    }
+    bool okCancel(const QString& text, const QString& title) override
+    {
+        return student_.okCancel(text, title);
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override
+    {
+        return student_.input(prompt, title, initial);
+    }
+    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
+    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
+
+    std::vector<bool> busy;
+
+private:
+    testing_support::ScriptedInteraction& student_;
+};
+
+TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
+{
+    writeFile("RECORDS.DAT", progress(2, "030309", "99", 26, 10, 9, 3) +
+                                 progress(2, "010109", "99", 26, 10, 9, 3));
+    PointerAtMessages seam(student);
+    platform::setInteraction(&seam);
+    frmDisplay list;
+    list.Form_Load();
+    std::vector<bool> busyAtFill;
+    QObject::connect(list.lstRecords->model(), &QAbstractItemModel::modelReset,
+                     [&busyAtFill] { busyAtFill.push_back(PointerIsBusy()); });
+
+    // One student: the list is built, switched to Date (built and filled again), then filled.
+    list.ShowRecordList(2);
+    EXPECT_EQ(busyAtFill, (std::vector<bool>{true, true}));
+    EXPECT_EQ(list.lstRecords->model()->rowCount(), 2);
+    EXPECT_FALSE(PointerIsBusy()) << "the pointer is back once the list is shown";
+
+    list.ShowRecordList(3); // nothing for Bo
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path("STUDENTS.DAT"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("STUDENTS.DAT"))));
+    list.ShowRecordList(2); // the names cannot be read: said, and the list still shown
+    EXPECT_EQ(seam.busy, (std::vector<bool>{false, false}));
+    ASSERT_EQ(student.messages.size(), 2u);
+    EXPECT_EQ(student.messages[0].text, "No records found.");
+    EXPECT_EQ(busyAtFill.size(), 3u);
+    EXPECT_FALSE(PointerIsBusy());
+    platform::setInteraction(&student);
+}
+
+// The rows are drawn from the font's glyphs; they must show what the list's style shows.
+TEST_F(RecordsWindowTest, RowsShowWhatTheListStyleWouldDraw)
+{
+    // A row of every lesson of the program and a test, with names, counts and dates of all
+    // widths, so that every text a row can show is drawn.
+    std::string records;
+    for (int type = 0; type <= 46; ++type)
+        records += progress(1 + type % 4, "0" + std::to_string(1 + type % 9) + "1509",
+                            type == 0 ? "98" : "99", type, 3 + type * 21, type % 11, type * 7);
+    writeFile("RECORDS.DAT", records);
+    QStyledItemDelegate styleDrawn;
+    frmDisplay list;
+    list.Form_Load();
+    list.ShowRecordList(-1);
+    list.show();
+    list.activateWindow();
+    list.lstRecords->setFocus();
+    QAbstractItemModel& model = *list.lstRecords->model();
+    ASSERT_EQ(model.rowCount(), 47);
+    const auto pictures = [&] {
+        std::vector<QImage> shots;
+        // No row chosen; a chosen row; a chosen row and another with the keyboard focus; then
+        // page by page to the end.
+        list.lstRecords->setCurrentIndex(QModelIndex());
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->setCurrentIndex(model.index(2, 0));
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        list.lstRecords->selectionModel()->setCurrentIndex(model.index(5, 0),
+                                                           QItemSelectionModel::NoUpdate);
+        shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        for (int row = 15; row < model.rowCount(); row += 15) {
+            list.lstRecords->scrollTo(model.index(row, 0), QAbstractItemView::PositionAtTop);
+            shots.push_back(list.lstRecords->viewport()->grab().toImage());
+        }
+        list.lstRecords->scrollToTop();
+        return shots;
+    };
+    QAbstractItemDelegate* own = list.lstRecords->itemDelegate();
+    const std::vector<QImage> drawn = pictures();
+    list.lstRecords->setItemDelegate(&styleDrawn);
+    const std::vector<QImage> expected = pictures();
+    list.lstRecords->setItemDelegate(own);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t shot = 0; shot < drawn.size(); ++shot) {
+        ASSERT_EQ(drawn[shot].size(), expected[shot].size());
+        int differences = 0, inked = 0;
+        const QRgb paper = expected[shot].pixel(expected[shot].width() - 1, 0);
+        for (int y = 0; y < drawn[shot].height(); ++y)
+            for (int x = 0; x < drawn[shot].width(); ++x) {
+                differences += drawn[shot].pixel(x, y) != expected[shot].pixel(x, y);
+                inked += expected[shot].pixel(x, y) != paper;
+            }
+        EXPECT_EQ(differences, 0) << "picture " << shot;
+        EXPECT_GT(inked, 3000) << "picture " << shot << " shows rows";
+    }
+    list.hide();
 }
 
 TEST_F(RecordsWindowTest, StudentsByNameAndTheSelectedButtonsAfterAChoice)

@@ -145,6 +145,9 @@ protected:
     // Roman 16 at (boxEY, boxEX), then the box's default font again.
     virtual std::string BoxEText() const { return "None of the above"; }
     virtual void PrintBoxE(const AnswerBoxSettings& boxes);
+    // Runs first in Explanation, before the header clears the window and sets the explanation
+    // window up (a generator that builds its explanation's lines at that point).
+    virtual void BeforeExplanationHeader() {}
     // The picHdg picture of the explanation heading (0: none).
     virtual int HeadingPicture() const { return 0; }
     // The explanation's own lines, after the header, the heading picture and ExpLocateCursor(2,

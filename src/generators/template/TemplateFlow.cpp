@@ -170,6 +170,7 @@ void GeneratorTemplate::WaitForResponse()
 
 Step GeneratorTemplate::Explanation()
 {
+    BeforeExplanationHeader();
     ShowExplanationHeader();
     if (const int picture = HeadingPicture()) {
         display::ProvideProblemPictures();
