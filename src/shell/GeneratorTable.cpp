@@ -1,11 +1,14 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/conics/MODPR19.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/polynomials/MODPR20.h"
 #include "generators/polynomials/MODPR26.h"
+#include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
@@ -59,12 +62,12 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
     MODPR20::DoProblem, // 20
-    NotYetAvailable, // 21 MODPR31
-    NotYetAvailable, // 22 MODPR36
+    MODPR31::DoProblem, // 21
+    MODPR36::DoProblem, // 22
     NotYetAvailable, // 23 MODPR18
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
-    NotYetAvailable, // 26 MODPR19
+    MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
     NotYetAvailable, // 29 SATPR15
