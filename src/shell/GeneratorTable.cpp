@@ -6,6 +6,7 @@
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
 #include "generators/polynomials/MODPR18.h"
+#include "generators/polynomials/MODPR20.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
 #include "generators/polynomials/MODPR32.h"
@@ -62,7 +63,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
-    NotYetAvailable, // 20 MODPR20
+    MODPR20::DoProblem, // 20
     MODPR31::DoProblem, // 21
     MODPR36::DoProblem, // 22
     MODPR18::DoProblem, // 23
