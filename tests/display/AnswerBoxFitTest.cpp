@@ -274,8 +274,10 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
             const int ink = InkEnd(shown);
             EXPECT_GT(ink, shown.advanceEnd - 16) << Describe(type, shown);
             EXPECT_LE(ink, shown.advanceEnd + kInkMargin) << Describe(type, shown);
-            if (shown.advanceEnd < shown.innerWidth - kInkMargin)
+            // Answers near the edge are all measured below.
+            if (shown.advanceEnd < shown.innerWidth - kInkMargin) {
                 EXPECT_LT(ink, shown.innerWidth) << Describe(type, shown);
+            }
         }
 
     // Every answer near its edge: inside, or of a type with a known overflow and no further out.
