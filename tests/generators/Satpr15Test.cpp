@@ -380,6 +380,28 @@ TEST_F(Satpr15FlowTest, TestRecordsTheAnswerWithTheType)
     EXPECT_EQ(gTestProblemTypes[1], "29");
 }
 
+// All 224 problems there are, as a test shows them, pass the independent check, and every
+// letter is right for some.
+TEST_F(Satpr15FlowTest, EveryProblemPassesTheIndependentCheck)
+{
+    std::map<std::string, int> letters;
+    for (int f1 = 1; f1 <= 8; ++f1)
+        for (int f2 = 1; f2 <= 8; ++f2)
+            for (int place = 1; place <= 4 && f1 != f2; ++place) {
+                Script(random, f1, f2, place);
+                const auto shown = generators::CaptureTestProblem(SATPR15::DoProblem, 29, *window);
+                EXPECT_TRUE(random.values.empty());
+                EXPECT_EQ(checkers::Check(shown), "")
+                    << "Q1 " << f1 << ", Q2 " << f2 << ", place " << place;
+                ++letters[shown.correctLetter];
+            }
+    EXPECT_EQ(letters.size(), 4u);
+    int total = 0;
+    for (const auto& [letter, count] : letters)
+        total += count;
+    EXPECT_EQ(total, 224);
+}
+
 // The generator checks no type: it runs for whatever type it is called with.
 TEST_F(Satpr15FlowTest, ChecksNoProblemType)
 {
@@ -425,9 +447,9 @@ TEST(Satpr15Checker, DecidesFromTheShownFunctions)
         {Shown(kAbsQuadratic, "1/" + kAbsQuadratic, "For all x in (1,2)", "B"), false},
         {Shown(kAbsQuadratic, "1/" + kAbsQuadratic, "For all x in (0,1)", "B"), true},
         {Shown("1/(x2-x)", "(x2-x)", "For x=-3/2", "B"), true},
-        // Read without the raised 2 as a square, x2 - x would be x at -3/2: Q1 > Q2.
+        // The 2 is a square: read as a factor, Q2 would be x and box A would hold.
         {Shown("1/(x2-x)", "(x2-x)", "For x=-3/2", "A"), false},
-        // Q1 = x against 1/x meet at x = 1: not on the whole of (1,2) minus nothing.
+        // x and 1/x meet at x = 1, the interval's open end: x > 1/x on all of (1,2).
         {Shown("x", "1/x", "For all x in (1,2)", "A"), true},
         {Shown("x", "1/x", "For all x in (1,2)", "D"), false},
         // A box whose place contains a point where Q2 is not defined.
