@@ -1,6 +1,7 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -72,7 +73,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
-    NotYetAvailable, // 29 SATPR15
+    SATPR15::DoProblem, // 29
     NotYetAvailable, // 30 MODPR25
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
