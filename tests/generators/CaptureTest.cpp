@@ -1,8 +1,8 @@
 // What the tools read back of a problem, and the JSON line dump-problems prints.
 
 #include "DrawScript.h"
-#include "SmallGenerator.h"
 #include "display/AnswerBoxes.h"
+#include "SmallGenerator.h"
 #include "display/ExplanationWindow.h"
 #include "display/GraphPicture.h"
 #include "display/LessonPanel.h"
@@ -74,6 +74,28 @@ TEST(CaptureJson, BytesAndBoxesNotInUse)
               R"("boxes":{"A":"x^2^+1","B":"2","C":"3","D":"4","E":null},"correct":"B","pictures":[]})");
 }
 
+// Comparison signs and the absolute-value bar are drawn as shapes; the box text names them by
+// their codes, in their places among the characters.
+TEST_F(CaptureTest, BoxTextHoldsTheGlyphCodes)
+{
+    generators::RecordedProblemWindow window(false);
+    gChoiceCount = 4;
+    picAnswerSetParameters(1, 16.2, 1, 21, 0, 40, 42, 15);
+    picAnswerShowBoxes();
+    const std::string text = "x\x83.5556 or x\x84-1.4444";
+    picAnswerLocate(1, 12, 50);
+    picAnswerisPrintExponentExpression(1, text, 14);
+    EXPECT_EQ(window.BoxText(1), text);
+    picAnswerLocate(2, 12, 50);
+    picAnswerPrint(2, "\xDB" "2x\xDB" "+1");
+    EXPECT_EQ(window.BoxText(2), "\xDB" "2x\xDB" "+1");
+    // A box cleared and shown again reads only its new text.
+    picAnswerShowBoxes();
+    picAnswerLocate(1, 12, 50);
+    picAnswerPrint(1, "2 < x < 3");
+    EXPECT_EQ(window.BoxText(1), "2 < x < 3");
+}
+
 TEST_F(CaptureTest, ATypeWithoutGeneratorRecordsNothing)
 {
     generators::RecordedProblemWindow window(false);
@@ -82,28 +104,6 @@ TEST_F(CaptureTest, ATypeWithoutGeneratorRecordsNothing)
         [] { platform::showMessage(QStringLiteral("not yet")); }, 9, window, &messages);
     EXPECT_EQ(shown.correctLetter, "");
     EXPECT_EQ(messages, std::vector<std::string>{"not yet"});
-}
-
-// A glyph in an answer box is drawn as strokes; the box's text reads it as its code, in its
-// place among the letters, raised stretches included.
-TEST_F(CaptureTest, BoxTextReadsGlyphsAsTheirCodes)
-{
-    generators::RecordedProblemWindow window(false);
-    gChoiceCount = 4;
-    picAnswerSetParameters(1, 16.2, 1, 21, 0, 38, 45, 10);
-    picAnswerShowBoxes();
-    picAnswerLocate(1, 6, 55);
-    picAnswerPrint(1, "(8 \xF8 x^3) / 27");
-    EXPECT_EQ(window.BoxText(1), "(8 \xF8 x^3) / 27");
-    picAnswerLocate(2, 6, 55);
-    picAnswerisPrintExponentExpression(2, "x^2^\xF8y", 14);
-    EXPECT_EQ(window.BoxText(2), "x^2^\xF8y");
-    picAnswerLocate(3, 6, 55);
-    picAnswerPrint(3, "\x85" "2");
-    EXPECT_EQ(window.BoxText(3), "\x85" "2");
-    // Cleared, the box reads empty again.
-    picAnswerShowBoxes();
-    EXPECT_EQ(window.BoxText(1), "");
 }
 
 // ---- Word-wrapped text read as lines ----

@@ -350,36 +350,26 @@ std::string RecordedProblemWindow::BoxText(int box) const
     const auto& log = answer[static_cast<size_t>(box)]->log();
     auto cleared = std::find_if(log.rbegin(), log.rend(),
                                 [](const Call& c) { return c.kind == Call::Kind::Clear; });
-    // A glyph (the multiplication dot, the radical) is drawn as strokes and noted in its cell:
-    // it reads as its code, and any letters of its own drawing are left out.
-    const auto& surface = *answer[static_cast<size_t>(box)];
-    std::vector<Call> glyphs;
-    for (const auto& [at, cell] : surface.cells())
-        if (cell.glyph) {
-            Call& g = glyphs.emplace_back();
-            g.kind = Call::Kind::Text;
-            g.from = QPointF(at.second, at.first);
-            g.text = cell.text;
-        }
-    auto insideGlyph = [&](const Call& c) {
-        return std::any_of(glyphs.begin(), glyphs.end(), [&](const Call& g) {
-            return c.from.x() >= g.from.x() && c.from.x() < g.from.x() + 16 &&
-                   std::fabs(c.from.y() - g.from.y()) < 12.5;
-        });
-    };
     std::vector<Call> texts;
     for (auto it = cleared.base(); it != log.end(); ++it)
-        if (it->kind == Call::Kind::Text && !it->text.empty() && !insideGlyph(*it))
+        if (it->kind == Call::Kind::Text && !it->text.empty())
             texts.push_back(*it);
+    // Glyphs (comparison signs, the absolute-value bar) are drawn as shapes, not text: their
+    // codes stand in the cells the box noted since it was cleared.
+    for (const auto& [key, cell] : answer[static_cast<size_t>(box)]->cells())
+        if (cell.glyph) {
+            Call glyph{};
+            glyph.kind = Call::Kind::Text;
+            glyph.from = QPointF(key.second, key.first);
+            glyph.text = cell.text;
+            glyph.fontPixelSize = cell.fontPixelSize;
+            texts.push_back(glyph);
+        }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
     int fullSize = 0;
     for (const Call& c : texts)
         fullSize = std::max(fullSize, c.fontPixelSize);
-    for (Call& g : glyphs) {
-        g.fontPixelSize = fullSize;
-        texts.push_back(g);
-    }
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
     std::string text;
     bool raised = false;
     for (const Call& c : texts) {
