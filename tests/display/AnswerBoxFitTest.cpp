@@ -72,6 +72,9 @@ struct Shown {
     int left = 0;     // where its first character stands in the box
     int innerWidth = 0;
     int advanceEnd = 0; // where the last non-blank character's advance ends
+    // Whether the box drew raised stretches: types 27 and 28 show a typed caret as itself, and
+    // their texts are printed again as they were, without markup.
+    bool raised = false;
 };
 
 // The rightmost column of the image that shows anything but its background; -1 for none.
@@ -197,7 +200,10 @@ protected:
         picAnswerSetFont(index, shown.font.name, true, static_cast<std::int16_t>(shown.font.points));
         gAnswerTextYOffset = 0;
         picAnswerLocate(index, 8, static_cast<std::int16_t>(shown.left));
-        picAnswerisPrintExponentExpression(index, shown.text, 14);
+        if (shown.raised)
+            picAnswerisPrintExponentExpression(index, shown.text, 14);
+        else
+            picAnswerPrint(index, shown.text);
         gAnswerTextYOffset = yOffset;
         const int ink = RightmostInk(wide.image(), background.rgb());
         box.installSurface(nullptr);
@@ -242,7 +248,10 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
                             *font,
                             static_cast<int>(calls[0].from.x()),
                             picture.innerSize().width(),
-                            AdvanceEnd(drawn, *font)};
+                            AdvanceEnd(drawn, *font),
+                            std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
+                                return c.fontPixelSize != calls[0].fontPixelSize;
+                            })};
                 Shown& most = widest[type][*font];
                 if (shown.advanceEnd > most.advanceEnd)
                     most = shown;

@@ -376,7 +376,7 @@ TEST_F(Modpr22Test, StatementExponentsKeepTheirZeroParts)
 }
 
 // What is drawn again, silently: a factor power of -1 (its base would be a decimal) and a
-// choice text of 36 characters or more.
+// choice text of 35 characters or more (it would not fit its box).
 TEST_F(Modpr22Test, ADecimalBaseOrALongChoiceIsDrawnAgain)
 {
     EXPECT_EQ(Construct({{.b = 4, .p = {1, 1, -1, 1}}}), Step::ShowProblem);
@@ -391,10 +391,13 @@ TEST_F(Modpr22Test, ADecimalBaseOrALongChoiceIsDrawnAgain)
     EXPECT_EQ(Construct(wide), Step::ShowProblem);
     EXPECT_EQ(gen.choiceTexts[1], "(387420489 \xF8 x^18 \xF8 y^9) / 134217728");
     EXPECT_EQ(gen.CheckChoices(), Step::NewProblem);
-    // 35 characters are shown, in any box.
-    gen.choiceTexts = {"", "(387420489 \xF8 x^9 \xF8 y^9) / 134217728", "1", "2", "3"};
+    // 34 characters are shown, in any box; a 35th would stand past the box's inner edge.
+    gen.choiceTexts = {"", "(38742048 \xF8 x^9 \xF8 y^9) / 134217728", "1", "2", "3"};
     EXPECT_EQ(gen.CheckChoices(), std::nullopt);
-    gen.choiceTexts[4] = std::string(36, '3');
+    gen.choiceTexts[1] = "(387420489 \xF8 x^9 \xF8 y^9) / 134217728";
+    EXPECT_EQ(gen.CheckChoices(), Step::NewProblem);
+    gen.choiceTexts[1] = "1";
+    gen.choiceTexts[4] = std::string(35, '3');
     EXPECT_EQ(gen.CheckChoices(), Step::NewProblem);
 }
 

@@ -20,8 +20,9 @@ namespace {
 
 constexpr char kDot = static_cast<char>(GlyphTimesDot);
 
-// Choice texts longer than this are drawn again.
-constexpr size_t kLongestChoice = 35;
+// Choice texts longer than this are drawn again. A box holds 34 characters of 16 pixels from
+// x = 55 inside its 604 pixels; a 35th would be cut off at the box's edge.
+constexpr size_t kLongestChoice = 34;
 
 long long IntPower(long long value, int exponent)
 {
