@@ -1,6 +1,7 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/MODPR30.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -75,7 +76,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 30 MODPR25
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
-    NotYetAvailable, // 33 MODPR30
+    MODPR30::DoProblem, // 33
 };
 
 // Generators that tests put in place of a type's own.
