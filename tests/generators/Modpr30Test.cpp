@@ -81,16 +81,19 @@ TEST_F(Modpr30Test, DrawsMakeTheFourEquations)
          {"-x = -y^2^+1", "x = -y^2^+1", "y = -x^2^+1", "y = x^2^+1"}},
         {"hyperbola opening left and right", kHyperbola, 1,
          {"7y^2^ = x^2^-8", "7y^2^ = x^2^+8", "-7y^2^ = x^2^+8", "-7x = -6 +x^2^+8y"}},
-        {"hyperbola opening up and down", {6, {7, -1, -8, 6, 1}, {{1}, {1, 2, 3}, {1}, {1, 4, 2, 3}}},
+        {"hyperbola opening up and down",
+         {6, {7, -1, -8, 6, 1}, {{1}, {1, 2, 3}, {1}, {1, 4, 2, 3}}},
          1, {"7y^2^ = x^2^+8", "7y^2^ = x^2^-8", "-7y^2^ = x^2^-8", "-7x = -6 +x^2^-8y"}},
         // The constant's blank before the equals sign goes into the sign's own blank.
         {"blank absorbed", {5, {7, -1, -8, 6, 1}, {{1}, {1, 2, 3}, {2}, {2, 4, 1, 3}}}, 1,
          {"7y^2^ = x^2^-8", "7y^2^ = x^2^+8", "-7y^2^ = x^2^+8", "-x^2^+6 = 7x+8y"}},
         {"circle", kCircle, 3,
          {"9x^2^+2y^2^ = 4", "-4+2x^2^ = -9y^2^", "9y^2^-4 = -9x^2^", "-9x^2^-4 = -9y^2^"}},
-        {"ellipse taller than wide", {7, {-1, -1, -9, 1, 1}, {{3}, {3, 2, 1}, {1, 2, 3}, {2, 1, 3}, {3, 1, 2}}},
+        {"ellipse taller than wide",
+         {7, {-1, -1, -9, 1, 1}, {{3}, {3, 2, 1}, {1, 2, 3}, {2, 1, 3}, {3, 1, 2}}},
          1, {"-9+2y^2^+9x^2^ = 0", "2x^2^+9y^2^-9 = 0", "9y^2^+9x^2^-9 = 0", "-9-9x^2^+9y^2^ = 0"}},
-        {"ellipse wider than tall", {8, {2, 3, 1, 1, 1}, {{1}, {2, 1, 3}, {1, 2, 3}, {3, 1, 2}, {2, 3, 1}}},
+        {"ellipse wider than tall",
+         {8, {2, 3, 1, 1, 1}, {{1}, {2, 1, 3}, {1, 2, 3}, {3, 1, 2}, {2, 3, 1}}},
          2, {"2y^2^ = -9x^2^+1", "2x^2^ = -9y^2^+1", "-1 = -9x^2^-9y^2^", "9y^2^ = 1+9x^2^"}},
     };
     for (const Row& row : rows) {
@@ -206,7 +209,8 @@ TEST_F(Modpr30FlowTest, ExamplesAsShownInATest)
         std::vector<display::GraphCall> outline; // the calls after the pen, for outlines
     };
     const std::vector<Row> rows = {
-        {kWorked, {3, 1, 4}, {"", "2y+5 = -3x^2^", "-2x+5 = -3y^2^", "2y+5 = 3x^2^", "2x+5 = -3y^2^"},
+        {kWorked, {3, 1, 4},
+         {"", "2y+5 = -3x^2^", "-2x+5 = -3y^2^", "2y+5 = 3x^2^", "2x+5 = -3y^2^"},
          "B", {}},
         {kHyperbola, {2, 3, 4},
          {"", "7y^2^ = x^2^+8", "-7y^2^ = x^2^+8", "-7x = -6 +x^2^+8y", "7y^2^ = x^2^-8"}, "D", {}},
@@ -373,7 +377,8 @@ TEST_F(Modpr30FlowTest, RetryKeepsTheGraphAndTheBoxes)
     EXPECT_TRUE(random.values.empty());
     EXPECT_EQ(first, ShownStatement(std::string(11, ' ') + "PROBLEM TYPE 33"));
     EXPECT_EQ(firstBoxes,
-              (Boxes5{"", "7y^2^ = x^2^+8", "-7y^2^ = x^2^+8", "-7x = -6 +x^2^+8y", "7y^2^ = x^2^-8"}));
+              (Boxes5{"", "7y^2^ = x^2^+8", "-7y^2^ = x^2^+8", "-7x = -6 +x^2^+8y",
+                      "7y^2^ = x^2^-8"}));
     EXPECT_EQ(gProblemsAttempted, 1);
     EXPECT_EQ(gProblemsCorrect, 0);
 }
@@ -519,8 +524,8 @@ TEST_F(Modpr30FlowTest, TheCheckReadsTheGraphAndTheEquations)
     doubled.boxes[3] = "4y+10 = 6x^2^";
     EXPECT_NE(checkers::Check(doubled), "");
     // An outline drawn with another aspect is another ellipse.
-    const auto tall = capture({7, {5, 7, 4, 3, 2}, {{2}, {1, 2, 3}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}}},
-                              {1, 2, 3});
+    const auto tall =
+        capture({7, {5, 7, 4, 3, 2}, {{2}, {1, 2, 3}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}}}, {1, 2, 3});
     EXPECT_EQ(checkers::Check(tall), "");
     auto wide = tall;
     wide.pictures[0].calls.back().args[3] = 0.5;
