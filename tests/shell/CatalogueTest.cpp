@@ -46,22 +46,21 @@ TEST_F(CatalogueTest, EveryTypeHasAGeneratorAndOthersStop)
 
 TEST_F(CatalogueTest, ATypeWithoutGeneratorIsLoggedAsMissedInATest)
 {
-    // Type 20 has no generator yet.
     // An earlier test left a right answer at this place of the log.
     gTestGivenAnswers[3] = "B";
     gTestCorrectAnswers[3] = "B";
     gTestMode = -1;
     gTestAnswerCount = 2;
-    gProblemType = 20;
-    GeneratorForType(20)();
+    gProblemType = 33;
+    NotYetAvailable();
     EXPECT_EQ(gTestAnswerCount, 3);
     EXPECT_NE(gTestGivenAnswers[3], gTestCorrectAnswers[3]);
-    EXPECT_EQ(gTestProblemTypes[3], "20");
+    EXPECT_EQ(gTestProblemTypes[3], "33");
     ASSERT_EQ(student.messages.size(), 1u);
     EXPECT_EQ(student.messages[0].text, "This problem type is not available yet.");
 
     // In practice it only says so.
     gTestMode = 0;
-    GeneratorForType(20)();
+    NotYetAvailable();
     EXPECT_EQ(gTestAnswerCount, 3);
 }
