@@ -2,6 +2,7 @@
 
 #include "generators/conics/MODPR19.h"
 #include "generators/conics/MODPR22.h"
+#include "generators/conics/MODPR30.h"
 #include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
@@ -28,8 +29,6 @@
 #include <array>
 #include <string>
 
-namespace {
-
 // Stands for a generator that is not part of the program yet: says so and returns as a
 // generator the student left at once. In a test it logs the problem as unanswered, so the
 // results count it as missed (and never read an earlier test's entry at its place).
@@ -43,6 +42,8 @@ void NotYetAvailable()
         gTestProblemTypes[n] = std::to_string(gProblemType);
     }
 }
+
+namespace {
 
 constexpr std::array<Generator, 34> kGenerators = {
     nullptr,         // no type 0
@@ -78,7 +79,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 30 MODPR25
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
-    NotYetAvailable, // 33 MODPR30
+    MODPR30::DoProblem, // 33
 };
 
 // Generators that tests put in place of a type's own.
