@@ -1,5 +1,6 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/conics/MODPR21.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -63,7 +64,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 24 MODPR32
     MODPR33::DoProblem, // 25
     NotYetAvailable, // 26 MODPR19
-    NotYetAvailable, // 27 MODPR21
+    MODPR21::DoProblem, // 27
     NotYetAvailable, // 28 MODPR22
     NotYetAvailable, // 29 SATPR15
     NotYetAvailable, // 30 MODPR25

@@ -347,12 +347,30 @@ std::vector<std::string> RecordedProblemWindow::ExplanationLines() const
 std::string RecordedProblemWindow::BoxText(int box) const
 {
     using Call = display::RecordingSurface::Call;
-    const auto& log = answer[static_cast<size_t>(box)]->log();
+    const display::RecordingSurface& surface = *answer[static_cast<size_t>(box)];
+    const auto& log = surface.log();
     auto cleared = std::find_if(log.rbegin(), log.rend(),
                                 [](const Call& c) { return c.kind == Call::Kind::Clear; });
+    // Glyphs drawn as shapes (the radical, the absolute-value bar) read as their codes; the
+    // strokes and letters of their drawing are left out.
+    std::vector<QPointF> glyphCells;
     std::vector<Call> texts;
+    for (const auto& [place, cell] : surface.cells())
+        if (cell.glyph) {
+            glyphCells.emplace_back(place.second, place.first);
+            Call glyph{Call::Kind::Text, glyphCells.back(), {}, {}, cell.text, {}, 1, 0};
+            texts.push_back(glyph);
+        }
+    auto inGlyphCell = [&glyphCells](QPointF at) {
+        const auto& grid = display::RecordingSurface::kLessonGrid;
+        return std::any_of(glyphCells.begin(), glyphCells.end(), [&](QPointF cell) {
+            return at.x() >= cell.x() && at.x() < cell.x() + grid.cellWidth &&
+                   at.y() > cell.y() - grid.cellHeight / 2.0 &&
+                   at.y() < cell.y() + grid.cellHeight / 2.0;
+        });
+    };
     for (auto it = cleared.base(); it != log.end(); ++it)
-        if (it->kind == Call::Kind::Text && !it->text.empty())
+        if (it->kind == Call::Kind::Text && !it->text.empty() && !inGlyphCell(it->from))
             texts.push_back(*it);
     std::stable_sort(texts.begin(), texts.end(),
                      [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
@@ -362,7 +380,8 @@ std::string RecordedProblemWindow::BoxText(int box) const
     std::string text;
     bool raised = false;
     for (const Call& c : texts) {
-        const bool small = c.fontPixelSize < fullSize;
+        // A glyph (size 0) stands at the level of the text before it.
+        const bool small = c.fontPixelSize == 0 ? raised : c.fontPixelSize < fullSize;
         if (small != raised)
             text += '^';
         raised = small;
