@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -44,26 +45,32 @@ bool operator==(Fraction a, Fraction b) { return a.p == b.p && a.q == b.q; }
 
 constexpr std::array<long long, 16> kPrimes = {2,  3,  5,  7,  11, 13, 17, 19,
                                                23, 29, 31, 37, 41, 43, 47, 53};
+constexpr long double kEps = std::numeric_limits<long double>::epsilon();
 
 // A value: undefined, exact (a sign times a product of prime powers with rational exponents),
-// or a long double. `variable` marks values that depend on a, b, c or d.
+// or a long double with a bound on its rounding error. `variable` marks values that depend on
+// a, b, c or d.
 struct Value {
     bool defined = true;
     bool exact = false;
     int sign = 1;
     std::array<Fraction, kPrimes.size()> exponent{};
     long double number = 0;
+    long double error = 0;
     bool variable = false;
 
-    long double Number() const
+    long double Log() const
     {
-        if (!exact)
-            return number;
         long double log = 0;
         for (size_t i = 0; i < kPrimes.size(); ++i)
             log += static_cast<long double>(exponent[i].p) / exponent[i].q *
                    std::log(static_cast<long double>(kPrimes[i]));
-        return sign * std::exp(log);
+        return log;
+    }
+    long double Number() const { return exact ? sign * std::exp(Log()) : number; }
+    long double Error() const
+    {
+        return exact ? std::fabs(Number()) * (8 + std::fabs(Log())) * kEps : error;
     }
     // An exact whole-number ratio: every exponent whole.
     bool Rational() const
@@ -84,12 +91,13 @@ Value Undefined()
     return v;
 }
 
-Value Numeric(long double x, bool variable)
+Value Numeric(long double x, long double error, bool variable)
 {
-    if (!std::isfinite(x))
+    if (!std::isfinite(x) || !std::isfinite(error))
         return Undefined();
     Value v;
     v.number = x;
+    v.error = error + std::fabs(x) * kEps;
     v.variable = variable;
     return v;
 }
@@ -100,7 +108,7 @@ Value FromRatio(long long p, long long q, bool variable = false)
     if (q == 0)
         return Undefined();
     if (p == 0)
-        return Numeric(0, variable);
+        return Numeric(0, 0, variable);
     Value v;
     v.exact = true;
     v.variable = variable;
@@ -113,7 +121,7 @@ Value FromRatio(long long p, long long q, bool variable = false)
                 v.exponent[i] = v.exponent[i] + Fraction{side == 0 ? 1 : -1, 1};
             }
     if (parts[0] != 1 || parts[1] != 1)
-        return Numeric(static_cast<long double>(p) / q, variable);
+        return Numeric(static_cast<long double>(p) / q, 0, variable);
     return v;
 }
 
@@ -147,7 +155,10 @@ Value Times(const Value& x, const Value& y)
             v.exponent[i] = x.exponent[i] + y.exponent[i];
         return v;
     }
-    return Numeric(x.Number() * y.Number(), variable);
+    const long double a = x.Number(), b = y.Number();
+    return Numeric(a * b,
+                   std::fabs(a) * y.Error() + std::fabs(b) * x.Error() + x.Error() * y.Error(),
+                   variable);
 }
 
 Value Inverse(const Value& x)
@@ -160,9 +171,11 @@ Value Inverse(const Value& x)
             e = Make(-e.p, e.q);
         return v;
     }
-    if (x.number == 0)
+    // A number that may be 0 has no inverse.
+    if (std::fabs(x.number) <= 2 * x.error)
         return Undefined();
-    return Numeric(1 / x.number, x.variable);
+    const long double low = std::fabs(x.number) - x.error;
+    return Numeric(1 / x.number, x.error / (low * low), x.variable);
 }
 
 Value Negated(const Value& x)
@@ -180,13 +193,6 @@ Value Sum(const Value& x, const Value& y)
     if (!x.defined || !y.defined)
         return Undefined();
     const bool variable = x.variable || y.variable;
-    // Adding 0 keeps the other value as it is, exact or not.
-    for (const auto& [zero, other] : {std::pair{&x, &y}, std::pair{&y, &x}})
-        if (!zero->exact && zero->number == 0) {
-            Value v = *other;
-            v.variable = variable;
-            return v;
-        }
     const auto a = AsRatio(x);
     const auto b = AsRatio(y);
     if (a && b) {
@@ -196,7 +202,7 @@ Value Sum(const Value& x, const Value& y)
         if (p < limit && p > -limit && q < limit)
             return FromRatio(static_cast<long long>(p), static_cast<long long>(q), variable);
     }
-    return Numeric(x.Number() + y.Number(), variable);
+    return Numeric(x.Number() + y.Number(), x.Error() + y.Error(), variable);
 }
 
 Value Absolute(const Value& x)
@@ -232,13 +238,14 @@ Value Power(const Value& base, const Value& power)
     const long double b = base.Number();
     const long double e = power.Number();
     if (b == 0)
-        return e > 0 ? Numeric(0, variable) : Undefined();
-    if (b < 0) {
-        // Odd roots of negative numbers (checked above): the root of the magnitude, signed.
-        const long double magnitude = std::pow(-b, e);
-        return Numeric(ratio->first % 2 != 0 ? -magnitude : magnitude, variable);
-    }
-    return Numeric(std::pow(b, e), variable);
+        return e > 0 ? Numeric(0, 0, variable) : Undefined();
+    const long double magnitude = std::pow(std::fabs(b), e);
+    const long double error =
+        magnitude * (std::fabs(e / b) * base.Error() + std::fabs(std::log(std::fabs(b))) *
+                                                            power.Error());
+    // Odd roots of negative numbers (checked above): the root of the magnitude, signed.
+    const bool negative = b < 0 && ratio->first % 2 != 0;
+    return Numeric(negative ? -magnitude : magnitude, error, variable);
 }
 
 Value Log10(const Value& x)
@@ -254,9 +261,11 @@ Value Log10(const Value& x)
         if (power10)
             return FromRatio(x.exponent[0].p, 1, x.variable);
     }
-    return Numeric(std::log10(x.Number()), x.variable);
+    const long double n = x.Number();
+    return Numeric(std::log10(n), x.Error() / (n * std::log(10.0L)) + kEps, x.variable);
 }
 
+// Equal exactly, or within the rounding errors of the two computations.
 bool Equal(const Value& x, const Value& y)
 {
     if (!x.defined || !y.defined)
@@ -269,9 +278,7 @@ bool Equal(const Value& x, const Value& y)
                 return false;
         return true;
     }
-    const long double a = x.Number();
-    const long double b = y.Number();
-    return std::fabs(a - b) <= 1e-10L * std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(x.Number() - y.Number()) <= 1000 * (x.Error() + y.Error());
 }
 
 // ---- Expressions as shown ----

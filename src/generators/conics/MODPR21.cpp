@@ -152,7 +152,8 @@ constexpr std::array<std::array<double, 3>, ChoiceEffect::kSamples> kSamples = {
     {2.23, 0.47, 1.37},
 }};
 
-// Both sides of an equation form at the values v[1..4] of a to d.
+// Both sides of an equation form at the values v[1..4] of a to d. Form 4 is compared as
+// 10^d = ab/c, so that sides are compared by ratio (its logs can cancel to 0).
 std::pair<double, double> Sides(int form, const std::array<double, 5>& v)
 {
     const double a = v[1], b = v[2], c = v[3], d = v[4];
@@ -160,7 +161,7 @@ std::pair<double, double> Sides(int form, const std::array<double, 5>& v)
     case 1: return {d, a * std::sqrt(b / c)};
     case 2: return {d, a * b * b * b / (c * c)};
     case 3: return {d, b > 0 ? a / std::pow(b, c) : kUndefined};
-    case 4: return {d, a * b / c > 0 ? std::log10(a * b / c) : kUndefined};
+    case 4: return {std::pow(10.0, d), a * b / c > 0 ? a * b / c : kUndefined};
     case 5: return {d, a * std::fabs(b * b * b / (c * c))};
     default: return {d * d, a * a * b / std::fabs(c)};
     }
@@ -298,7 +299,7 @@ ChoiceEffect Generator::EffectOf(int operation, int shownKind) const
     for (size_t s = 0; s < ChoiceEffect::kSamples; ++s) {
         std::array<double, 5> v = {0, kSamples[s][0], kSamples[s][1], kSamples[s][2], 0};
         const double right = Sides(form, v).second;
-        v[4] = form == 6 ? std::sqrt(right) : right;
+        v[4] = form == 6 ? std::sqrt(right) : form == 4 ? std::log10(right) : right;
         const double b = v[2], c = v[3], d = v[4];
         double x = kUndefined;
         switch (shownKind) {
