@@ -1,16 +1,24 @@
 #include "shell/GeneratorTable.h"
 
+#include "generators/conics/MODPR19.h"
 #include "generators/conics/MODPR21.h"
+#include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR18.h"
+#include "generators/polynomials/MODPR20.h"
 #include "generators/polynomials/MODPR26.h"
+#include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR32.h"
+#include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
 #include "generators/systems/MODPR05.h"
 #include "generators/systems/MODPR06.h"
 #include "generators/systems/MODPR08.h"
+#include "generators/systems/MODPR15.h"
 #include "generators/systems/MODPR16.h"
 #include "generators/systems/MODPR33.h"
 #include "platform/Interaction.h"
@@ -48,7 +56,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR06::DoProblem, // 8
     MODPR08::DoProblem, // 9
     MODPR08::DoProblem, // 10
-    NotYetAvailable, // 11 MODPR15
+    MODPR15::DoProblem, // 11
     MODPR16::DoProblem, // 12
     MODPR33::DoProblem, // 13
     MODPR10::DoProblem, // 14
@@ -57,16 +65,16 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
-    NotYetAvailable, // 20 MODPR20
-    NotYetAvailable, // 21 MODPR31
-    NotYetAvailable, // 22 MODPR36
-    NotYetAvailable, // 23 MODPR18
-    NotYetAvailable, // 24 MODPR32
+    MODPR20::DoProblem, // 20
+    MODPR31::DoProblem, // 21
+    MODPR36::DoProblem, // 22
+    MODPR18::DoProblem, // 23
+    MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
-    NotYetAvailable, // 26 MODPR19
+    MODPR19::DoProblem, // 26
     MODPR21::DoProblem, // 27
     NotYetAvailable, // 28 MODPR22
-    NotYetAvailable, // 29 SATPR15
+    SATPR15::DoProblem, // 29
     NotYetAvailable, // 30 MODPR25
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28

@@ -304,7 +304,7 @@ TEST(Modge29CheckerTest, ReadsTheProportionFromTheStatement)
         {cube, cubeOff, "D", false},
     };
     for (const Row& row : rows) {
-        generators::ShownProblem shown{15, row.lesson, 5, row.boxes, row.letter};
+        generators::ShownProblem shown{15, row.lesson, 5, row.boxes, row.letter, {}};
         EXPECT_EQ(checkers::Check(shown).empty(), row.sound)
             << row.lesson[1] << " / " << row.lesson[3] << " " << row.boxes[4] << " "
             << row.letter << ": " << checkers::Check(shown);

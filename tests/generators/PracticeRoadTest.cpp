@@ -211,4 +211,46 @@ TEST_F(PracticeRoadTest, ATestOfTypesTwoToEight)
     EXPECT_EQ(std::stoi(gSessionRecords[0].substr(19, 3)), right);
 }
 
+TEST_F(PracticeRoadTest, AGrassSeedMixtureFromThePracticeMenu)
+{
+    // Type 11's worked kind-3 problem, measured and printed on the real lesson panel: 30 (the
+    // percentage of rye grass) in box B.
+    draws::Ints(random, {2}, 8);
+    draws::Ints(random, {4}, 6);
+    draws::Ints(random, {4, 7, 1}, 16);
+    draws::Distinct(random, {3}, 4);
+    draws::Distinct(random, {1, 2, 3}, 3);
+    draws::Ints(random, {4}, 9);
+    draws::Ints(random, {2}, 15);
+    draws::Ints(random, {4}, 15);
+    draws::Distinct(random, {2, 1, 4}, 4);
+
+    student.then([](QWidget*) { ClickBox("B"); });
+    student.then([](QWidget* modal) {
+        frmCorrect* feedback = Feedback(modal);
+        EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
+        QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton); // the explanation
+    });
+    student.then([](QWidget*) {
+        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
+        QTest::mouseClick(ProblemWindow()->cmdProceed, Qt::LeftButton);
+    });
+    student.then([](QWidget* modal) {
+        QTest::mouseClick(Feedback(modal)->cmdOption[3], Qt::LeftButton); // the practice menu
+    });
+
+    ShowPracticeMenu();
+    frmPracticeMenu* menu = PracticeMenuWindow();
+    ASSERT_NE(menu, nullptr);
+    QCheckBox* box11 = menu->chkProblem[11];
+    QTest::mouseClick(box11, Qt::LeftButton, {}, QPoint(6, box11->height() / 2));
+    ASSERT_EQ(menu->SelectedType, 11);
+    QTest::mouseClick(menu->cmdDoProblem, Qt::LeftButton);
+
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_TRUE(random.values.empty()) << "the statement was shown at the first draw";
+    ASSERT_EQ(gSessionRecords.size(), 1u);
+    EXPECT_EQ(gSessionRecords[0].substr(12, 10), "9911001001");
+}
+
 } // namespace

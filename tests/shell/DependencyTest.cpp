@@ -135,8 +135,10 @@ TEST(Dependencies, TheShellsFilesIncludeOneAnotherWithoutACircle)
 
     // The main menu's own header is for the program's start alone.
     for (const SourceFile& file : ProgramSources())
-        for (const std::string& header : file.includes)
-            if (header == "shell/MainMenu.h")
+        for (const std::string& header : file.includes) {
+            if (header == "shell/MainMenu.h") {
                 EXPECT_TRUE(file.path == "shell/MainMenu.cpp" || file.path == "main.cpp")
                     << file.path << " reaches the main menu past shell/Windows.h";
+            }
+        }
 }

@@ -347,31 +347,24 @@ std::vector<std::string> RecordedProblemWindow::ExplanationLines() const
 std::string RecordedProblemWindow::BoxText(int box) const
 {
     using Call = display::RecordingSurface::Call;
-    const display::RecordingSurface& surface = *answer[static_cast<size_t>(box)];
-    const auto& log = surface.log();
+    const auto& log = answer[static_cast<size_t>(box)]->log();
     auto cleared = std::find_if(log.rbegin(), log.rend(),
                                 [](const Call& c) { return c.kind == Call::Kind::Clear; });
-    // Glyphs drawn as shapes (the radical, the absolute-value bar) read as their codes; the
-    // strokes and letters of their drawing are left out.
-    std::vector<QPointF> glyphCells;
     std::vector<Call> texts;
-    for (const auto& [place, cell] : surface.cells())
+    for (auto it = cleared.base(); it != log.end(); ++it)
+        if (it->kind == Call::Kind::Text && !it->text.empty())
+            texts.push_back(*it);
+    // Glyphs (comparison signs, the absolute-value bar) are drawn as shapes, not text: their
+    // codes stand in the cells the box noted since it was cleared.
+    for (const auto& [key, cell] : answer[static_cast<size_t>(box)]->cells())
         if (cell.glyph) {
-            glyphCells.emplace_back(place.second, place.first);
-            Call glyph{Call::Kind::Text, glyphCells.back(), {}, {}, cell.text, {}, 1, 0};
+            Call glyph{};
+            glyph.kind = Call::Kind::Text;
+            glyph.from = QPointF(key.second, key.first);
+            glyph.text = cell.text;
+            glyph.fontPixelSize = cell.fontPixelSize;
             texts.push_back(glyph);
         }
-    auto inGlyphCell = [&glyphCells](QPointF at) {
-        const auto& grid = display::RecordingSurface::kLessonGrid;
-        return std::any_of(glyphCells.begin(), glyphCells.end(), [&](QPointF cell) {
-            return at.x() >= cell.x() && at.x() < cell.x() + grid.cellWidth &&
-                   at.y() > cell.y() - grid.cellHeight / 2.0 &&
-                   at.y() < cell.y() + grid.cellHeight / 2.0;
-        });
-    };
-    for (auto it = cleared.base(); it != log.end(); ++it)
-        if (it->kind == Call::Kind::Text && !it->text.empty() && !inGlyphCell(it->from))
-            texts.push_back(*it);
     std::stable_sort(texts.begin(), texts.end(),
                      [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
     int fullSize = 0;
@@ -380,8 +373,7 @@ std::string RecordedProblemWindow::BoxText(int box) const
     std::string text;
     bool raised = false;
     for (const Call& c : texts) {
-        // A glyph (size 0) stands at the level of the text before it.
-        const bool small = c.fontPixelSize == 0 ? raised : c.fontPixelSize < fullSize;
+        const bool small = c.fontPixelSize < fullSize;
         if (small != raised)
             text += '^';
         raised = small;
