@@ -446,11 +446,12 @@ Value Evaluate(const Node& n, const Values& vars)
 
 // ---- The problem ----
 
-// Sample values of a, b, c: the first keeps every variable a prime of its own.
+// Sample values of a, b, c: the first keeps every variable a prime of its own; the others lie
+// near 1, so that d stays small and powers such as 10^{9d} stay within range.
 constexpr std::array<std::array<std::pair<long long, long long>, 3>, 3> kSamples = {{
     {{{11, 1}, {13, 1}, {17, 1}}},
-    {{{1, 19}, {23, 29}, {31, 37}}},
-    {{{41, 1}, {43 * 47, 1}, {1, 53}}},
+    {{{19, 23}, {31, 29}, {37, 41}}},
+    {{{47, 43}, {41, 53}, {29, 31}}},
 }};
 
 struct Problem {

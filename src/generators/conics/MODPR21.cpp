@@ -145,11 +145,12 @@ std::string Expand(std::string_view pattern, const std::array<const std::string*
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
-// Sample values of a, b and c: positive, b not 1, none a power of another.
+// Sample values of a, b and c: positive, b not 1, none a power of another, all near 1 so
+// that d stays small and powers such as 10^{9d} stay far inside the range of a number.
 constexpr std::array<std::array<double, 3>, ChoiceEffect::kSamples> kSamples = {{
-    {1.37, 2.91, 0.73},
-    {0.62, 1.73, 1.91},
-    {2.23, 0.47, 1.37},
+    {1.13, 1.37, 0.83},
+    {0.71, 1.21, 1.29},
+    {1.43, 0.77, 1.11},
 }};
 
 // Both sides of an equation form at the values v[1..4] of a to d. Form 4 is compared as
