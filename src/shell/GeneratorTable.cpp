@@ -1,6 +1,7 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/MODPR21.h"
 #include "generators/conics/MODPR22.h"
 #include "generators/conics/MODPR30.h"
 #include "generators/conics/SATPR15.h"
@@ -73,7 +74,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     MODPR19::DoProblem, // 26
-    NotYetAvailable, // 27 MODPR21
+    MODPR21::DoProblem, // 27
     MODPR22::DoProblem, // 28
     SATPR15::DoProblem, // 29
     NotYetAvailable, // 30 MODPR25
