@@ -1,6 +1,7 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/MODPR25.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -70,7 +71,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
     NotYetAvailable, // 29 SATPR15
-    NotYetAvailable, // 30 MODPR25
+    MODPR25::DoProblem, // 30
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
     NotYetAvailable, // 33 MODPR30
