@@ -2,12 +2,16 @@
 
 #include "generators/conics/MODPR19.h"
 #include "generators/conics/MODPR25.h"
+#include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR18.h"
+#include "generators/polynomials/MODPR20.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR32.h"
 #include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
@@ -61,16 +65,16 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
-    NotYetAvailable, // 20 MODPR20
+    MODPR20::DoProblem, // 20
     MODPR31::DoProblem, // 21
     MODPR36::DoProblem, // 22
-    NotYetAvailable, // 23 MODPR18
-    NotYetAvailable, // 24 MODPR32
+    MODPR18::DoProblem, // 23
+    MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
     NotYetAvailable, // 28 MODPR22
-    NotYetAvailable, // 29 SATPR15
+    SATPR15::DoProblem, // 29
     MODPR25::DoProblem, // 30
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
