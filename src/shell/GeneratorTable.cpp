@@ -3,6 +3,7 @@
 #include "generators/conics/MODPR19.h"
 #include "generators/conics/MODPR21.h"
 #include "generators/conics/MODPR22.h"
+#include "generators/conics/MODPR25.h"
 #include "generators/conics/MODPR30.h"
 #include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
@@ -77,7 +78,7 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR21::DoProblem, // 27
     MODPR22::DoProblem, // 28
     SATPR15::DoProblem, // 29
-    NotYetAvailable, // 30 MODPR25
+    MODPR25::DoProblem, // 30
     NotYetAvailable, // 31 MODPR28
     NotYetAvailable, // 32 MODPR28
     MODPR30::DoProblem, // 33
