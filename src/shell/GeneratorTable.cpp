@@ -1,6 +1,7 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/MODPR28.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
@@ -71,8 +72,8 @@ constexpr std::array<Generator, 34> kGenerators = {
     NotYetAvailable, // 28 MODPR22
     NotYetAvailable, // 29 SATPR15
     NotYetAvailable, // 30 MODPR25
-    NotYetAvailable, // 31 MODPR28
-    NotYetAvailable, // 32 MODPR28
+    MODPR28::DoProblem, // 31
+    MODPR28::DoProblem, // 32
     NotYetAvailable, // 33 MODPR30
 };
 
