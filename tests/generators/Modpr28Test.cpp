@@ -626,47 +626,62 @@ TEST_F(Modpr28FlowTest, ReplacedPropertyProblems)
 
 TEST_F(Modpr28FlowTest, RetryKeepsTheStatementAndTheBoxes)
 {
-    ScriptCircleToGeneral(random);
-    Lines first;
-    Boxes4 firstBoxes;
-    auto look = [&](Lines& lesson, Boxes4& boxes) {
-        lesson = window->LessonLines();
-        for (int box = 1; box <= 4; ++box)
-            boxes[static_cast<size_t>(box - 1)] = window->BoxText(box);
+    struct Case {
+        int type;
+        void (*script)(testing_support::ScriptedRandom&);
+        Lines lesson;
+        Boxes4 boxes;
+        std::string wrong, right;
     };
-    student.then([&](QWidget*) {
-        look(first, firstBoxes);
-        gResponse = "A";
-    });
-    LookThenChoose(
-        [] {
-            EXPECT_EQ(display::problemWindow().feedback.verdict,
-                      display::FeedbackState::Verdict::Incorrect);
-        },
-        1);
-    Lines second;
-    Boxes4 secondBoxes;
-    student.then([&](QWidget*) {
-        look(second, secondBoxes);
-        gResponse = "C";
-    });
-    LookThenChoose(
-        [] {
-            EXPECT_EQ(display::problemWindow().feedback.verdict,
-                      display::FeedbackState::Verdict::Correct);
-        },
-        4);
-    Practise(MODPR28::DoProblem, 32);
-    EXPECT_TRUE(student.steps.empty());
-    EXPECT_TRUE(random.values.empty());
-    Lines expected = kGivenCircle;
-    expected.insert(expected.begin(), std::string(11, ' ') + "PROBLEM TYPE 32");
-    EXPECT_EQ(first, expected);
-    EXPECT_EQ(firstBoxes, kCircleBoxes);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(secondBoxes, firstBoxes);
-    EXPECT_EQ(gProblemsAttempted, 1);
-    EXPECT_EQ(gProblemsCorrect, 0);
+    const std::vector<Case> cases = {
+        {32, ScriptCircleToGeneral, kGivenCircle, kCircleBoxes, "A", "C"},
+        {31, ScriptCircleFacts, kCircleFacts, kCircleFactBoxes, "B", "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        gProblemsAttempted = gProblemsCorrect = 0;
+        gRetryingProblem = 0;
+        c.script(random);
+        auto look = [this](Lines& lesson, Boxes4& boxes) {
+            lesson = window->LessonLines();
+            for (int box = 1; box <= 4; ++box)
+                boxes[static_cast<size_t>(box - 1)] = window->BoxText(box);
+        };
+        Lines first, second;
+        Boxes4 firstBoxes, secondBoxes;
+        student.then([&](QWidget*) {
+            look(first, firstBoxes);
+            gResponse = c.wrong;
+        });
+        LookThenChoose(
+            [] {
+                EXPECT_EQ(display::problemWindow().feedback.verdict,
+                          display::FeedbackState::Verdict::Incorrect);
+            },
+            1);
+        student.then([&](QWidget*) {
+            look(second, secondBoxes);
+            gResponse = c.right;
+        });
+        LookThenChoose(
+            [] {
+                EXPECT_EQ(display::problemWindow().feedback.verdict,
+                          display::FeedbackState::Verdict::Correct);
+            },
+            4);
+        Practise(MODPR28::DoProblem, c.type);
+        EXPECT_TRUE(student.steps.empty());
+        EXPECT_TRUE(random.values.empty());
+        Lines expected = c.lesson;
+        expected.insert(expected.begin(),
+                        std::string(11, ' ') + "PROBLEM TYPE " + std::to_string(c.type));
+        EXPECT_EQ(first, expected);
+        EXPECT_EQ(firstBoxes, c.boxes);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(secondBoxes, firstBoxes);
+        EXPECT_EQ(gProblemsAttempted, 1);
+        EXPECT_EQ(gProblemsCorrect, 0);
+    }
 }
 
 class Modpr28ExplanationTest : public Modpr28FlowTest {

@@ -18,13 +18,11 @@ using generators::Step;
 namespace MODPR28 {
 namespace {
 
-// Int(range * u) for a fresh uniform u.
-int Below(int range)
-{
-    return static_cast<int>(std::floor(range * static_cast<double>(platform::nextRandom())));
-}
-
+// A fresh uniform u in [0, 1).
 double Uniform() { return platform::nextRandom(); }
+
+// Int(range * u).
+int Below(int range) { return static_cast<int>(std::floor(range * Uniform())); }
 
 // Six Pythagorean triples (a, b, c), c the largest.
 constexpr std::array<std::array<int, 3>, 7> kTripleTable = {{
@@ -40,7 +38,7 @@ constexpr std::array<std::array<int, 3>, 7> kTripleTable = {{
 constexpr std::array<std::string_view, 5> kConicNames = {"", "parabola", "circle", "ellipse",
                                                          "hyperbola"};
 
-constexpr std::array<std::string_view, 4> kParabolaProperties = {
+constexpr std::array<std::string_view, 3> kParabolaProperties = {
     "vertex", "focus", "equation of the directrix"};
 constexpr std::array<std::string_view, 2> kCircleProperties = {"center", "radius"};
 constexpr std::array<std::string_view, 9> kEllipseProperties = {
@@ -238,7 +236,7 @@ void Generator::DrawConic()
         if (Uniform() < 0.5)
             c.p = -c.p;
         propertyCount = 3;
-        std::copy(kParabolaProperties.begin(), kParabolaProperties.begin() + 3,
+        std::copy(kParabolaProperties.begin(), kParabolaProperties.end(),
                   propertyNames.begin() + 1);
         break;
     case conics::Circle:
@@ -247,8 +245,7 @@ void Generator::DrawConic()
         std::copy(kCircleProperties.begin(), kCircleProperties.end(), propertyNames.begin() + 1);
         break;
     default: {
-        const int t =
-            static_cast<int>(std::floor(6 * static_cast<double>(platform::nextRandom()) + 1));
+        const int t = static_cast<int>(std::floor(6 * Uniform() + 1));
         int a = kTripleTable[static_cast<size_t>(t)][0];
         int b = kTripleTable[static_cast<size_t>(t)][1];
         const int cc = kTripleTable[static_cast<size_t>(t)][2];
@@ -290,8 +287,8 @@ bool Generator::MakeGeneralFormVariants()
                 std::swap(coefficients[1], coefficients[3]);
             if (Uniform() >= 0.25)
                 std::swap(coefficients[4], coefficients[5]);
-            coefficients[6] = static_cast<long long>(
-                std::floor(constant / 2 + static_cast<double>(platform::nextRandom()) * constant));
+            coefficients[6] =
+                static_cast<long long>(std::floor(constant / 2 + Uniform() * constant));
             choiceTexts[i] = conics::BuildGeneralForm(coefficients);
             bool repeated = false;
             for (size_t j = 1; j < i; ++j)
@@ -497,9 +494,7 @@ void Generator::MakeEquationStatement()
     std::array<std::string, 7>& line = statementLines;
     line[1] = "Given the following equation";
     line[2] = questionKind == 3 ? generalForm : standardForm;
-    property = static_cast<int>(
-                   std::floor(propertyCount * static_cast<double>(platform::nextRandom()))) +
-               1;
+    property = Below(propertyCount) + 1;
     line[3] = "     Find the " + std::string(propertyNames[static_cast<size_t>(property)]) + ".";
 
     auto numbers = [this](double a, double b, double cc, double d) {
@@ -524,8 +519,7 @@ void Generator::MakeEquationStatement()
             for (size_t i = 2; i <= 4; ++i) {
                 bool repeated = true;
                 while (repeated) {
-                    choiceTexts[i] =
-                        S(std::floor(10 * static_cast<double>(platform::nextRandom()) + 1));
+                    choiceTexts[i] = S(std::floor(10 * Uniform() + 1));
                     repeated = false;
                     for (size_t j = 1; j < i; ++j)
                         repeated = repeated || choiceTexts[j] == choiceTexts[i];
@@ -572,15 +566,9 @@ void Generator::MakeEquationStatement()
             numbers(2 * B * B / A, 2 * A * A / B, 2 * B / A, C / A);
         }
         break;
-    case 4: numbers(C / A, C / B, A / C, B / A); break;
-    case 5:
-        numbers(2 * A, 2 * B, 2 * A * A,
-                std::floor(A + 2 * A * static_cast<double>(platform::nextRandom()) + 1));
-        break;
-    case 6:
-        numbers(2 * B, 2 * A, 2 * B * B,
-                std::floor(B + 2 * B * static_cast<double>(platform::nextRandom()) + 1));
-        break;
+    case 4: numbers(C / A, C / B, A / C, B / A); break; // the fourth ratio: B/A
+    case 5: numbers(2 * A, 2 * B, 2 * A * A, std::floor(A + 2 * A * Uniform() + 1)); break;
+    case 6: numbers(2 * B, 2 * A, 2 * B * B, std::floor(B + 2 * B * Uniform() + 1)); break;
     default: // the axes' and the asymptotes' equations: every such problem is replaced
         break;
     }
