@@ -37,7 +37,8 @@ object with these members, always in this order:
              nearest its first word
   "boxes"    the answer boxes (object with the members "A" to "E", in that order): the text
              drawn in each box, left to right, with stretches drawn raised (exponents)
-             between two "^"; null for a box the problem does not use
+             between two "^" and a glyph (the multiplication dot, the radical) as its
+             code, like the lesson's; null for a box the problem does not use
   "correct"  the correct letter, "A" to "E", as recorded in the test log
   "pictures" the pictures shown over the lesson panel at the answer wait (array, [] when
              none): the gallery holders picGalleryImage1 and picGalleryImage2 that show,

@@ -1,13 +1,19 @@
 #include "shell/GeneratorTable.h"
 
 #include "generators/conics/MODPR19.h"
+#include "generators/conics/MODPR22.h"
 #include "generators/conics/MODPR28.h"
+#include "generators/conics/MODPR30.h"
+#include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
 #include "generators/polynomials/MODPR10.h"
 #include "generators/polynomials/MODPR12.h"
 #include "generators/polynomials/MODPR13.h"
+#include "generators/polynomials/MODPR18.h"
+#include "generators/polynomials/MODPR20.h"
 #include "generators/polynomials/MODPR26.h"
 #include "generators/polynomials/MODPR31.h"
+#include "generators/polynomials/MODPR32.h"
 #include "generators/polynomials/MODPR36.h"
 #include "generators/systems/MODPR01.h"
 #include "generators/systems/MODPR03.h"
@@ -24,8 +30,6 @@
 #include <array>
 #include <string>
 
-namespace {
-
 // Stands for a generator that is not part of the program yet: says so and returns as a
 // generator the student left at once. In a test it logs the problem as unanswered, so the
 // results count it as missed (and never read an earlier test's entry at its place).
@@ -39,6 +43,8 @@ void NotYetAvailable()
         gTestProblemTypes[n] = std::to_string(gProblemType);
     }
 }
+
+namespace {
 
 constexpr std::array<Generator, 34> kGenerators = {
     nullptr,         // no type 0
@@ -61,20 +67,20 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR26::DoProblem, // 17
     MODPR13::DoProblem, // 18
     MODPR12::DoProblem, // 19
-    NotYetAvailable, // 20 MODPR20
+    MODPR20::DoProblem, // 20
     MODPR31::DoProblem, // 21
     MODPR36::DoProblem, // 22
-    NotYetAvailable, // 23 MODPR18
-    NotYetAvailable, // 24 MODPR32
+    MODPR18::DoProblem, // 23
+    MODPR32::DoProblem, // 24
     MODPR33::DoProblem, // 25
     MODPR19::DoProblem, // 26
     NotYetAvailable, // 27 MODPR21
-    NotYetAvailable, // 28 MODPR22
-    NotYetAvailable, // 29 SATPR15
+    MODPR22::DoProblem, // 28
+    SATPR15::DoProblem, // 29
     NotYetAvailable, // 30 MODPR25
     MODPR28::DoProblem, // 31
     MODPR28::DoProblem, // 32
-    NotYetAvailable, // 33 MODPR30
+    MODPR30::DoProblem, // 33
 };
 
 // Generators that tests put in place of a type's own.

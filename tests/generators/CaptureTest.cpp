@@ -1,6 +1,7 @@
 // What the tools read back of a problem, and the JSON line dump-problems prints.
 
 #include "DrawScript.h"
+#include "display/AnswerBoxes.h"
 #include "SmallGenerator.h"
 #include "display/ExplanationWindow.h"
 #include "display/GraphPicture.h"
@@ -71,6 +72,28 @@ TEST(CaptureJson, BytesAndBoxesNotInUse)
     EXPECT_EQ(generators::JsonLine(shown, 0),
               R"({"type":6,"seed":0,"lesson":["a \"b\" \\c","x\u00ffy\u00f8\u007f\u0001"],)"
               R"("boxes":{"A":"x^2^+1","B":"2","C":"3","D":"4","E":null},"correct":"B","pictures":[]})");
+}
+
+// Comparison signs and the absolute-value bar are drawn as shapes; the box text names them by
+// their codes, in their places among the characters.
+TEST_F(CaptureTest, BoxTextHoldsTheGlyphCodes)
+{
+    generators::RecordedProblemWindow window(false);
+    gChoiceCount = 4;
+    picAnswerSetParameters(1, 16.2, 1, 21, 0, 40, 42, 15);
+    picAnswerShowBoxes();
+    const std::string text = "x\x83.5556 or x\x84-1.4444";
+    picAnswerLocate(1, 12, 50);
+    picAnswerisPrintExponentExpression(1, text, 14);
+    EXPECT_EQ(window.BoxText(1), text);
+    picAnswerLocate(2, 12, 50);
+    picAnswerPrint(2, "\xDB" "2x\xDB" "+1");
+    EXPECT_EQ(window.BoxText(2), "\xDB" "2x\xDB" "+1");
+    // A box cleared and shown again reads only its new text.
+    picAnswerShowBoxes();
+    picAnswerLocate(1, 12, 50);
+    picAnswerPrint(1, "2 < x < 3");
+    EXPECT_EQ(window.BoxText(1), "2 < x < 3");
 }
 
 TEST_F(CaptureTest, ATypeWithoutGeneratorRecordsNothing)

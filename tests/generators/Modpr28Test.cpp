@@ -392,16 +392,15 @@ TEST_F(Modpr28FlowTest, ConversionExamples)
             "(y - 2)^2^/ 25 + (x + 3)^2^/ 9 = 1", "(y + 3)^2^/ 25 + (x - 2)^2^/ 9 = 1"},
            "A");
 
-    // The parabola opening along x, from its general form; the dot of each box is drawn as a
-    // glyph between the blanks.
+    // The parabola opening along x, from its general form; each box shows the dot glyph.
     ConicDraws sideways = kParabola;
     sideways.orientation = 1;
     Script(random, With(sideways, 3));
     Distinct(random, {4, 3, 2}, 4);
     Expect(TestOne(32),
            {"Given the following equation:", " y2 - 4x + 4y + 16 = 0", "Convert to standard form."},
-           {"(x + 3)^2^ = 4  (y - 2)", "(x + 3)^2^ = -4  (y + 2)", "(y + 2)^2^ = -4  (x + 3)",
-            "(y + 2)^2^ = 4  (x - 3)"},
+           {"(x + 3)^2^ = 4 \xF8 (y - 2)", "(x + 3)^2^ = -4 \xF8 (y + 2)",
+            "(y + 2)^2^ = -4 \xF8 (x + 3)", "(y + 2)^2^ = 4 \xF8 (x - 3)"},
            "D");
 
     // Naming the conic of a standard form.

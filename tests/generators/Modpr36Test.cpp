@@ -167,44 +167,6 @@ TEST_F(Modpr36Test, TheEightQuestionsAndTheirUnits)
     }
 }
 
-// The statement as one text for the word-wrap printer: a carriage return between blanks ends a
-// line, two leave an empty line.
-TEST_F(Modpr36Test, StatementTextForTheWordWrapPrinter)
-{
-    const std::string opening = "A and B are points on the side of a stream, with B downstream "
-                                "of A.  The current of the stream is ";
-    const std::string gap = " \r \r ";
-    struct Case {
-        Draws draws;
-        std::string text;
-    };
-    const Case cases[] = {
-        {kDistanceDownstream,
-         opening + "6 meters per second." + gap +
-             "You swim at a constant rate of 5 meters per second" + gap +
-             "If you swim downstream and it takes you 100 seconds to travel from A to B how far "
-             "is it from A to B?"},
-        {kRateUpstreamFractionCurrent,
-         opening + "2.33333333333333 meters per second." + gap +
-             "The distance from A to B is 100 meters." + gap +
-             "If you swim upstream and it takes you 75 seconds to travel from B to A how fast are "
-             "you swimming?"},
-        {kSwimWithTheCurrent,
-         opening + "3 meters per second." + gap +
-             "Floating with the current, the trip from A to B takes 160 seconds.  You have only "
-             "150 seconds to travel from A to B." +
-             gap + "How fast must you swim with the current in order to arrive at point B just "
-                   "in time?"},
-    };
-    for (const Case& c : cases) {
-        Start(22);
-        Script(random, c.draws);
-        gen.Construct();
-        gen.PrintStreamStatement(0);
-        EXPECT_EQ(gen.statementText, c.text);
-    }
-}
-
 // Every draw there is: the adjustments leave a problem that can be done (downstream the current
 // outruns the swimmer, upstream the swimmer the current; the float takes longer than the time
 // you have) with a positive answer, and after the duplicate rounds boxes A-D differ and only
@@ -321,30 +283,30 @@ TEST_F(Modpr36FlowTest, TheFourExamplesAsTheStudentSeesThem)
         Lines worked;
     };
     const std::string e = "None of the above";
-    const Lines opening = {"A and B are points on the side of a stream, with",
-                           "B downstream of A. The current of the stream"};
+    const Lines opening = {"A and B are points on the side of a",
+                           "stream, with B downstream of A.  The"};
     const Case cases[] = {
         {"distance downstream",
          kDistanceDownstream,
-         {"is 6 meters per second.", "You swim at a constant rate of 5 meters per", "second",
-          "If you swim downstream and it takes you 100",
-          "seconds to travel from A to B how far is it from", "A to B?"},
+         {"current of the stream is 6 meters per", "second.", "You swim at a constant rate of 5",
+          "meters per second", "If you swim downstream and it takes",
+          "you 100 seconds to travel from A to B", "how far is it from A to B?"},
          {"", "1100 meters", "100 meters", "36.3636 meters", "400 meters", e},
          "A",
          {"In this problem r = 11 and t = 100,", "so d = 1100."}},
         {"rate downstream, distance raised",
          kRateDownstreamRaisedDistance,
-         {"is 3 meters per second.", "The distance from A to B is 400 meters.",
-          "If you swim downstream and it takes you 100",
-          "seconds to travel from A to B how fast are you", "swimming?"},
+         {"current of the stream is 3 meters per", "second.", "The distance from A to B is 400",
+          "meters.", "If you swim downstream and it takes",
+          "you 100 seconds to travel from A to B", "how fast are you swimming?"},
          {"", "1 meters/second", "11 meters/second", "6 meters/second", "3 meters/second", e},
          "A",
          {"In this problem, d = 400 and t = 100,", "so r = 4,", "and your rate equals 1."}},
         {"rate upstream, current 7/3",
          kRateUpstreamFractionCurrent,
-         {"is 2.33333333333333 meters per second.", "The distance from A to B is 100 meters.",
-          "If you swim upstream and it takes you 75",
-          "seconds to travel from B to A how fast are you", "swimming?"},
+         {"current of the stream is", "2.33333333333333 meters per second.",
+          "The distance from A to B is 100", "meters.", "If you swim upstream and it takes you",
+          "75 seconds to travel from B to A how", "fast are you swimming?"},
          {"", "13.6667 meters/second", "3.6667 meters/second", "3.5 meters/second",
           "1.1667 meters/second", e},
          "B",
@@ -352,10 +314,10 @@ TEST_F(Modpr36FlowTest, TheFourExamplesAsTheStudentSeesThem)
           "and your rate equals 3.6667."}},
         {"swim with the current",
          kSwimWithTheCurrent,
-         {"is 3 meters per second.", "Floating with the current, the trip from A to B",
-          "takes 160 seconds. You have only 150 seconds", "to travel from A to B.",
-          "How fast must you swim with the current in",
-          "order to arrive at point B just in time?"},
+         {"current of the stream is 3 meters per", "second.",
+          "Floating with the current, the trip", "from A to B takes 160 seconds.  You",
+          "have only 150 seconds to travel from A", "to B.", "How fast must you swim with the",
+          "current in order to arrive at point B", "just in time?"},
          {"", "15.5 meters/second", "5.5 meters/second", "3.2 meters/second",
           "0.2 meters/second", e},
          "D",
@@ -410,12 +372,14 @@ TEST_F(Modpr36FlowTest, TheExplanationRestatesTheProblemUnderARule)
     EXPECT_EQ(boxes, (std::array<std::string, 6>{"", "36.3636 meters", "1100 meters",
                                                  "400 meters", "100 meters",
                                                  "None of the above"}));
-    // The statement in bold Arial 20, white, from row 4 with lines 28 pixels apart.
+    // The statement on the lesson grid, white, from row 4: rows 25 pixels apart, one
+    // character a 16-pixel cell.
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front().from, QPointF(16, 55));
     for (const Call& c : words) {
         EXPECT_EQ(c.colour, QColor(255, 255, 255));
-        EXPECT_EQ(std::fmod(c.from.y() - 55, 28), 0) << c.text;
+        EXPECT_EQ(std::fmod(c.from.y() - 55, 25), 0) << c.text;
+        EXPECT_EQ(std::fmod(c.from.x() - 16, 16), 0) << c.text;
     }
     EXPECT_EQ(explanation, (Lines{"A and B are points on the side of a",
                                   "stream, with B downstream of A.  The",
@@ -557,7 +521,7 @@ TEST_F(Modpr36FlowTest, ADifferentProblemIsDrawnAfresh)
     EXPECT_TRUE(random.values.empty());
     ASSERT_FALSE(statement.empty());
     EXPECT_EQ(statement.front(), kHeading);
-    EXPECT_EQ(statement.back(), "order to arrive at point B just in time?");
+    EXPECT_EQ(statement.back(), "just in time?");
     EXPECT_EQ(gProblemsAttempted, 2);
     EXPECT_EQ(gProblemsCorrect, 2);
 }

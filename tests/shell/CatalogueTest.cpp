@@ -52,7 +52,7 @@ TEST_F(CatalogueTest, ATypeWithoutGeneratorIsLoggedAsMissedInATest)
     gTestMode = -1;
     gTestAnswerCount = 2;
     gProblemType = 33;
-    GeneratorForType(33)();
+    NotYetAvailable();
     EXPECT_EQ(gTestAnswerCount, 3);
     EXPECT_NE(gTestGivenAnswers[3], gTestCorrectAnswers[3]);
     EXPECT_EQ(gTestProblemTypes[3], "33");
@@ -61,6 +61,6 @@ TEST_F(CatalogueTest, ATypeWithoutGeneratorIsLoggedAsMissedInATest)
 
     // In practice it only says so.
     gTestMode = 0;
-    GeneratorForType(33)();
+    NotYetAvailable();
     EXPECT_EQ(gTestAnswerCount, 3);
 }

@@ -5,7 +5,6 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
-#include "display/WordWrap.h"
 
 #include <cmath>
 #include <utility>
@@ -15,7 +14,6 @@ using generators::Step;
 namespace MODPR36 {
 namespace {
 
-constexpr char kReturn = '\r';
 
 // Without the blanks at either end (the worked lines' literals start with four).
 std::string Trimmed(const std::string& text)
@@ -161,15 +159,8 @@ void Generator::PrintStreamStatement(int mode)
         "  The current of the stream is " +
             PlainText(current) + " meters per second.",
         "", third, "", Question()};
-    if (mode == 3) {
-        for (const std::string& piece : pieces)
-            PrintMarkupByMode(piece, mode);
-        return;
-    }
-    // The proportional printer takes a carriage return between blanks as a line break; two in
-    // a row leave the empty line.
-    const std::string emptyLine = std::string(" ") + kReturn + " " + kReturn + " ";
-    statementText = pieces[0] + emptyLine + pieces[2] + emptyLine + pieces[4];
+    for (const std::string& piece : pieces)
+        PrintMarkupByMode(piece, mode);
 }
 
 // Runs before every showing, a retry's too.
@@ -190,8 +181,6 @@ void Generator::Statement()
 {
     LocateCursor(4, 1);
     PrintStreamStatement(command);
-    WordWrapPrint(display::lessonSurface(), statementText, -1, -1, 44, 16, 28, 0, 0, 0xFFFFFF,
-                  "Arial", 1, 20);
 }
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()

@@ -40,15 +40,14 @@ public:
     // The right value as drawn: the explanation shows it even when box E is right and the
     // duplicate rounds have raised the choice.
     double answer = 0;
-    std::string statementText; // for the word-wrap printer
 
     generators::Step Construct() override;
     // Each choice by its size (absolute value), as the boxes show it.
     void TakeSizes();
     std::optional<generators::Step> CheckChoices() override;
     void Statement() override;
-    // The statement: built as one word-wrap text for the lesson panel, or, with mode 3,
-    // printed piece by piece into the explanation window.
+    // The statement, piece by piece: on the lesson panel wrapped at 38 columns, or, with mode
+    // 3, into the explanation window.
     void PrintStreamStatement(int mode);
     std::string Question() const;
 

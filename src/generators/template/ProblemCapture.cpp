@@ -354,6 +354,17 @@ std::string RecordedProblemWindow::BoxText(int box) const
     for (auto it = cleared.base(); it != log.end(); ++it)
         if (it->kind == Call::Kind::Text && !it->text.empty())
             texts.push_back(*it);
+    // Glyphs (comparison signs, the absolute-value bar) are drawn as shapes, not text: their
+    // codes stand in the cells the box noted since it was cleared.
+    for (const auto& [key, cell] : answer[static_cast<size_t>(box)]->cells())
+        if (cell.glyph) {
+            Call glyph{};
+            glyph.kind = Call::Kind::Text;
+            glyph.from = QPointF(key.second, key.first);
+            glyph.text = cell.text;
+            glyph.fontPixelSize = cell.fontPixelSize;
+            texts.push_back(glyph);
+        }
     std::stable_sort(texts.begin(), texts.end(),
                      [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
     int fullSize = 0;

@@ -29,8 +29,8 @@ public:
     // their byte. A line of the proportional word-wrap printer reads as its words in x order,
     // one blank apart (each word's trailing blanks dropped), from the first word's column.
     std::vector<std::string> LessonLines() const;
-    // The text drawn in answer box 1-5 since it was last cleared, left to right; stretches
-    // drawn in a smaller font (raised exponents) stand between two "^".
+    // The text drawn in answer box 1-5 since it was last cleared, left to right, glyph codes
+    // as their byte; stretches drawn in a smaller font (raised exponents) stand between two "^".
     std::string BoxText(int box) const;
     // The explanation window's text surface, line by line like the lesson panel.
     std::vector<std::string> ExplanationLines() const;
