@@ -4,6 +4,7 @@
 #include "generators/conics/MODPR21.h"
 #include "generators/conics/MODPR22.h"
 #include "generators/conics/MODPR25.h"
+#include "generators/conics/MODPR28.h"
 #include "generators/conics/MODPR30.h"
 #include "generators/conics/SATPR15.h"
 #include "generators/polynomials/MODGE29.h"
@@ -79,8 +80,8 @@ constexpr std::array<Generator, 34> kGenerators = {
     MODPR22::DoProblem, // 28
     SATPR15::DoProblem, // 29
     MODPR25::DoProblem, // 30
-    NotYetAvailable, // 31 MODPR28
-    NotYetAvailable, // 32 MODPR28
+    MODPR28::DoProblem, // 31
+    MODPR28::DoProblem, // 32
     MODPR30::DoProblem, // 33
 };
 

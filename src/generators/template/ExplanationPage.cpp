@@ -23,6 +23,11 @@ void PrintPage(std::span<const PageLine> page)
             ExpPrintMarkupIndentedWrapAt(text, static_cast<float>(line.col),
                                          static_cast<std::int16_t>(line.width));
             break;
+        case PageLine::Kind::SuperscriptMarkupIndentedWrapAt:
+            ExpPrintMarkupIndentedWrapAt(SuperscriptCodesToMarkup(text),
+                                         static_cast<float>(line.col),
+                                         static_cast<std::int16_t>(line.width));
+            break;
         case PageLine::Kind::Line: ExpPrintLine(text); break;
         case PageLine::Kind::Text: ExpPrintText(text); break;
         case PageLine::Kind::TextIndented:

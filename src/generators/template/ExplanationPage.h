@@ -15,6 +15,7 @@ struct PageLine {
         SuperscriptMarkup,   // ExpPrintMarkup after SuperscriptCodesToMarkup
         MarkupIndented,      // ExpPrintMarkupIndented, continuation lines at column col
         MarkupIndentedWrapAt, // ExpPrintMarkupIndentedWrapAt(text, col, width)
+        SuperscriptMarkupIndentedWrapAt, // the same after SuperscriptCodesToMarkup
         Line,                // ExpPrintLine
         Text,                // ExpPrintText
         TextIndented,        // ExpPrintTextIndented(text, indent)
@@ -46,6 +47,12 @@ struct PageLine {
                                                    int wrapWidth)
     {
         return {Kind::MarkupIndentedWrapAt, t, 0, indentCol, 0, 0, 0, double(wrapWidth)};
+    }
+    static constexpr PageLine SuperscriptMarkupIndentedWrapAt(std::string_view t,
+                                                              double indentCol, int wrapWidth)
+    {
+        return {Kind::SuperscriptMarkupIndentedWrapAt, t, 0, indentCol, 0, 0, 0,
+                double(wrapWidth)};
     }
     static constexpr PageLine Line(std::string_view t) { return {Kind::Line, t}; }
     static constexpr PageLine Text(std::string_view t) { return {Kind::Text, t}; }
