@@ -32,20 +32,6 @@
 #include <array>
 #include <string>
 
-// Stands for a generator that is not part of the program yet: says so and returns as a
-// generator the student left at once. In a test it logs the problem as unanswered, so the
-// results count it as missed (and never read an earlier test's entry at its place).
-void NotYetAvailable()
-{
-    platform::showMessage(QStringLiteral("This problem type is not available yet."));
-    if (gTestMode == -1) {
-        auto n = static_cast<size_t>(++gTestAnswerCount);
-        gTestGivenAnswers[n] = "";
-        gTestCorrectAnswers[n] = "-";
-        gTestProblemTypes[n] = std::to_string(gProblemType);
-    }
-}
-
 namespace {
 
 constexpr std::array<Generator, 34> kGenerators = {

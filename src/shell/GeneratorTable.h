@@ -9,10 +9,6 @@ using Generator = void (*)();
 // program.
 Generator GeneratorForType(int problemType);
 
-// What the table holds for a type whose generator is not part of the program yet (tests call
-// it directly, whichever types are still without one).
-void NotYetAvailable();
-
 // Runs the generator of gProblemType.
 void CallGenerator();
 

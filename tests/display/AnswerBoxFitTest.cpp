@@ -1,5 +1,5 @@
 // The answers the generators really show stay inside their boxes, and the statement stays above
-// the boxes, for every type that has a generator. Answer texts in a fixed-pitch font are drawn
+// the boxes, for every problem type. Answer texts in a fixed-pitch font are drawn
 // one character per 16-pixel cell, so a 17-character equation of type 2 keeps its last digit;
 // a proportional font (Times New Roman boxes, box E's sentence) keeps its own spacing, so its
 // texts are measured by printing them again, with the same routines and font, where nothing
@@ -137,17 +137,14 @@ protected:
         gScreenCols = 40;
     }
 
-    // The problem of the type drawn from the seed; false when the type has no generator yet.
-    bool Draw(int type, std::uint32_t seed, generators::RecordedProblemWindow& window,
-              generators::ShownProblem& shown)
+    // The problem of the type drawn from the seed.
+    generators::ShownProblem Draw(int type, std::uint32_t seed,
+                                  generators::RecordedProblemWindow& window)
     {
         random.values.clear();
         random.seed(seed);
         random.draws = 0;
-        std::vector<std::string> messages;
-        shown = generators::CaptureTestProblem(GeneratorForType(type), type, window, &messages);
-        return std::find(messages.begin(), messages.end(),
-                         "This problem type is not available yet.") == messages.end();
+        return generators::CaptureTestProblem(GeneratorForType(type), type, window);
     }
 
     // The font box `box` showed its text in: the boxes' own font, or box E's sentence font
@@ -224,9 +221,7 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
     generators::RecordedProblemWindow window(true);
     for (int type = 1; type <= kLastType; ++type) {
         for (std::uint32_t seed = 1; seed <= kSeedsPerType; ++seed) {
-            generators::ShownProblem problem;
-            if (!Draw(type, seed, window, problem))
-                break;
+            const generators::ShownProblem problem = Draw(type, seed, window);
             built.insert(type);
             int boxesTop = std::numeric_limits<int>::max();
             for (int box = 1; box <= problem.choiceCount; ++box) {
@@ -271,8 +266,8 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
     }
     EXPECT_TRUE(statementFaults.empty()) << testing::PrintToString(statementFaults);
 
-    // Every type of the generator table that has a generator was checked.
-    EXPECT_GE(built.size(), 20u);
+    // Every type of the generator table was checked.
+    EXPECT_EQ(built.size(), static_cast<size_t>(kLastType));
     for (int type : built)
         EXPECT_FALSE(widest[type].empty()) << "type " << type << " shows no answer text";
 

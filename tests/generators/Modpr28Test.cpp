@@ -232,8 +232,9 @@ TEST_F(Modpr28Test, DrawsMakeTheConic)
         EXPECT_EQ(gen.conic.kind, row.draws.kind);
         EXPECT_EQ(gen.conic.h, row.draws.h);
         EXPECT_EQ(gen.conic.k, row.k);
-        if (row.draws.kind == conics::Parabola)
+        if (row.draws.kind == conics::Parabola) {
             EXPECT_EQ(gen.conic.p, row.draws.p);
+        }
         if (row.draws.kind >= conics::Ellipse) {
             EXPECT_EQ(gen.conic.A, row.A);
             EXPECT_EQ(gen.conic.B, row.B);

@@ -1,4 +1,4 @@
-// Every generator that exists, over many seeds in test mode: the correct letter names a box in
+// Every generator, over many seeds in test mode: the correct letter names a box in
 // use, boxes A-D differ, no draw loop runs without end, and an independent check finds the
 // marked choice right and no other. CALVERO_PROPERTY_PROBLEMS sets the number of problems per
 // type (500 unless set).
@@ -76,12 +76,6 @@ TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
                 ++failures;
                 break;
             }
-            if (std::find(messages.begin(), messages.end(),
-                          "This problem type is not available yet.") != messages.end()) {
-                // A type without a generator yet says so and logs the problem as missed.
-                EXPECT_EQ(seed, 1u) << "type " << type << " seed " << seed;
-                break;
-            }
             ++checked[type];
             const std::string failure = checkers::Check(shown);
             if (!failure.empty()) {
@@ -92,8 +86,9 @@ TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
             }
         }
     }
-    // Every type with a check of its own has its generator.
-    for (int type : checkers::CheckedTypes())
+    // Every type has its own check, and every problem of it was checked.
+    EXPECT_EQ(checkers::CheckedTypes().size(), 33u);
+    for (int type = 1; type <= 33; ++type)
         EXPECT_EQ(checked[type], perType) << "type " << type;
     int total = 0;
     for (const auto& [type, count] : checked)

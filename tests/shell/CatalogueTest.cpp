@@ -43,24 +43,3 @@ TEST_F(CatalogueTest, EveryTypeHasAGeneratorAndOthersStop)
     EXPECT_THROW(GeneratorForType(0), testing_support::ProgramEnded);
     EXPECT_THROW(GeneratorForType(34), testing_support::ProgramEnded);
 }
-
-TEST_F(CatalogueTest, ATypeWithoutGeneratorIsLoggedAsMissedInATest)
-{
-    // An earlier test left a right answer at this place of the log.
-    gTestGivenAnswers[3] = "B";
-    gTestCorrectAnswers[3] = "B";
-    gTestMode = -1;
-    gTestAnswerCount = 2;
-    gProblemType = 33;
-    NotYetAvailable();
-    EXPECT_EQ(gTestAnswerCount, 3);
-    EXPECT_NE(gTestGivenAnswers[3], gTestCorrectAnswers[3]);
-    EXPECT_EQ(gTestProblemTypes[3], "33");
-    ASSERT_EQ(student.messages.size(), 1u);
-    EXPECT_EQ(student.messages[0].text, "This problem type is not available yet.");
-
-    // In practice it only says so.
-    gTestMode = 0;
-    NotYetAvailable();
-    EXPECT_EQ(gTestAnswerCount, 3);
-}
