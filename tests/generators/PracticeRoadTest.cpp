@@ -61,6 +61,39 @@ protected:
         return feedback;
     }
 
+    // One problem of the type from the practice menu, answered right with a click on the box,
+    // explained, then back to the practice menu. The draws are the caller's.
+    void AnswerOneRightAndExplain(int type, const std::string& letter)
+    {
+        student.then([letter](QWidget*) {
+            EXPECT_TRUE(ProblemWindow()->picAnswer[5]->isVisible());
+            ClickBox(letter);
+        });
+        student.then([](QWidget* modal) {
+            frmCorrect* feedback = Feedback(modal);
+            EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
+            QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton); // the explanation
+        });
+        student.then([](QWidget*) {
+            EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
+            QTest::mouseClick(ProblemWindow()->cmdProceed, Qt::LeftButton);
+        });
+        student.then([](QWidget* modal) {
+            QTest::mouseClick(Feedback(modal)->cmdOption[3], Qt::LeftButton); // the practice menu
+        });
+
+        ShowPracticeMenu();
+        frmPracticeMenu* menu = PracticeMenuWindow();
+        ASSERT_NE(menu, nullptr);
+        QCheckBox* box = menu->chkProblem[static_cast<size_t>(type)];
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_EQ(menu->SelectedType, type);
+        QTest::mouseClick(menu->cmdDoProblem, Qt::LeftButton);
+
+        EXPECT_TRUE(student.steps.empty());
+        EXPECT_TRUE(student.messages.empty());
+    }
+
     std::unique_ptr<frmMainMenu> mainMenu;
     testing_support::Watchdog watchdog{"the practice session"};
 };
@@ -139,33 +172,7 @@ TEST_F(PracticeRoadTest, AMoneyCollectionFromThePracticeMenu)
     draws::Distinct(random, {2, 3}, 4);
     draws::Distinct(random, {3, 1, 4}, 4);
 
-    student.then([](QWidget*) {
-        EXPECT_TRUE(ProblemWindow()->picAnswer[5]->isVisible());
-        ClickBox("D");
-    });
-    student.then([](QWidget* modal) {
-        frmCorrect* feedback = Feedback(modal);
-        EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
-        QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton); // the explanation
-    });
-    student.then([](QWidget*) {
-        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
-        QTest::mouseClick(ProblemWindow()->cmdProceed, Qt::LeftButton);
-    });
-    student.then([](QWidget* modal) {
-        QTest::mouseClick(Feedback(modal)->cmdOption[3], Qt::LeftButton); // the practice menu
-    });
-
-    ShowPracticeMenu();
-    frmPracticeMenu* menu = PracticeMenuWindow();
-    ASSERT_NE(menu, nullptr);
-    QCheckBox* box12 = menu->chkProblem[12];
-    QTest::mouseClick(box12, Qt::LeftButton, {}, QPoint(6, box12->height() / 2));
-    ASSERT_EQ(menu->SelectedType, 12);
-    QTest::mouseClick(menu->cmdDoProblem, Qt::LeftButton);
-
-    EXPECT_TRUE(student.steps.empty());
-    EXPECT_TRUE(student.messages.empty());
+    AnswerOneRightAndExplain(12, "D");
     ASSERT_EQ(gSessionRecords.size(), 1u);
     EXPECT_EQ(gSessionRecords[0].substr(12, 10), "9912001001");
 }
@@ -225,29 +232,7 @@ TEST_F(PracticeRoadTest, AGrassSeedMixtureFromThePracticeMenu)
     draws::Ints(random, {4}, 15);
     draws::Distinct(random, {2, 1, 4}, 4);
 
-    student.then([](QWidget*) { ClickBox("B"); });
-    student.then([](QWidget* modal) {
-        frmCorrect* feedback = Feedback(modal);
-        EXPECT_EQ(feedback->lblInfo2->text(), "Correct");
-        QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton); // the explanation
-    });
-    student.then([](QWidget*) {
-        EXPECT_TRUE(display::problemWindow().picExpWindowScrolling.visible);
-        QTest::mouseClick(ProblemWindow()->cmdProceed, Qt::LeftButton);
-    });
-    student.then([](QWidget* modal) {
-        QTest::mouseClick(Feedback(modal)->cmdOption[3], Qt::LeftButton); // the practice menu
-    });
-
-    ShowPracticeMenu();
-    frmPracticeMenu* menu = PracticeMenuWindow();
-    ASSERT_NE(menu, nullptr);
-    QCheckBox* box11 = menu->chkProblem[11];
-    QTest::mouseClick(box11, Qt::LeftButton, {}, QPoint(6, box11->height() / 2));
-    ASSERT_EQ(menu->SelectedType, 11);
-    QTest::mouseClick(menu->cmdDoProblem, Qt::LeftButton);
-
-    EXPECT_TRUE(student.steps.empty());
+    AnswerOneRightAndExplain(11, "B");
     EXPECT_TRUE(random.values.empty()) << "the statement was shown at the first draw";
     ASSERT_EQ(gSessionRecords.size(), 1u);
     EXPECT_EQ(gSessionRecords[0].substr(12, 10), "9911001001");
