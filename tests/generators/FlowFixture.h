@@ -9,9 +9,13 @@
 #include "display/ProblemWindowModel.h"
 #include "display/ProblemWindowRoutines.h"
 #include "generators/template/ProblemCapture.h"
+#include "platform/PictureStore.h"
 #include "session/SessionState.h"
 #include "support/Seams.h"
 
+#include <QImage>
+#include <QRect>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,10 +106,50 @@ protected:
             texts[static_cast<size_t>(box)] = window->BoxText(box);
         return texts;
     }
+    // The explanation's heading strip shows heading picture n from its top-left corner.
+    bool HeadingPictureIs(int n) const
+    {
+        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
+        const QImage strip = window->expHeading.image();
+        const QRect area(0, 0, std::min(picture.width(), strip.width()),
+                         std::min(picture.height(), strip.height()));
+        return !area.isEmpty() && strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
+                                      picture.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
     bool BoxVisible(int box) const
     {
         return display::problemWindow().picAnswer[static_cast<size_t>(box)].visible;
     }
 
     std::unique_ptr<generators::RecordedProblemWindow> window;
+};
+
+// A practice problem read as the student meets it: the statement and boxes at the answer wait,
+// the verdict, and the explanation at its proceed wait.
+class SeenProblemFlowTest : public GeneratorFlowTest {
+protected:
+    // Reads the problem, answers with the letter, reads the explanation and goes back to the
+    // practice menu.
+    void AnswerAndExplain(const std::string& letter)
+    {
+        student.then([this, letter](QWidget*) {
+            statement = window->LessonLines();
+            boxes = Boxes();
+            gResponse = letter;
+        });
+        student.then([this](QWidget*) {
+            verdict = display::problemWindow().feedback.verdict;
+            display::ChooseFeedbackOption(3);
+        });
+        student.then([this](QWidget*) {
+            explanation = window->ExplanationLines();
+            gResponse = "1";
+        });
+        Choose(4);
+    }
+
+    std::vector<std::string> statement;
+    std::array<std::string, 6> boxes;
+    display::FeedbackState::Verdict verdict{};
+    std::vector<std::string> explanation;
 };

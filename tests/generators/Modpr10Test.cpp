@@ -255,43 +255,7 @@ TEST_F(Modpr10Test, TheStatementHoldsForTheValuesItShould)
 
 // ---- Whole problems ----
 
-class Modpr10FlowTest : public GeneratorFlowTest {
-protected:
-    // Reads the problem, answers with the letter, reads the explanation and leaves.
-    void AnswerAndExplain(const std::string& letter)
-    {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
-    }
-    // The explanation's heading strip shows heading picture n.
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() &&
-               strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
-
-    Lines statement;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
-};
+using Modpr10FlowTest = SeenProblemFlowTest;
 
 const Draws kWorkedFactorForm = {
     .cPoly = 1, .cTerm2 = 2, .sign = 1, .form = 1, .picks = WorkedPicks(), .cTerm1 = 1};

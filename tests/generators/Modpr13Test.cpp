@@ -491,16 +491,6 @@ TEST(Modpr13Explanation, PageHoldsTheGlyphCodes)
 class Modpr13FlowTest : public GeneratorFlowTest {
 protected:
     static std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-    // The explanation's heading strip shows heading picture n from its top-left corner.
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() && strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                                      picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
 };
 
 TEST_F(Modpr13FlowTest, WorkedExampleAnsweredRetriedAndExplained)

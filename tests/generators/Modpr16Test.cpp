@@ -229,27 +229,8 @@ TEST(Modpr16Check, FindsTheAnswerFromTheStatementAlone)
 
 // ---- Whole problems as the student meets them ----
 
-class Modpr16FlowTest : public GeneratorFlowTest {
+class Modpr16FlowTest : public SeenProblemFlowTest {
 protected:
-    // Answers with the letter, reads the explanation and goes back to the practice menu.
-    void AnswerAndExplain(const std::string& letter)
-    {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
-    }
-
     // The worked lines after "equations become,": line 14, line 15 and the answer.
     Lines Equations() const
     {
@@ -258,11 +239,6 @@ protected:
                 return {explanation[at + 1], explanation[at + 2], explanation[at + 4]};
         return {};
     }
-
-    Lines statement;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
 };
 
 TEST_F(Modpr16FlowTest, QuartersAskedAsTheStudentSeesIt)

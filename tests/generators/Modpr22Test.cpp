@@ -448,17 +448,6 @@ TEST_F(Modpr22Test, BoxesOfOneValueInOtherWordsAreNotShown)
 
 class Modpr22FlowTest : public GeneratorFlowTest {
 protected:
-    // The explanation's heading strip shows heading picture n.
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() &&
-               strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
 };
 
 TEST_F(Modpr22FlowTest, ABoxOneBesideARightOneDrawsANewProblem)

@@ -371,16 +371,6 @@ protected:
         diagram = DiagramCopied();
         gResponse = "1";
     }
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() &&
-               strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
     // The quadrant diagram at row 2, column 24 of the explanation (pixel (368, 25)), framed.
     bool DiagramCopied() const
     {

@@ -414,16 +414,6 @@ TEST(Modpr26Checkers, FindTheRightBoxAndNoOther)
 
 class Modpr26FlowTest : public GeneratorFlowTest {
 protected:
-    // The explanation's heading strip shows heading picture n from its top-left corner.
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() && strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                                      picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
     // How box n's text was drawn since the box was last cleared: the box's font now, and the
     // pixel size and position of the text's first piece.
     struct Look {

@@ -326,16 +326,6 @@ protected:
         correct = gTestCorrectAnswers[1];
         gTestAnswerCount = 0;
     }
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() &&
-               strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
 
     Lines statement;
     BoxTexts boxes;

@@ -235,27 +235,8 @@ TEST_F(Modpr36Test, DuplicateRoundsRaiseAWrongChoice)
 
 // ---- Whole problems as the student meets them ----
 
-class Modpr36FlowTest : public GeneratorFlowTest {
+class Modpr36FlowTest : public SeenProblemFlowTest {
 protected:
-    // Answers with the letter, reads the explanation and goes back to the practice menu.
-    void AnswerAndExplain(const std::string& letter)
-    {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
-    }
-
     // The explanation's lines after the general formula.
     Lines WorkedLines() const
     {
@@ -264,10 +245,6 @@ protected:
     }
 
     const std::string kFormula = "distance = rate\xF8time, or: d = rt.";
-    Lines statement;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
 };
 
 const std::string kHeading = std::string(11, ' ') + "PROBLEM TYPE 22";

@@ -126,15 +126,6 @@ void Script(testing_support::ScriptedRandom& random, int f1, int f2, int place)
 
 class Satpr15FlowTest : public GeneratorFlowTest {
 protected:
-    bool HeadingPictureIs(int n) const
-    {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return !area.isEmpty() && strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                                      picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    }
     // Where box n's text was first drawn since the box was last cleared, and its pixel size.
     std::pair<QPointF, int> BoxTextAt(int n) const
     {
