@@ -7,7 +7,7 @@
 #include "ProblemCheckers.h"
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"
-#include "generators/polynomials/MODGE29.h"
+#include "generators/word_problems/MODGE29.h"
 
 #include <gtest/gtest.h>
 

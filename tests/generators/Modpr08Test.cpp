@@ -8,7 +8,7 @@
 #include "GeneratorFixture.h"
 #include "display/AnswerBoxes.h"
 #include "display/WordWrap.h"
-#include "generators/systems/MODPR08.h"
+#include "generators/word_problems/MODPR08.h"
 #include "platform/Fonts.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
-#include "generators/polynomials/MODPR12.h"
+#include "generators/numbers/MODPR12.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "GeneratorFixture.h"
 #include "display/WordWrap.h"
 #include "platform/Fonts.h"
-#include "generators/systems/MODPR15.h"
+#include "generators/word_problems/MODPR15.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
-#include "generators/systems/MODPR16.h"
+#include "generators/word_problems/MODPR16.h"
 
 #include <gtest/gtest.h>
 

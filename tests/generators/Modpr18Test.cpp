@@ -7,7 +7,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
-#include "generators/polynomials/MODPR18.h"
+#include "generators/word_problems/MODPR18.h"
 
 #include <gtest/gtest.h>
 

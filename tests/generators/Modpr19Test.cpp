@@ -4,7 +4,7 @@
 #include "DrawScript.h"
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
-#include "generators/conics/MODPR19.h"
+#include "generators/functions/MODPR19.h"
 #include "platform/PictureStore.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
 #include "display/NumberText.h"
-#include "generators/polynomials/MODPR20.h"
+#include "generators/numbers/MODPR20.h"
 #include "platform/PictureStore.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
-#include "generators/conics/MODPR21.h"
+#include "generators/functions/MODPR21.h"
 
 #include <gtest/gtest.h>
 

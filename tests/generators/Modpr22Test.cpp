@@ -7,7 +7,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/ExplanationWindow.h"
-#include "generators/conics/MODPR22.h"
+#include "generators/functions/MODPR22.h"
 #include "generators/template/ProblemCapture.h"
 #include "platform/PictureStore.h"
 

@@ -7,7 +7,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
-#include "generators/polynomials/MODPR31.h"
+#include "generators/word_problems/MODPR31.h"
 #include "platform/Fonts.h"
 
 #include <gtest/gtest.h>

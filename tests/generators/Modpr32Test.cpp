@@ -6,7 +6,7 @@
 #include "FlowFixture.h"
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
-#include "generators/polynomials/MODPR32.h"
+#include "generators/word_problems/MODPR32.h"
 #include "platform/PictureStore.h"
 
 #include <gtest/gtest.h>

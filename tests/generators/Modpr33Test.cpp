@@ -6,7 +6,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
-#include "generators/systems/MODPR33.h"
+#include "generators/definitions/MODPR33.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "display/AnswerBoxes.h"
-#include "generators/polynomials/MODPR36.h"
+#include "generators/word_problems/MODPR36.h"
 #include "platform/Fonts.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <string>
 
 namespace {
 
@@ -59,41 +59,51 @@ protected:
     }
 };
 
-TEST_F(PropertyTest, EveryGeneratorOverManySeeds)
+// One problem type over many seeds; each type is a test of its own, so that ctest can run the
+// types side by side.
+class EveryGenerator : public PropertyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryGenerator, OverManySeeds)
 {
+    const int type = GetParam();
     const int perType = ProblemsPerType();
     generators::RecordedProblemWindow window(false);
-    std::map<int, int> checked;
-    for (int type = 1; type <= 33; ++type) {
-        int failures = 0;
-        for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(perType); ++seed) {
-            std::vector<std::string> messages;
-            generators::ShownProblem shown;
-            try {
-                shown = Draw(type, seed, window, messages);
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << "type " << type << " seed " << seed << ": " << error.what();
-                ++failures;
+    int checked = 0;
+    int failures = 0;
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(perType); ++seed) {
+        std::vector<std::string> messages;
+        generators::ShownProblem shown;
+        try {
+            shown = Draw(type, seed, window, messages);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "type " << type << " seed " << seed << ": " << error.what();
+            break;
+        }
+        ++checked;
+        const std::string failure = checkers::Check(shown);
+        if (!failure.empty()) {
+            ADD_FAILURE() << "type " << type << " seed " << seed << ": " << failure << "\n"
+                          << Describe(shown);
+            if (++failures >= 5)
                 break;
-            }
-            ++checked[type];
-            const std::string failure = checkers::Check(shown);
-            if (!failure.empty()) {
-                ADD_FAILURE() << "type " << type << " seed " << seed << ": " << failure << "\n"
-                              << Describe(shown);
-                if (++failures >= 5)
-                    break;
-            }
         }
     }
-    // Every type has its own check, and every problem of it was checked.
-    EXPECT_EQ(checkers::CheckedTypes().size(), 33u);
+    EXPECT_EQ(checked, perType) << "type " << type;
+    RecordProperty("problems", checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryGenerator, ::testing::Range(1, 34),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
+
+// Every type has its own independent check.
+TEST_F(PropertyTest, EveryTypeHasItsCheck)
+{
+    const auto types = checkers::CheckedTypes();
+    EXPECT_EQ(types.size(), 33u);
     for (int type = 1; type <= 33; ++type)
-        EXPECT_EQ(checked[type], perType) << "type " << type;
-    int total = 0;
-    for (const auto& [type, count] : checked)
-        total += count;
-    RecordProperty("problems", total);
+        EXPECT_EQ(std::count(types.begin(), types.end(), type), 1) << "type " << type;
 }
 
 TEST_F(PropertyTest, TheTextIsTheSameWithoutPixels)

@@ -7,7 +7,7 @@
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/ProblemWindowModel.h"
-#include "generators/conics/SATPR15.h"
+#include "generators/functions/SATPR15.h"
 #include "platform/Fonts.h"
 #include "platform/PictureStore.h"
 

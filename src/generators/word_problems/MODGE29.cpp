@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODGE29.h"
+#include "generators/word_problems/MODGE29.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"

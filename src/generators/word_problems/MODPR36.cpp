@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR36.h"
+#include "generators/word_problems/MODPR36.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"

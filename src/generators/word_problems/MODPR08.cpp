@@ -1,4 +1,4 @@
-#include "generators/systems/MODPR08.h"
+#include "generators/word_problems/MODPR08.h"
 
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"

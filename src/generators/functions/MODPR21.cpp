@@ -1,4 +1,4 @@
-#include "generators/conics/MODPR21.h"
+#include "generators/functions/MODPR21.h"
 
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"

@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR32.h"
+#include "generators/word_problems/MODPR32.h"
 
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"

@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR12.h"
+#include "generators/numbers/MODPR12.h"
 
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"

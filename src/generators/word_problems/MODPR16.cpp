@@ -1,4 +1,4 @@
-#include "generators/systems/MODPR16.h"
+#include "generators/word_problems/MODPR16.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/LessonPanel.h"

@@ -1,4 +1,4 @@
-#include "generators/systems/MODPR33.h"
+#include "generators/definitions/MODPR33.h"
 
 #include "display/AnswerBoxes.h"
 #include "display/DisplayState.h"

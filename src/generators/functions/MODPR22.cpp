@@ -1,4 +1,4 @@
-#include "generators/conics/MODPR22.h"
+#include "generators/functions/MODPR22.h"
 
 #include "display/AnswerBoxes.h"
 #include "display/Helpers.h"

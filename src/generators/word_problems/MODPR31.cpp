@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR31.h"
+#include "generators/word_problems/MODPR31.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"

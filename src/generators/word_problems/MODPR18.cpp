@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR18.h"
+#include "generators/word_problems/MODPR18.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/LessonPanel.h"

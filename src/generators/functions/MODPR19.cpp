@@ -1,4 +1,4 @@
-#include "generators/conics/MODPR19.h"
+#include "generators/functions/MODPR19.h"
 
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"

@@ -1,4 +1,4 @@
-#include "generators/conics/SATPR15.h"
+#include "generators/functions/SATPR15.h"
 
 #include "display/LessonPanel.h"
 #include "display/Markup.h"

@@ -1,4 +1,4 @@
-#include "generators/polynomials/MODPR20.h"
+#include "generators/numbers/MODPR20.h"
 
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"

@@ -1,4 +1,4 @@
-#include "generators/systems/MODPR15.h"
+#include "generators/word_problems/MODPR15.h"
 
 #include "display/ExplanationWindow.h"
 #include "display/LessonPanel.h"
