@@ -1,21 +1,172 @@
 #include "platform/InstalledSetup.h"
 
+#include "platform/ByteText.h"
 #include "platform/Environment.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
+#include <QHash>
+#include <QStringConverter>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// Reads a whole number; a value that is present but not a number in [low, high] is a problem.
-void readNumber(const QSettings& settings, const char* key, int low, int high, int& value,
-                QStringList& problems, const QString& path)
+// A set-up file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kMaxSetupFileBytes = 64 * 1024;
+
+// The file's bytes, or why they cannot be had. It is opened without waiting and must be an
+// ordinary file: a pipe would block the start-up and a device read without end. A missing file
+// is no failure (missing is set when it is absent).
+QString readSetupBytes(const QString& path, QByteArray& bytes, bool& missing)
 {
-    if (!settings.contains(QLatin1String(key)))
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    QString problem;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISREG(info.st_mode))
+        problem = QStringLiteral("it is not an ordinary file");
+    else if (info.st_size > kMaxSetupFileBytes)
+        problem = QStringLiteral("it is far larger than a set-up file can be");
+    char buffer[4096];
+    while (problem.isEmpty()) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            problem = QString::fromLocal8Bit(std::strerror(errno));
+        else if (got == 0)
+            break;
+        else if (bytes.size() + got > kMaxSetupFileBytes)
+            problem = QStringLiteral("it is far larger than a set-up file can be");
+        else
+            bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return problem;
+}
+
+// The text of the file: Unicode with its byte-order mark (Windows editors save "Unicode" as
+// UTF-16), else UTF-8, else the single-byte text of older editors. A NUL byte without a mark
+// is no text at all.
+bool decodeSetup(const QByteArray& bytes, QString& text)
+{
+    if (std::optional<QStringConverter::Encoding> marked =
+            QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked);
+        text = decoder(bytes);
+        return !decoder.hasError();
+    }
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8);
+    text = utf8(bytes);
+    if (!utf8.hasError())
+        return true;
+    text = toQString(bytes.toStdString());
+    return true;
+}
+
+QString valueText(QString value)
+{
+    value = value.trimmed();
+    if (value.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = value.indexOf(QLatin1Char('"'), 1);
+        if (close > 0)
+            return value.mid(1, close - 1);
+    }
+    const qsizetype comment = value.indexOf(QLatin1Char(';'));
+    return (comment < 0 ? value : value.left(comment)).trimmed();
+}
+
+bool hasControl(const QString& line)
+{
+    for (QChar c : line)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) ||
+            (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            return true;
+    return false;
+}
+
+// Section and key names in any case, as the old set-up files were read; within a section the
+// first line that gives a key counts.
+struct SetupFile {
+    QHash<QString, QHash<QString, QString>> sections; // names case-folded
+    QStringList keysOutside;                          // keys before any section, as written
+
+    QString value(const char* section, const char* key) const
+    {
+        return sections.value(QString::fromLatin1(section).toCaseFolded())
+            .value(QString::fromLatin1(key).toCaseFolded());
+    }
+    bool contains(const char* section, const char* key) const
+    {
+        return sections.value(QString::fromLatin1(section).toCaseFolded())
+            .contains(QString::fromLatin1(key).toCaseFolded());
+    }
+};
+
+// Lines are blank, comments (";" or "#"), "[Section]" or "Name=Value" (a ";" after the value
+// starts a comment; a value in double quotes is taken as it stands). Returns the number of the
+// first line that is none of these, or 0.
+int parseSetup(const QString& text, SetupFile& file)
+{
+    QString joined = text;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    joined.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = joined.split(QLatin1Char('\n'));
+    QString section;
+    bool inSection = false;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QString line = lines[at].trimmed();
+        const int number = static_cast<int>(at) + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (hasControl(line))
+            return number;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype close = line.indexOf(QLatin1Char(']'));
+            const QString after = close < 0 ? QString() : line.mid(close + 1).trimmed();
+            if (close < 0 || !(after.isEmpty() || after.startsWith(QLatin1Char(';'))))
+                return number;
+            section = line.mid(1, close - 1).trimmed().toCaseFolded();
+            inSection = true;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals < 0 ? QString() : line.left(equals).trimmed();
+        if (key.isEmpty())
+            return number;
+        if (!inSection) {
+            file.keysOutside << key;
+            continue;
+        }
+        QHash<QString, QString>& keys = file.sections[section];
+        if (!keys.contains(key.toCaseFolded()))
+            keys.insert(key.toCaseFolded(), valueText(line.mid(equals + 1)));
+    }
+    return 0;
+}
+
+// Reads a whole number; a value that is present but not a number in [low, high] is a problem.
+void readNumber(const SetupFile& file, const char* section, const char* key, int low, int high,
+                int& value, QStringList& problems, const QString& path)
+{
+    if (!file.contains(section, key))
         return;
-    QString text = settings.value(QLatin1String(key)).toString().trimmed();
+    QString text = file.value(section, key);
     bool ok = false;
     int number = text.toInt(&ok);
     if (ok && number >= low && number <= high) {
@@ -28,17 +179,23 @@ void readNumber(const QSettings& settings, const char* key, int low, int high, i
                     .arg(value);
 }
 
-// Reads a text; a blank value keeps the default. An unquoted comma makes the ini reader split
-// the value into a list: it is joined back.
-void readText(const QSettings& settings, const char* key, QString& value)
+// Reads a text; a blank value keeps the default.
+void readText(const SetupFile& file, const char* section, const char* key, QString& value)
 {
-    QVariant raw = settings.value(QLatin1String(key));
-    QString text = (raw.typeId() == QMetaType::QStringList
-                        ? raw.toStringList().join(QStringLiteral(", "))
-                        : raw.toString())
-                       .trimmed();
+    QString text = file.value(section, key);
     if (!text.isEmpty())
         value = text;
+}
+
+QString sectionOfKey(const QString& key)
+{
+    for (const char* name : {"Mode", "ScrambleAmount"})
+        if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("RecordKeeping");
+    for (const char* name : {"WebAddress", "Telephone"})
+        if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Support");
+    return {};
 }
 
 } // namespace
@@ -48,28 +205,48 @@ QString installedSetupPath() { return QDir(programFolder()).filePath(QStringLite
 InstalledSetup readInstalledSetup(const QString& path)
 {
     InstalledSetup setup;
-    if (!QFileInfo::exists(path))
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const auto unreadable = [&](const QString& reason) {
+        setup.problems << QStringLiteral("The set-up file %1 cannot be read: %2. The program "
+                                         "uses the single-computer set-up.")
+                              .arg(shownPath, reason);
         return setup;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        setup.problems << QStringLiteral("The set-up file %1 cannot be read. The program uses "
-                                         "the single-computer set-up.")
-                              .arg(QDir::toNativeSeparators(path));
-        return setup;
-    }
-    settings.beginGroup(QStringLiteral("RecordKeeping"));
-    int mode = setup.recordMode;
-    readNumber(settings, "Mode", InstalledSetup::kSingleComputer, InstalledSetup::kNetwork, mode,
-               setup.problems, path);
-    setup.recordMode = mode;
-    // Scrambled codes stay within a byte, so the amount does too.
-    readNumber(settings, "ScrambleAmount", 0, 255, setup.scrambleAmount, setup.problems, path);
-    settings.endGroup();
+    };
 
-    settings.beginGroup(QStringLiteral("Support"));
-    readText(settings, "WebAddress", setup.supportWebAddress);
-    readText(settings, "Telephone", setup.supportTelephone);
-    settings.endGroup();
+    QByteArray bytes;
+    bool missing = false;
+    const QString problem = readSetupBytes(path, bytes, missing);
+    if (missing)
+        return setup;
+    if (!problem.isEmpty())
+        return unreadable(problem);
+    QString text;
+    if (!decodeSetup(bytes, text))
+        return unreadable(QStringLiteral("it is not a text file"));
+    SetupFile file;
+    if (int line = parseSetup(text, file))
+        return unreadable(QStringLiteral("line %1 is not a [section], a name=value setting or "
+                                         "a ; comment")
+                              .arg(line));
+
+    // A key above every section is read by nobody (a section's keys are looked for only in it).
+    for (const QString& key : file.keysOutside) {
+        const QString section = sectionOfKey(key);
+        setup.problems << QStringLiteral("The set-up file %1 gives %2 outside any section, where "
+                                         "it is not read.")
+                                  .arg(shownPath, key) +
+                              (section.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" It belongs under [%1].").arg(section));
+    }
+
+    readNumber(file, "RecordKeeping", "Mode", InstalledSetup::kSingleComputer,
+               InstalledSetup::kNetwork, setup.recordMode, setup.problems, path);
+    // Scrambled codes stay within a byte, so the amount does too.
+    readNumber(file, "RecordKeeping", "ScrambleAmount", 0, 255, setup.scrambleAmount,
+               setup.problems, path);
+    readText(file, "Support", "WebAddress", setup.supportWebAddress);
+    readText(file, "Support", "Telephone", setup.supportTelephone);
     return setup;
 }
 

@@ -69,7 +69,8 @@ std::string NetworkStudentShownText(const std::string& item)
 ListRead ReadClassItems()
 {
     ListRead list;
-    records::ReadResult file = records::ReadFixedRecords(ClassesFilePath(), kClassRecordLength);
+    records::ReadResult file =
+        records::ReadFixedRecords(ClassesFilePath(), kClassRecordLength, kClassesFileMaxBytes);
     list.status = file.status;
     for (const std::string& record : file.records)
         if (isStudentOrClassNumber(numberAt(record, kClassNumberAt)))
@@ -81,7 +82,8 @@ ListRead ReadNetworkStudentItems(int classNumber)
 {
     ListRead list;
     records::ReadResult file =
-        records::ReadFixedRecords(NetworkStudentsFilePath(), kNetworkStudentRecordLength);
+        records::ReadFixedRecords(NetworkStudentsFilePath(), kNetworkStudentRecordLength,
+                                  kNetworkStudentsFileMaxBytes);
     list.status = file.status;
     for (const std::string& record : file.records)
         if (numberAt(record, kStudentClassAt) == classNumber &&

@@ -11,11 +11,17 @@
 
 #include "records/RecordFile.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 inline constexpr int kClassRecordLength = 32;
 inline constexpr int kNetworkStudentRecordLength = 31;
+// The lists' bounds: numbers give at most 99 classes, and 99 students in each; ten times what
+// those make leaves room for records that name nobody and refuses anything else.
+inline constexpr std::uint64_t kClassesFileMaxBytes = 10ull * 99 * kClassRecordLength;
+inline constexpr std::uint64_t kNetworkStudentsFileMaxBytes =
+    10ull * 99 * 99 * kNetworkStudentRecordLength;
 
 // The class entries between reading and listing (entries 1 to ClassCount; entry 0 is not used).
 inline std::vector<std::string> gClassList;

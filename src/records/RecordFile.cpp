@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstdlib>
@@ -36,6 +37,73 @@ FileResult failure(int error, const std::string& path)
     result.error = error;
     result.path = path;
     return result;
+}
+
+constexpr std::uint64_t kNoSizeBound = ~std::uint64_t{0};
+
+FileResult refusedAsNoFile(const std::string& path)
+{
+    FileResult result = failure(EINVAL, path);
+    result.notAFile = true;
+    result.mayRetry = false;
+    return result;
+}
+
+FileResult refusedAsTooLarge(const std::string& path, std::uint64_t maxBytes)
+{
+    FileResult result = failure(EFBIG, path);
+    result.tooLarge = true;
+    result.maxBytes = maxBytes;
+    result.mayRetry = false;
+    return result;
+}
+
+// A record file is an ordinary file within its kind's bound. A pipe would block the program
+// and a device read without end, so they are refused before anything is read or written.
+FileResult checkRecordFile(const struct stat& info, const std::string& path,
+                           std::uint64_t maxBytes)
+{
+    if (S_ISDIR(info.st_mode))
+        return failure(EISDIR, path);
+    if (!S_ISREG(info.st_mode))
+        return refusedAsNoFile(path);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return refusedAsTooLarge(path, maxBytes);
+    return {};
+}
+
+// The same for the file a path names now (through any links), before it is opened: a device
+// is better not opened at all. A missing file passes.
+FileResult checkNamedFile(const std::string& path, std::uint64_t maxBytes)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return checkRecordFile(info, path, maxBytes);
+}
+
+// Opens without waiting (a pipe's open would wait for a writer), checks what was opened, then
+// makes the descriptor blocking again for the reads and writes that follow.
+FileResult openRecordFile(const std::string& path, int flags, std::uint64_t maxBytes, int& fdOut)
+{
+    FileResult named = checkNamedFile(path, maxBytes);
+    if (!named.ok)
+        return named;
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failure(errno, path);
+    struct stat info {};
+    FileResult result = ::fstat(fd, &info) != 0 ? failure(errno, path)
+                                                 : checkRecordFile(info, path, maxBytes);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (result.ok && (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
+        result = failure(errno, path);
+    if (!result.ok) {
+        ::close(fd);
+        return result;
+    }
+    fdOut = fd;
+    return {};
 }
 
 enum class LockState { Locked, Unsupported, Busy, Failed };
@@ -85,17 +153,19 @@ LockState lockWhole(int fd)
     return locksUnsupported(errno) ? LockState::Unsupported : LockState::Failed;
 }
 
-// Opens the file for writing (creating it when missing) and takes its lock. A rewrite by another
-// program may rename a new file into place while we wait: the lock then guards a file that is
-// no longer the record file, so we start again on the new one.
-FileResult openLocked(const std::string& path, std::chrono::milliseconds patience, int& fdOut,
-                      struct stat& info, bool& locked)
+// Opens the file for writing (creating it when missing) and takes its lock; it must be an
+// ordinary file of at most maxBytes, judged again under the lock. A rewrite by another program
+// may rename a new file into place while we wait: the lock then guards a file that is no longer
+// the record file, so we start again on the new one.
+FileResult openLocked(const std::string& path, std::chrono::milliseconds patience,
+                      std::uint64_t maxBytes, int& fdOut, struct stat& info, bool& locked)
 {
     const auto deadline = Clock::now() + patience;
     for (;;) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return failure(errno, path);
+        int fd = -1;
+        FileResult opened = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
+        if (!opened.ok)
+            return opened;
         LockState state = lockWhole(fd);
         if (state == LockState::Failed) {
             int error = errno;
@@ -122,6 +192,11 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
         }
         if (::stat(path.c_str(), &named) == 0 && named.st_dev == info.st_dev &&
             named.st_ino == info.st_ino) {
+            FileResult checked = checkRecordFile(info, path, maxBytes);
+            if (!checked.ok) {
+                ::close(fd);
+                return checked;
+            }
             fdOut = fd;
             return {};
         }
@@ -129,7 +204,9 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
     }
 }
 
-bool readAll(int fd, std::string& bytes)
+// Reads to the end of the file, but never past maxBytes: a file that grows beyond its bound
+// while it is read is refused like one that was too large from the start.
+FileResult readAll(int fd, const std::string& path, std::uint64_t maxBytes, std::string& bytes)
 {
     char buffer[65536];
     for (;;) {
@@ -137,10 +214,12 @@ bool readAll(int fd, std::string& bytes)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return failure(errno, path);
         }
         if (got == 0)
-            return true;
+            return {};
+        if (static_cast<std::uint64_t>(got) > maxBytes - bytes.size())
+            return refusedAsTooLarge(path, maxBytes);
         bytes.append(buffer, static_cast<size_t>(got));
     }
 }
@@ -223,28 +302,27 @@ FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_
 
 } // namespace
 
-BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength)
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
+                                     std::uint64_t maxBytes)
 {
     BlockReadResult result;
     if (recordLength <= 0) {
         result.status = failure(EINVAL, path);
         return result;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            result.status = failure(errno, path);
+    int fd = -1;
+    result.status = openRecordFile(path, O_RDONLY, maxBytes, fd);
+    if (!result.status.ok) {
+        if (result.status.error == ENOENT)
+            result.status = {};
         return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         result.status = failure(errno, path);
-    } else if (!S_ISREG(info.st_mode)) {
-        result.status = failure(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, path);
     } else {
         result.bytes.reserve(static_cast<size_t>(info.st_size) + 1);
-        if (!readAll(fd, result.bytes))
-            result.status = failure(errno, path);
+        result.status = readAll(fd, path, maxBytes, result.bytes);
     }
     ::close(fd);
     if (!result.status.ok) {
@@ -257,9 +335,9 @@ BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength)
     return result;
 }
 
-ReadResult ReadFixedRecords(const std::string& path, int recordLength)
+ReadResult ReadFixedRecords(const std::string& path, int recordLength, std::uint64_t maxBytes)
 {
-    BlockReadResult block = ReadFixedRecordBlock(path, recordLength);
+    BlockReadResult block = ReadFixedRecordBlock(path, recordLength, maxBytes);
     ReadResult result;
     result.status = block.status;
     if (result.status.ok)
@@ -310,24 +388,24 @@ FileResult appendWithoutLock(int fd, const std::string& path, const std::string&
 // (read under the lock) when given, else the record is the one passed.
 FileResult appendRecord(const std::string& path, int recordLength,
                         const std::string* given, const RecordMaker* make,
-                        std::chrono::milliseconds patience)
+                        std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
     if (recordLength <= 0 || (given && given->size() != static_cast<size_t>(recordLength)))
         return failure(EINVAL, path);
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLocked(path, patience, fd, info, locked);
+    FileResult opened = openLocked(path, patience, maxBytes, fd, info, locked);
     if (!opened.ok)
         return opened;
 
     std::string made;
     if (make) {
         std::string bytes;
-        if (!readAll(fd, bytes)) {
-            FileResult result = failure(errno, path);
+        FileResult read = readAll(fd, path, maxBytes, bytes);
+        if (!read.ok) {
             ::close(fd);
-            return result;
+            return read;
         }
         bool partial = false;
         std::optional<std::string> record = (*make)(splitRecords(bytes, recordLength, partial));
@@ -378,25 +456,25 @@ FileResult appendRecord(const std::string& path, int recordLength,
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience)
 {
-    return appendRecord(path, recordLength, &record, nullptr, patience);
+    return appendRecord(path, recordLength, &record, nullptr, patience, kNoSizeBound);
 }
 
 FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
-                            std::chrono::milliseconds patience)
+                            std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
-    return appendRecord(path, recordLength, nullptr, &make, patience);
+    return appendRecord(path, recordLength, nullptr, &make, patience, maxBytes);
 }
 
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
-                               std::chrono::milliseconds patience)
+                               std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
     if (recordLength <= 0)
         return failure(EINVAL, path);
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLocked(path, patience, fd, info, locked);
+    FileResult opened = openLocked(path, patience, maxBytes, fd, info, locked);
     if (!opened.ok)
         return opened;
 
@@ -420,11 +498,9 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
                   .string();
     }
 
-    FileResult result;
     std::string bytes;
-    if (!readAll(fd, bytes)) {
-        result = failure(errno, path);
-    } else {
+    FileResult result = readAll(fd, path, maxBytes, bytes);
+    if (result.ok) {
         bool partial = false;
         std::string kept;
         for (const std::string& record : change(splitRecords(bytes, recordLength, partial))) {
@@ -452,6 +528,16 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
     QString file = QDir::toNativeSeparators(QString::fromLocal8Bit(result.path));
+    if (result.notAFile)
+        return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
+                              "the like. The program does not read or change it.")
+            .arg(what, file);
+    if (result.tooLarge)
+        return QStringLiteral("%1\n\nThe file %2 is larger than its records could ever make "
+                              "(more than %3 bytes): it is damaged or is not a record file. The "
+                              "program does not read or change it.")
+            .arg(what, file,
+                 QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes)));
     if (result.partialEnd)
         return QStringLiteral("%1\n\nThe file %2 ends in part of a record, and its folder offers "
                               "no file locks with which to complete it safely. Please try "
@@ -480,7 +566,7 @@ bool ReportFailure(const FileResult& result, const QString& what)
 FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPath,
                               int recordLength,
                               const std::function<bool(const std::string&)>& removed,
-                              std::chrono::milliseconds patience)
+                              std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
     return RewriteFixedRecords(
         path, tmpPath, recordLength,
@@ -491,7 +577,7 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
                     kept.push_back(std::move(record));
             return kept;
         },
-        patience);
+        patience, maxBytes);
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }

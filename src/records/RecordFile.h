@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,16 @@ namespace records {
 // How long the roster and record windows' changes wait for another program's lock.
 inline std::chrono::milliseconds gLockPatience{3000};
 
+// A record file is read whole into memory, so each kind has a bound on its size: a file larger
+// than its records could ever make is damaged, sparse or not a record file at all, and it is
+// refused unread. Each reader passes its kind's bound (the roster and the class lists have
+// their own, far smaller ones); this one, RECORDS.DAT's, is the largest and the default.
+// 4,000,000 progress records (100 MB): the file is read only in the single-computer set-up,
+// and one computer making a record every minute for eight hours on every day of the year
+// takes twenty years to make 3,504,000. The records window's list of them all takes about
+// 2 GB, which a school computer still holds.
+inline constexpr std::uint64_t kRecordFileMaxBytes = 4'000'000ull * 25;
+
 // The outcome of a file operation. A failure carries the errno value and the file concerned so
 // that a window can say clearly what went wrong.
 struct FileResult {
@@ -26,12 +37,17 @@ struct FileResult {
     bool busy = false; // another program held the file's lock for the whole of the patience
     int error = 0;     // errno of the failing call
     std::string path;
-    // False when the change may already have reached the file (a flush that failed): trying
-    // again could write it twice.
+    // False when trying again cannot help or could do harm: the change may already have reached
+    // the file (a flush that failed), or the file was refused (below).
     bool mayRetry = true;
     // A folder without locks and a file that does not end on a record boundary: nothing was
     // written (another program's write may still be under way; trying again may succeed).
     bool partialEnd = false;
+    // Refused unread and untouched: the file is no ordinary file (a pipe or a device, which
+    // would block or read without end), or it is larger than its records could ever make.
+    bool notAFile = false;
+    bool tooLarge = false;
+    std::uint64_t maxBytes = 0; // the bound a too large file passed
 };
 
 struct ReadResult {
@@ -40,8 +56,10 @@ struct ReadResult {
     FileResult status;                // a missing file is an empty one, not a failure
 };
 
-// Reads every whole record of the file.
-ReadResult ReadFixedRecords(const std::string& path, int recordLength);
+// Reads every whole record of the file. A file that is no ordinary file or holds more than
+// maxBytes is refused (a link to an ordinary file is read as that file).
+ReadResult ReadFixedRecords(const std::string& path, int recordLength,
+                            std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // The same in one block: the whole records back to back, for readers of large files that look
 // at each record in place.
@@ -50,34 +68,40 @@ struct BlockReadResult {
     bool partialTail = false; // the file ends in part of a record, which is left out
     FileResult status;        // a missing file is an empty one, not a failure
 };
-BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength);
+BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
+                                     std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
 // trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
 // another program's lock, trying again until the patience is used up; then the result is busy.
 // On a file system without locks the record goes to the end in one append-mode write, which
 // never writes over a record another program appended; a file that then ends in part of a
-// record is not appended to (partialEnd).
+// record is not appended to (partialEnd). A file that is no ordinary file is refused; its size
+// has no bound, as nothing is read (the network set-up's shared RECORDS.DAT only grows).
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
 // Appends the record that make() builds from the file's whole records, read under the same
 // lock as the append: what make() chose from them (a free number) still holds when the record
 // is written. make() returning nothing appends nothing. Otherwise as AppendFixedRecord (without
-// locks the choice cannot be guarded; the append itself still overwrites nothing).
+// locks the choice cannot be guarded; the append itself still overwrites nothing). A file that
+// is no ordinary file or holds more than maxBytes is refused.
 using RecordMaker =
     std::function<std::optional<std::string>(const std::vector<std::string>& records)>;
 FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
-                            std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+                            std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                            std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Replaces the file's records by change(records), read under the file's lock: the new records
 // go to tmpPath, are flushed, and tmpPath is renamed over path. On failure the old file is left
 // as it was. A missing file counts as empty and is created. When path is a symbolic link, the
-// file it leads to is replaced (its .TMP file written beside it), and the link stays.
+// file it leads to is replaced (its .TMP file written beside it), and the link stays. A file
+// that is no ordinary file or holds more than maxBytes is refused.
 using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
-                               std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+                               std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                               std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // A sentence or two for a message box: what could not be done (what: "The student list could
 // not be changed."), the file and the system's reason.
@@ -89,7 +113,8 @@ bool ReportFailure(const FileResult& result, const QString& what);
 FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPath,
                               int recordLength,
                               const std::function<bool(const std::string&)>& removed,
-                              std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+                              std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                              std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
 // error would. Tests also use it to end a child process in the middle of a rewrite.

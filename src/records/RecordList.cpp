@@ -174,7 +174,8 @@ int selectRecords(std::int16_t student, int keyField, records::FileResult& statu
         return static_cast<int>(used) - 1;
     };
     const records::BlockReadResult file =
-        records::ReadFixedRecordBlock(RecordsFilePath(), kProgressRecordLength);
+        records::ReadFixedRecordBlock(RecordsFilePath(), kProgressRecordLength,
+                                      records::kRecordFileMaxBytes);
     if (!file.status.ok) {
         status = file.status;
         return finish();
@@ -545,5 +546,5 @@ records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
     return records::RemoveFixedRecords(
         RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
         [&](const std::string& record) { return mode == 2 || studentOf(record) == student; },
-        records::gLockPatience);
+        records::gLockPatience, records::kRecordFileMaxBytes);
 }

@@ -34,6 +34,27 @@ bool nothingTyped(const std::optional<QString>& answer)
     return true;
 }
 
+// Why a typed name cannot be stored ("" when it can), ending in what did not happen. A tab or
+// a line break would shift every later column of the lists and the printed report, and a
+// character without a code in the records' single-byte set would be stored as something else.
+QString nameProblem(const QString& name, const QString& notDone)
+{
+    for (char32_t code : name.toUcs4()) {
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
+            return QStringLiteral("A student's name cannot contain a tab, a line break or "
+                                  "another control character.\n\n") +
+                   notDone;
+        const QString character = QString::fromUcs4(&code, 1);
+        if (!platform::isSingleByteText(character))
+            return QStringLiteral("A student's name cannot contain \"%1\": the student list "
+                                  "holds only the letters and signs of Western European "
+                                  "languages.\n\n")
+                       .arg(character) +
+                   notDone;
+    }
+    return {};
+}
+
 QString rosterFullText()
 {
     return QStringLiteral("The student list is full: it holds %1 students, the most it can "
@@ -163,7 +184,11 @@ void frmStudents::AddStudent()
         QStringLiteral("Add Student"), QString());
     if (nothingTyped(answer))
         return;
-    // Characters without a single-byte code are stored as "?", so the record keeps its width.
+    const QString problem = nameProblem(*answer, QStringLiteral("The student was not added."));
+    if (!problem.isEmpty()) {
+        platform::showMessage(problem);
+        return;
+    }
     AddResult added = FileAddStudent(platform::toBytes(*answer));
     if (added.rosterFull) {
         platform::showMessage(rosterFullText());
@@ -189,6 +214,11 @@ void frmStudents::EditStudent()
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
     if (nothingTyped(answer))
         return;
+    const QString problem = nameProblem(*answer, QStringLiteral("The name was not changed."));
+    if (!problem.isEmpty()) {
+        platform::showMessage(problem);
+        return;
+    }
     records::FileResult renamed = FileEditStudent(number, platform::toBytes(*answer));
     records::ReportFailure(renamed, QStringLiteral("The student's name could not be changed."));
     UpdateStudentList();

@@ -34,7 +34,8 @@ int ListItemNumber(const std::string& item)
 
 records::ReadResult ReadStudentRecords()
 {
-    return records::ReadFixedRecords(StudentsFilePath(), kStudentRecordLength);
+    return records::ReadFixedRecords(StudentsFilePath(), kStudentRecordLength,
+                                     kStudentsFileMaxBytes);
 }
 
 records::ReadResult ReadStudentRecordsReported()
@@ -106,7 +107,7 @@ AddResult FileAddStudent(const std::string& studentnam)
                 MakeStudentRecord(studentnam, static_cast<std::int16_t>(result.number));
             return gStudentRecord;
         },
-        records::gLockPatience);
+        records::gLockPatience, kStudentsFileMaxBytes);
     if (!result.file.ok)
         result.number = 0;
     return result;
@@ -123,7 +124,7 @@ records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& 
                     record.replace(0, kStudentNameWidth, name);
             return roster;
         },
-        records::gLockPatience);
+        records::gLockPatience, kStudentsFileMaxBytes);
 }
 
 records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase)
@@ -135,5 +136,5 @@ records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t dele
         [&](const std::string& record) {
             return deletecase == 2 || recordNumber(record) == studentnum;
         },
-        records::gLockPatience);
+        records::gLockPatience, kStudentsFileMaxBytes);
 }

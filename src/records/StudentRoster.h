@@ -15,6 +15,10 @@ inline constexpr int kStudentRecordLength = 25;
 inline constexpr int kStudentNameWidth = 21;
 // Numbers are two characters in the roster and two digits in progress records.
 inline constexpr int kMaxStudentNumber = 99;
+// The roster file's bound: 99 students make 2,475 bytes; ten times as much leaves room for
+// records the numbers do not count (a damaged or hand-made file) and refuses anything else.
+inline constexpr std::uint64_t kStudentsFileMaxBytes =
+    10ull * kMaxStudentNumber * kStudentRecordLength;
 
 // The last roster record read or built.
 inline std::string gStudentRecord;

@@ -9,7 +9,15 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QStringConverter>
 #include <QTemporaryDir>
+
+#include "support/Watchdog.h"
+
+#include <functional>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(RoundPixel, NearestWithHalvesToEven)
 {
@@ -91,6 +99,122 @@ TEST_F(InstalledSetupTest, BadValuesAreReportedAndReplacedByDefaults)
         ASSERT_EQ(setup.problems.size(), 2) << content;
         EXPECT_TRUE(setup.problems[0].contains("Mode"));
     }
+}
+
+// Staff edit the file by hand, in any case, and Windows editors may save it as UTF-16.
+TEST_F(InstalledSetupTest, NamesInAnyCaseAndUnicodeFilesAreRead)
+{
+    const QByteArray usual = "[RecordKeeping]\r\nMode=3\r\nScrambleAmount=17\r\n\r\n[Support]\r\n"
+                             "WebAddress=https://help.example.invalid\r\n"
+                             "Telephone=(555) 555-0199\r\n";
+    const auto utf16 = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(QString::fromLatin1(usual)));
+    };
+    const QByteArray cases[] = {
+        "[recordkeeping]\nmode=3\nscrambleamount=17\n[support]\nwebaddress=https://help.example."
+        "invalid\ntelephone=(555) 555-0199\n",
+        "; installed by the school\n[ RECORDKEEPING ]  ; record keeping\nMODE = 3 ; network\n"
+        "ScrambleAMOUNT=17\n[SUPPORT]\nWebAddress = \"https://help.example.invalid\"\n"
+        "TELEPHONE=\"(555) 555-0199\"\n",
+        "\xEF\xBB\xBF" + usual,
+        utf16(QStringConverter::Utf16LE),
+        utf16(QStringConverter::Utf16BE),
+    };
+    for (const QByteArray& content : cases) {
+        SCOPED_TRACE(content.toHex().left(40).toStdString());
+        platform::InstalledSetup setup = platform::readInstalledSetup(write(content));
+        EXPECT_EQ(setup.recordMode, 3);
+        EXPECT_EQ(setup.scrambleAmount, 17);
+        EXPECT_EQ(setup.supportWebAddress, "https://help.example.invalid");
+        EXPECT_EQ(setup.supportTelephone, "(555) 555-0199");
+        EXPECT_TRUE(setup.problems.isEmpty()) << setup.problems.join(' ').toStdString();
+    }
+}
+
+// A file that is no set-up at all is reported at start-up, and every default is used. A pipe,
+// a device or a huge file is reported without being read (reading would wait or never end).
+TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
+{
+    testing_support::Watchdog watchdog("reading set-up files that are none");
+    // Bytes of any value but NUL: they pass for single-byte text until their lines are read.
+    QByteArray random(512, ' ');
+    std::mt19937 engine(7);
+    for (char& c : random)
+        c = static_cast<char>(1 + engine() % 255);
+    QByteArray nulFirst("\0[RecordKeeping]\nMode=3\n", 24);
+    QByteArray utf16WithoutMark = QByteArray("[RecordKeeping]\nMode=3\n");
+    utf16WithoutMark = QByteArray(reinterpret_cast<const char*>(
+                                      QString::fromLatin1(utf16WithoutMark).utf16()),
+                                  utf16WithoutMark.size() * 2);
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+        const char* reason;
+    };
+    const QString at = dir.filePath("calvero.ini");
+    const Case cases[] = {
+        {"random bytes", [&] { return write(random); }, "is not a [section]"},
+        {"a NUL before the section", [&] { return write(nulFirst); }, "it is not a text file"},
+        {"UTF-16 without its mark", [&] { return write(utf16WithoutMark); },
+         "it is not a text file"},
+        {"a line that is no setting",
+         [&] { return write("[RecordKeeping]\nMode=3\nNetwork on\n"); },
+         "line 3 is not a [section], a name=value setting or a ; comment"},
+        {"an unclosed section", [&] { return write("[RecordKeeping\nMode=3\n"); },
+         "line 1 is not a [section]"},
+        {"a pipe",
+         [&] {
+             EXPECT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0666), 0);
+             return at;
+         },
+         "it is not an ordinary file"},
+        {"a link to /dev/zero",
+         [&] {
+             EXPECT_TRUE(QFile::link("/dev/zero", at));
+             return at;
+         },
+         "it is not an ordinary file"},
+        {"a sparse file of 2 GB",
+         [&] {
+             write("[RecordKeeping]\nMode=3\n");
+             EXPECT_EQ(::truncate(QFile::encodeName(at).constData(), 2'000'000'000), 0);
+             return at;
+         },
+         "it is far larger than a set-up file can be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(at);
+        platform::InstalledSetup setup = platform::readInstalledSetup(c.make());
+        EXPECT_EQ(setup.recordMode, 2);
+        EXPECT_EQ(setup.scrambleAmount, platform::InstalledSetup::kDefaultScrambleAmount);
+        ASSERT_EQ(setup.problems.size(), 1);
+        EXPECT_TRUE(setup.problems[0].startsWith("The set-up file " + at + " cannot be read: "))
+            << setup.problems[0].toStdString();
+        EXPECT_TRUE(setup.problems[0].contains(c.reason)) << setup.problems[0].toStdString();
+        EXPECT_TRUE(setup.problems[0].endsWith("The program uses the single-computer set-up."));
+    }
+}
+
+// Keys are looked for only in their own section, as the old set-up files were read: a key above
+// every section is read by nobody, and the staff are told where it belongs.
+TEST_F(InstalledSetupTest, AKeyOutsideAnySectionIsReportedAndNotRead)
+{
+    const QString at = dir.filePath("calvero.ini");
+    auto setup = platform::readInstalledSetup(
+        write("Mode=3\ntelephone=1\nColour=red\n[Support]\nTelephone=(555) 555-0199\n"));
+    EXPECT_EQ(setup.recordMode, 2);
+    EXPECT_EQ(setup.supportTelephone, "(555) 555-0199");
+    EXPECT_EQ(setup.problems,
+              QStringList({"The set-up file " + at +
+                               " gives Mode outside any section, where it is not read. It "
+                               "belongs under [RecordKeeping].",
+                           "The set-up file " + at +
+                               " gives telephone outside any section, where it is not read. It "
+                               "belongs under [Support].",
+                           "The set-up file " + at +
+                               " gives Colour outside any section, where it is not read."}));
 }
 
 TEST(WrapButton, WrapsAtBlanksKeepingTheLeadingOnes)

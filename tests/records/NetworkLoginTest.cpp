@@ -9,6 +9,7 @@
 #include "shell/MainMenu.h"
 #include "shell/Windows.h"
 #include "support/StartUpWindows.h"
+#include "support/Watchdog.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -18,6 +19,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace records_test;
 using testing_support::ProgramEnded;
@@ -563,15 +568,44 @@ TEST_F(NetworkLoginTest, BadListRecordsNeverStopTheLogin)
     expectNobodyLoggedIn();
 }
 
+// A folder, a pipe (whose reading would wait for ever) or a file far larger than any class list
+// under the list's name: the login says so and goes on without classes.
 TEST_F(NetworkLoginTest, AnUnreadableListIsReported)
 {
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("classes.dat"))));
-    runLogin([&](frmNetworkLogin& login) {
-        EXPECT_EQ(login.lstClasses->count(), 0);
-        login.cmdSkip->click();
-    });
-    ASSERT_EQ(student.messages.size(), 1u);
-    EXPECT_TRUE(student.messages[0].text.startsWith("The class list could not be read."));
+    testing_support::Watchdog watchdog("the network login over unreadable lists");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::string& at) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(at))); },
+         "Is a directory"},
+        {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); },
+         "is not an ordinary file"},
+        {"a sparse file of 3 GB",
+         [this](const std::string& at) {
+             writeFile("classes.dat", "");
+             ASSERT_EQ(::truncate(at.c_str(), 3'000'000'000), 0);
+         },
+         "is larger than its records could ever make"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QString::fromStdString(path("classes.dat"))).removeRecursively();
+        QFile::remove(QString::fromStdString(path("classes.dat")));
+        c.make(path("classes.dat"));
+        student.messages.clear();
+        runLogin([&](frmNetworkLogin& login) {
+            EXPECT_EQ(login.lstClasses->count(), 0);
+            login.cmdSkip->click();
+        });
+        ASSERT_EQ(student.messages.size(), 1u);
+        EXPECT_TRUE(student.messages[0].text.startsWith("The class list could not be read."));
+        EXPECT_TRUE(student.messages[0].text.contains(c.reason))
+            << student.messages[0].text.toStdString();
+    }
 }
 
 TEST_F(NetworkLoginTest, TheScrambleAmountIsTheInstalledOne)

@@ -1,5 +1,8 @@
 #include "RecordsFixture.h"
 
+#include "records/NetworkLists.h"
+#include "support/Watchdog.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -21,6 +24,23 @@ class RecordFileTest : public RecordsTest {
 protected:
     std::string dat() const { return path("RECORDS.DAT"); }
     std::string tmp() const { return path("RECORDS.TMP"); }
+
+    // A file of that many bytes that takes no room: a hole of zeros.
+    void writeSparse(const std::string& name, std::uint64_t size) const
+    {
+        ::unlink(path(name).c_str());
+        int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT, 0666);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0) << std::strerror(errno);
+        ::close(fd);
+    }
+
+    std::uint64_t sizeOf(const std::string& name) const
+    {
+        struct stat info {};
+        return ::stat(path(name).c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size)
+                                                      : 0;
+    }
 
     static std::vector<std::string> dropFirst(std::vector<std::string> records)
     {
@@ -422,4 +442,149 @@ TEST_F(RecordFileTest, AReadOnlyFolderGivesAClearFailure)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
     EXPECT_FALSE(exists("RECORDS.TMP"));
+}
+
+// What can stand under a record file's name without being a file of records: a pipe, whose
+// reading waits for a writer for ever, and devices, whose reading never ends.
+TEST_F(RecordFileTest, PipesAndDevicesAreRefusedUntouchedWithoutWaiting)
+{
+    testing_support::Watchdog watchdog("the record file operations on pipes and devices");
+    struct Case {
+        const char* what;
+        const char* linkTo; // nullptr: a pipe
+        mode_t kind;
+    };
+    for (const Case& c : {Case{"a pipe", nullptr, S_IFIFO},
+                          Case{"a link to /dev/zero", "/dev/zero", S_IFCHR},
+                          Case{"a link to /dev/full", "/dev/full", S_IFCHR}}) {
+        SCOPED_TRACE(c.what);
+        ::unlink(dat().c_str());
+        if (c.linkTo)
+            ASSERT_EQ(::symlink(c.linkTo, dat().c_str()), 0) << std::strerror(errno);
+        else
+            ASSERT_EQ(::mkfifo(dat().c_str(), 0666), 0) << std::strerror(errno);
+
+        bool changed = false;
+        const records::FileResult results[] = {
+            records::ReadFixedRecords(dat(), 25).status,
+            records::ReadFixedRecordBlock(dat(), 25).status,
+            records::AppendFixedRecord(dat(), std::string(25, 'x'), 25),
+            records::AppendMadeRecord(dat(), 25,
+                                      [&](const auto&) {
+                                          changed = true;
+                                          return std::optional<std::string>(std::string(25, 'x'));
+                                      }),
+            records::RewriteFixedRecords(dat(), tmp(), 25, [&](std::vector<std::string> all) {
+                changed = true;
+                return all;
+            })};
+        for (const records::FileResult& result : results) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.notAFile);
+            EXPECT_FALSE(result.mayRetry) << "trying again cannot help";
+        }
+        EXPECT_FALSE(changed);
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        struct stat info {};
+        ASSERT_EQ(::lstat(dat().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.linkTo ? S_IFLNK : S_IFIFO);
+        ASSERT_EQ(::stat(dat().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind);
+        EXPECT_EQ(records::DescribeFailure(results[4], "The records could not be erased."),
+                  QString("The records could not be erased.\n\nThe file %1 is not an ordinary "
+                          "file but a pipe, a device or the like. The program does not read or "
+                          "change it.")
+                      .arg(QString::fromStdString(dat())));
+    }
+}
+
+TEST_F(RecordFileTest, AFileLargerThanItsBoundIsRefusedUnread)
+{
+    constexpr std::uint64_t kBound = 10 * 25;
+    writeFile("RECORDS.DAT", std::string(kBound, 'r'));
+    EXPECT_EQ(records::ReadFixedRecords(dat(), 25, kBound).records.size(), 10u);
+    EXPECT_TRUE(records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst, {}, kBound).ok);
+
+    // Just past the bound, and a sparse file of gigabytes that a damaged disk can leave.
+    for (std::uint64_t size : {kBound + 1, std::uint64_t{8} << 30}) {
+        SCOPED_TRACE(size);
+        writeSparse("RECORDS.DAT", size);
+        bool changed = false;
+        const auto change = [&](std::vector<std::string> all) {
+            changed = true;
+            return all;
+        };
+        const records::FileResult results[] = {
+            records::ReadFixedRecords(dat(), 25, kBound).status,
+            records::ReadFixedRecordBlock(dat(), 25, kBound).status,
+            records::AppendMadeRecord(dat(), 25,
+                                      [&](const auto&) {
+                                          changed = true;
+                                          return std::optional<std::string>(std::string(25, 'x'));
+                                      },
+                                      {}, kBound),
+            records::RewriteFixedRecords(dat(), tmp(), 25, change, {}, kBound),
+            records::RemoveFixedRecords(
+                dat(), tmp(), 25, [](const std::string&) { return true; }, {}, kBound)};
+        for (const records::FileResult& result : results) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.tooLarge);
+            EXPECT_EQ(result.maxBytes, kBound);
+            EXPECT_FALSE(result.mayRetry);
+        }
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(sizeOf("RECORDS.DAT"), size);
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        EXPECT_EQ(records::DescribeFailure(results[3], "x"),
+                  QString("x\n\nThe file %1 is larger than its records could ever make (more "
+                          "than 250 bytes): it is damaged or is not a record file. The program "
+                          "does not read or change it.")
+                      .arg(QString::fromStdString(dat())));
+    }
+
+    // An append reads nothing, so only the kind of file counts: the shared record file of the
+    // network set-up may grow without bound.
+    writeSparse("RECORDS.DAT", kBound + 1);
+    EXPECT_TRUE(records::AppendFixedRecord(dat(), std::string(25, 'x'), 25).ok);
+    EXPECT_EQ(sizeOf("RECORDS.DAT"), kBound + 25);
+}
+
+// The roster, the two network lists and the progress records each have their own bound, which
+// their readers and writers hold: a file at the bound is read, one byte more is refused.
+TEST_F(RecordFileTest, EachKindOfRecordFileHasItsBound)
+{
+    struct Kind {
+        const char* name;
+        std::uint64_t bound;
+        std::function<records::FileResult()> read;
+        std::function<records::FileResult()> change; // empty: the program never changes it
+        bool readAtBound;                             // cheap enough to try
+    };
+    const Kind kinds[] = {
+        {"STUDENTS.DAT", kStudentsFileMaxBytes, [] { return ReadStudentRecords().status; },
+         [] { return FileAddStudent("Ann").file; }, true},
+        {"classes.dat", kClassesFileMaxBytes, [] { return ReadClassItems().status; }, {}, true},
+        {"students.dat", kNetworkStudentsFileMaxBytes,
+         [] { return ReadNetworkStudentItems(1).status; }, {}, true},
+        {"RECORDS.DAT", records::kRecordFileMaxBytes, [] { return BuildRecordList(-1); },
+         [] { return DeleteRecords(1, 1); }, false},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        if (kind.readAtBound) {
+            writeSparse(kind.name, kind.bound);
+            EXPECT_TRUE(kind.read().ok);
+        }
+        writeSparse(kind.name, kind.bound + 1);
+        const records::FileResult read = kind.read();
+        EXPECT_TRUE(read.tooLarge);
+        EXPECT_EQ(read.maxBytes, kind.bound);
+        if (kind.change) {
+            const records::FileResult change = kind.change();
+            EXPECT_TRUE(change.tooLarge);
+            EXPECT_EQ(change.maxBytes, kind.bound);
+        }
+        EXPECT_EQ(sizeOf(kind.name), kind.bound + 1);
+        ::unlink(path(kind.name).c_str());
+    }
 }

@@ -10,6 +10,7 @@
 #include "shell/Windows.h"
 #include "support/RecordingPrinter.h"
 #include "support/StartUpWindows.h"
+#include "support/Watchdog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace records_test;
 using platform::Confirmation;
@@ -520,6 +523,28 @@ TEST_F(RecordsWindowTest, AnEraseThatFailsIsReported)
     ASSERT_EQ(student.messages.size(), 1u);
     EXPECT_TRUE(student.messages[0].text.startsWith("The records could not be erased."));
     EXPECT_EQ(readFile("RECORDS.DAT").size(), 25u);
+}
+
+// A record file that is a device reads without end: it is reported and left alone.
+TEST_F(RecordsWindowTest, ARecordFileThatIsADeviceIsReportedAndLeftAlone)
+{
+    testing_support::Watchdog watchdog("erasing a record file that is a device");
+    ASSERT_EQ(::symlink("/dev/full", path("RECORDS.DAT").c_str()), 0);
+    student.answerConfirm(Confirmation::Yes);
+    window.cmdAll[3]->click();
+    Shown shown;
+    expectList(shown);
+    window.cmdAll[1]->click();
+    EXPECT_TRUE(shown.rows.empty());
+    ASSERT_EQ(student.messages.size(), 2u);
+    EXPECT_TRUE(student.messages[0].text.startsWith("The records could not be erased."));
+    for (const auto& message : student.messages)
+        EXPECT_TRUE(message.text.contains("RECORDS.DAT is not an ordinary file"))
+            << message.text.toStdString();
+    char target[64] = {};
+    ASSERT_GT(::readlink(path("RECORDS.DAT").c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "/dev/full");
+    EXPECT_FALSE(exists("RECORDS.TMP"));
 }
 
 TEST_F(RecordsWindowTest, PrintButtonsPrintAllOrTheSelectedStudent)

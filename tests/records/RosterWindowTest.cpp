@@ -265,19 +265,62 @@ TEST_F(RosterWindowTest, TheHundredthStudentIsRefusedBeforeANameIsAsked)
     EXPECT_EQ(readFile("STUDENTS.DAT"), roster(full));
 }
 
-TEST_F(RosterWindowTest, NamesOutsideTheSingleByteSetKeepTheRecordWhole)
+TEST_F(RosterWindowTest, WesternEuropeanNamesAreStoredAsTypedAndCut)
 {
     frmStudents window;
     window.Form_Load();
-    student.answerInput(QString::fromUtf8("Zoë 山田 Müller-Lüdenscheidt"));
+    student.answerInput(QString::fromUtf8("Zoë Müller-Lüdenscheidt"));
     window.cmdStudent[1]->click();
-    const std::string file = readFile("STUDENTS.DAT");
-    ASSERT_EQ(file.size(), 25u);
-    EXPECT_EQ(file, std::string("Zo\xEB ?? M\xFCller-L\xFC"
-                                "densc") +
-                        "1 99");
+    EXPECT_EQ(readFile("STUDENTS.DAT"), std::string("Zo\xEB M\xFCller-L\xFC"
+                                                    "denschei1 99"));
     EXPECT_EQ(window.lstStudents->item(0)->text().left(21),
-              QString::fromUtf8("Zoë ?? Müller-Lüdensc"));
+              QString::fromUtf8("Zoë Müller-Lüdenschei"));
+    EXPECT_TRUE(student.messages.empty());
+}
+
+// A tab or a line break would shift every later column of the lists and the printed report; a
+// character the records cannot hold would be stored as something else. Such a name is refused,
+// in an add and in a rename, and nothing is stored.
+TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
+{
+    const QString control = "A student's name cannot contain a tab, a line break or another "
+                            "control character.\n\n";
+    const auto outside = [](const char* character) {
+        return QString::fromUtf8("A student's name cannot contain \"%1\": the student list holds "
+                                 "only the letters and signs of Western European languages.\n\n")
+            .arg(QString::fromUtf8(character));
+    };
+    struct Case {
+        const char* typed;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"Ann\tLee", control},
+        {"Ann\nLee", control},
+        {"Ann Lee\r\n", control},
+        {"\tAnn", control},
+        {"Yamada \xE5\xB1\xB1\xE7\x94\xB0", outside("\xE5\xB1\xB1")},
+        {"Ann \xF0\x9F\x98\x80", outside("\xF0\x9F\x98\x80")},
+    };
+    const std::string before = roster({{"Bob", 1}});
+    writeFile("STUDENTS.DAT", before);
+    frmStudents window;
+    window.Form_Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        student.messages.clear();
+        student.answerInput(QString::fromUtf8(c.typed));
+        window.cmdStudent[1]->click();
+        select(window, "Bob");
+        student.answerInput(QString::fromUtf8(c.typed));
+        window.cmdStudent[2]->click();
+        ASSERT_EQ(student.messages.size(), 2u);
+        EXPECT_EQ(student.messages[0].text, c.reason + "The student was not added.");
+        EXPECT_EQ(student.messages[0].title, "");
+        EXPECT_EQ(student.messages[1].text, c.reason + "The name was not changed.");
+        EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+        EXPECT_EQ(listedNames(window), Names{"Bob"});
+    }
 }
 
 TEST_F(RosterWindowTest, AFolderThatCannotBeWrittenIsReported)
