@@ -5,7 +5,8 @@
 // numbers are kept exact (a sign and rational exponents of primes: each sample variable is a
 // prime of its own, so an exact equality there is an identity); sums and logarithms fall back
 // to long doubles. The marked box must be the only one that keeps the equality (box E when
-// none does), and no two boxes A-D may leave the same changed equation.
+// none does), and no two boxes A-D may do the same: give the asked variable the same new value
+// (also where the changed equation has no value) or leave the same changed equation.
 
 #include "ProblemCheckers.h"
 
@@ -461,9 +462,11 @@ struct Problem {
     Tree factor;
 };
 
-// What a box's operation leaves of the equation: both sides at each sample.
+// What a box's operation leaves of the equation: the asked variable's new value and both
+// sides at each sample.
 struct Effect {
     bool defined = true;
+    std::vector<Value> asked;
     std::vector<std::pair<Value, Value>> sides;
 
     bool Holds() const
@@ -477,6 +480,12 @@ struct Effect {
     }
     bool SameAs(const Effect& other) const
     {
+        bool sameAsked = true;
+        for (size_t s = 0; s < asked.size(); ++s)
+            if (!Equal(asked[s], other.asked[s]))
+                sameAsked = false;
+        if (sameAsked)
+            return true;
         if (!defined || !other.defined)
             return false;
         for (size_t s = 0; s < sides.size(); ++s)
@@ -528,6 +537,7 @@ Effect EffectOf(const Problem& problem, int operation, const Node& operand)
         }
         const auto m = static_cast<size_t>(problem.multiplied);
         changed[m] = Times(v[m], Evaluate(*problem.factor, v));
+        effect.asked.push_back(changed[q]);
         Value l = Evaluate(*problem.left, changed);
         Value r = Evaluate(*problem.right, changed);
         if (!l.defined || !r.defined)

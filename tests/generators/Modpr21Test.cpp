@@ -298,6 +298,22 @@ TEST_F(Modpr21Test, CandidatesThatActLikeAnotherAreLeftOut)
          {.form = 5, .combination = 4, .k = 3, .reciprocal = true,
           .candidates = {{{1, 1}, {1, 13}, {2, 4}, {3, 7}, {4, 20}}}},
          {"multiply by -1/3", "divide by (1/3)^(1/3)", "subtract 1/27", "add b^{1/(-1/3)-1}"}},
+        // The same new value of the asked variable where the changed equation has none.
+        {"two wrong ones alike where b falls below 0 under the root: 10^(3/2) and |10|^(3/2)",
+         {.form = 1, .combination = 11, .k = 10,
+          .candidates = {{{1, 1}, {3, 6}, {3, 17}, {2, 17}, {4, 1}}}},
+         {"divide by 100", "subtract 10^(3/2)", "divide by " + kBar + "10" + kBar + "^(3/2)",
+          "add 10"}},
+        {"two wrong ones alike where 10^d leaves the range: 512 and |8|^3",
+         {.form = 4, .combination = 9, .k = 8,
+          .candidates = {{{1, 1}, {4, 7}, {4, 18}, {1, 14}, {3, 1}}}},
+         {"add log(8)", "add 512", "multiply by " + kRad + "{" + kBar + "8" + kBar + "}",
+          "subtract 8"}},
+        {"two wrong ones alike where c turns negative under the log: times and over log = -1",
+         {.form = 4, .combination = 1, .k = 10, .reciprocal = true,
+          .candidates = {{{1, 1}, {1, 12}, {2, 12}, {1, 5}, {3, 1}}}},
+         {"multiply by 1/10", "multiply by log(1/10)", "multiply by (1/10)^(2/3)",
+          "subtract 1/10"}},
         {"two wrong ones alike leave three choices: a new problem",
          {.form = 4, .combination = 4, .k = 2,
           .candidates = {{{1, 1}, {2, 16}, {1, 16}, {2, 15}, {4, 12}}}},
@@ -637,11 +653,77 @@ TEST_F(Modpr21FlowTest, RetryKeepsTheBoxesAndATestRecordsType27)
     EXPECT_EQ(window->LessonLines().at(0), std::string(7, ' ') + "TEST PROBLEM NUMBER 5");
 }
 
+// Problems once shown with two wrong boxes that do the same (as dump-problems draws them): the
+// independent check now finds four different changes in boxes A-D.
+TEST_F(Modpr21FlowTest, NoTwoBoxesDoTheSame)
+{
+    for (std::uint32_t seed : {234u, 339u, 14487u, 46761u, 65293u}) {
+        random.seed(seed);
+        random.draws = 0;
+        const auto shown = generators::CaptureTestProblem(MODPR21::DoProblem, 27, *window);
+        std::string boxes;
+        for (const std::string& box : shown.boxes)
+            boxes += box + " | ";
+        EXPECT_EQ(checkers::Check(shown), "") << "seed " << seed << ": " << boxes;
+    }
+}
+
 TEST_F(Modpr21FlowTest, ServesOnlyType27)
 {
     EXPECT_THROW(Practise(MODPR21::DoProblem, 26), testing_support::ProgramEnded);
     ASSERT_FALSE(student.messages.empty());
     EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
+}
+
+// The independent check finds two boxes that give the asked variable the same new value, also
+// where the changed equation has no value at the samples (as these problems were once shown).
+TEST(Modpr21Checker, FindsTwoBoxesThatDoTheSame)
+{
+    struct Row {
+        const char* name;
+        std::string equation, supposition, question;
+        std::array<std::string, 4> boxes;
+        std::string correct;
+    };
+    const Row rows[] = {
+        {"b below 0 under the root", "d=a" + kDot + kRad + "(b/c)",
+         "Suppose a is multiplied by 10.", "If c and d are to remain constant, what must be done "
+         "to b in order to maintain an equality?",
+         {"subtract 10^(3/2)", "subtract " + kBar + "10" + kBar + "^(3/2)",
+          "divide by " + kBar + "10" + kBar + "^(3/2)", "divide by 100"},
+         "D"},
+        {"c below 0 under the log", "d=log(ab/c)", "Suppose b is multiplied by 6.",
+         "If a and d are to remain constant, what must be done to c in order to maintain an "
+         "equality?",
+         {"divide by " + kRad + "(6)", "add 10^{-6d+d}", "subtract " + kRad + "(6)",
+          "subtract " + kRad + "{" + kBar + "6" + kBar + "}"},
+         "E"},
+        {"a multiplier whose log is -1", "d=log(ab/c)", "Suppose b is multiplied by 1/10.",
+         "If a and d are to remain constant, what must be done to c in order to maintain an "
+         "equality?",
+         {"multiply by log(1/10)", "multiply by 1/10", "divide by log(1/10)",
+          "multiply by (1/10)^(2/3)"},
+         "B"},
+        {"d far out of range", "d=log(ab/c)", "Suppose a is multiplied by 8.",
+         "If b and c are to remain constant, what must be done to d in order to maintain an "
+         "equality?",
+         {"multiply by " + kRad + "{" + kBar + "8" + kBar + "}", "add log(8)", "add 512",
+          "add " + kBar + "8" + kBar + "^3"},
+         "B"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        generators::ShownProblem shown;
+        shown.type = 27;
+        shown.choiceCount = 5;
+        shown.lesson = {"TEST PROBLEM NUMBER 1", "Consider the following equation:",
+                        "   " + row.equation, row.supposition, row.question};
+        shown.boxes = {"", row.boxes[0], row.boxes[1], row.boxes[2], row.boxes[3],
+                       "None of the above"};
+        shown.correctLetter = row.correct;
+        const std::string failure = checkers::Check(shown);
+        EXPECT_NE(failure.find("change the equation alike"), std::string::npos) << failure;
+    }
 }
 
 } // namespace

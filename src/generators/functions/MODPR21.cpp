@@ -187,6 +187,16 @@ bool ChoiceEffect::KeepsEquality() const
 
 bool ChoiceEffect::Same(const ChoiceEffect& other) const
 {
+    // The same new value of the asked variable is the same change, also where the changed
+    // equation has no value ("subtract 10^(3/2)" and "subtract |10|^(3/2)" taking b below 0
+    // under a root, "add 512" and "add |8|^3" sending 10^d out of range).
+    bool sameAsked = true;
+    for (size_t s = 0; s < kSamples; ++s)
+        if (!std::isfinite(asked[s]) || !std::isfinite(other.asked[s]) ||
+            !Close(asked[s], other.asked[s]))
+            sameAsked = false;
+    if (sameAsked)
+        return true;
     if (!defined || !other.defined)
         return false;
     for (size_t s = 0; s < kSamples; ++s)
@@ -333,6 +343,7 @@ ChoiceEffect Generator::EffectOf(int operation, int shownKind) const
         case 3: q -= x; break;
         default: q += x; break;
         }
+        effect.asked[s] = q;
         v[static_cast<size_t>(multiplied)] *= valueK;
         const auto [newLeft, newRight] = Sides(form, v);
         if (!std::isfinite(newLeft) || !std::isfinite(newRight))

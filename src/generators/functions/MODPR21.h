@@ -14,17 +14,20 @@
 namespace MODPR21 {
 
 // What a choice does to the shown equation at a few sample values of a, b and c (d follows
-// from the equation): both sides of the changed equation at each. Undefined (a root of a
-// negative number, the log of one, a division by 0) at any sample leaves it undefined.
+// from the equation): the asked variable's new value and both sides of the changed equation
+// at each. Undefined (a root of a negative number, the log of one, a division by 0) at any
+// sample leaves the equation undefined.
 struct ChoiceEffect {
     static constexpr int kSamples = 3;
     bool defined = false;
+    std::array<double, kSamples> asked{};
     std::array<double, kSamples> left{};
     std::array<double, kSamples> right{};
 
     // The changed equation holds at every sample.
     bool KeepsEquality() const;
-    // Both leave the same changed equation (an undefined effect equals none).
+    // Both give the asked variable the same new value, or leave the same changed equation
+    // (an undefined equation equals none).
     bool Same(const ChoiceEffect& other) const;
 };
 
