@@ -263,13 +263,18 @@ void ExpPrintFraction(const std::string& num, const std::string& den,
 void ExpDrawBar(double row, double col, double endCol, std::uint32_t color, double thickness)
 {
     display::Surface& surface = ExpSurface();
-    const double x1 = 8 + 16 * (col - 1);
-    const double y1 = 4 + 25 * (row - 1 + 0.5);
-    const double x2 = 8 + 16 * endCol;
-    const double y2 = y1 + thickness - 1;
+    // The top is rounded once and the bar is then exactly `thickness` rows high; rounding its
+    // top and bottom edges each on its own made it one row thicker on every other row. It
+    // covers the columns themselves: from the left pixel of col to the right pixel of endCol.
+    const int left = platform::roundPixel(8 + 16 * (col - 1));
+    const int right = platform::roundPixel(8 + 16 * endCol) - 1;
+    const int top = platform::roundPixel(4 + 25 * (row - 1 + 0.5));
+    const int bottom = top + platform::roundPixel(thickness) - 1;
+    if (right < left || bottom < top)
+        return;
     const QColor saved = surface.foreground();
     surface.setForeground(platform::bgrColour(color));
-    surface.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)), true);
+    surface.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)), true);
     surface.setForeground(saved);
     surface.refresh();
 }

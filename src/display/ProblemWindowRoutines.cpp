@@ -11,6 +11,7 @@
 #include "platform/Interaction.h"
 #include "platform/PictureStore.h"
 #include "platform/ProgramExit.h"
+#include "platform/ProgramLook.h"
 #include "session/SessionState.h"
 
 #include <QCoreApplication>
@@ -133,16 +134,30 @@ void ShowPostExplanationOptions(double /*problemType*/)
     RunFeedbackWindow();
 }
 
+namespace {
+
+// The wait of every page button ("Click to Proceed", "See More", "Stop"), once the page and its
+// buttons show. The page has just come up, often through a press on a button at the same
+// place: the second press of that double click must not act on the new page, the same rule as
+// for a window just shown.
+void WaitForPageResponse(display::ProblemWindowModel& model)
+{
+    gResponse = "0";
+    model.picExpWindowScrolling.surface().refresh();
+    model.picGraphExp.surface().refresh();
+    platform::notePageShown();
+    platform::interaction().waitUntil([] { return gResponse != "0"; });
+}
+
+} // namespace
+
 void WaitForProceed()
 {
     display::ProblemWindowModel& model = display::problemWindow();
     model.lblPracticeResultsVisible = false;
     model.cmdProceedVisible = true;
     display::problemWindowChanged();
-    gResponse = "0";
-    model.picExpWindowScrolling.surface().refresh();
-    model.picGraphExp.surface().refresh();
-    platform::interaction().waitUntil([] { return gResponse != "0"; });
+    WaitForPageResponse(model);
     model.cmdProceedVisible = false;
     display::problemWindowChanged();
 }
@@ -154,10 +169,7 @@ void WaitForPageButton()
     model.cmdExpNavigateVisible[1] = true;
     model.cmdExpNavigateVisible[2] = true;
     display::problemWindowChanged();
-    gResponse = "0";
-    model.picExpWindowScrolling.surface().refresh();
-    model.picGraphExp.surface().refresh();
-    platform::interaction().waitUntil([] { return gResponse != "0"; });
+    WaitForPageResponse(model);
     model.cmdExpNavigateVisible[1] = false;
     model.cmdExpNavigateVisible[2] = false;
     display::problemWindowChanged();

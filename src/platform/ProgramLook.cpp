@@ -1,6 +1,7 @@
 #include "platform/ProgramLook.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
@@ -49,13 +50,24 @@ bool isGuarded(const QWidget& window)
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
+// Milliseconds on one clock for every guard and for notePageShown.
+qint64 guardClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
 } // namespace
 
 QStyle* createProgramStyle() { return new ProgramStyle; }
 
 void useProgramStyle() { QApplication::setStyle(createProgramStyle()); }
 
-FreshWindowGuard::FreshWindowGuard(QObject* parent) : QObject(parent) { clock_.start(); }
+FreshWindowGuard::FreshWindowGuard(QObject* parent) : QObject(parent) { guardClock(); }
 
 bool FreshWindowGuard::eventFilter(QObject* watched, QEvent* event)
 {
@@ -71,12 +83,20 @@ bool FreshWindowGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (type == QEvent::Show) {
         if (widget == window)
-            window->setProperty(kShownAt, clock_.elapsed());
+            window->setProperty(kShownAt, guardClock());
         return false;
     }
     const QVariant shownAt = window->property(kShownAt);
     return shownAt.isValid() &&
-           clock_.elapsed() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+           guardClock() - shownAt.toLongLong() < QApplication::doubleClickInterval();
+}
+
+void notePageShown()
+{
+    const qint64 now = guardClock();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isGuarded(*window))
+            window->setProperty(kShownAt, now);
 }
 
 void installFreshWindowGuard()

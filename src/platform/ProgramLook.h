@@ -1,10 +1,9 @@
 #pragma once
 
 // What every window of the program shares, set once on the application: the style that draws
-// the designed colours as they were designed, and the rule that a window just shown takes no
-// mouse press that belongs to a double click on the window before it.
+// the designed colours as they were designed, and the rule that a window just shown (or a page
+// just brought up in it) takes no mouse press that belongs to a double click before it.
 
-#include <QElapsedTimer>
 #include <QObject>
 
 class QStyle;
@@ -25,12 +24,14 @@ class FreshWindowGuard final : public QObject {
 public:
     explicit FreshWindowGuard(QObject* parent = nullptr);
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QElapsedTimer clock_;
 };
 
 // Installs one guard on the application (a second call does nothing).
 void installFreshWindowGuard();
+
+// A window that brings up its next page in place (the pages of an explanation and their
+// buttons) counts as just shown: the guard drops presses on the windows on screen for the
+// double-click interval from now.
+void notePageShown();
 
 } // namespace platform

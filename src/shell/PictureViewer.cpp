@@ -13,9 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <qdrawutil.h>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -146,6 +149,40 @@ constexpr SourceOption kSources[4] = {{"", 0},
                                       {"frmExpImages - picExp()", 525},
                                       {"frmExpImages - picHdg()", 840}};
 
+// A frame drawn as the window system drew the design's frames: an etched edge whose top line
+// runs through the middle of the caption, the caption breaking it near the left. The program's
+// style would put the top line below the caption, across the first option, which the design
+// places just under the caption.
+class CaptionFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // Where the controls of the frame may go: inside its edge lines.
+    QRect inside() const { return edge().adjusted(2, 2, -2, -2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, edge(), palette(), true, 1, 0);
+        const QString caption = title();
+        if (caption.isEmpty())
+            return;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect place(kCaptionLeft, 0, metrics.horizontalAdvance(caption) + 4,
+                          metrics.height());
+        painter.fillRect(place, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(place, Qt::AlignCenter, caption);
+    }
+
+private:
+    static constexpr int kCaptionLeft = 6;
+
+    // The two-pixel etched edge, its top through the middle of the caption.
+    QRect edge() const { return rect().adjusted(0, fontMetrics().height() / 2, 0, 0); }
+};
+
 QLabel* whiteLabel(QWidget* parent, const char* name, const QFont& font, int left, int top,
                    int width, int height)
 {
@@ -169,7 +206,8 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent,
     const QFont plain = platform::resolveFont("MS Sans Serif", 8.25);
     const QFont bold = platform::resolveFont("MS Sans Serif", 8.25, true);
 
-    Frame1 = new QGroupBox(QStringLiteral("Source"), this);
+    auto* frame = new CaptionFrame(QStringLiteral("Source"), this);
+    Frame1 = frame;
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(plain);
     platform::placeTwips(*Frame1, 3000, 120, 2775, 1215);
@@ -177,6 +215,10 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* parent,
         optSource[i] = new QRadioButton(QString::fromLatin1(kSources[i].caption), Frame1);
         optSource[i]->setObjectName(QStringLiteral("optSource_%1").arg(i));
         platform::placeTwips(*optSource[i], 240, kSources[i].top, 2535, 255);
+        // The design's options reach the frame's outer right edge: they stop inside its line.
+        QRect place = optSource[i]->geometry();
+        place.setRight(std::min(place.right(), frame->inside().right()));
+        optSource[i]->setGeometry(place);
     }
     optSource[1]->setChecked(true);
 

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "platform/ProductInfo.h"
 #include "platform/WrapButton.h"
 #include "session/SessionState.h"
@@ -221,6 +222,7 @@ void frmTestResults::Form_Activate()
         if (gTestGivenAnswers[n] == gTestCorrectAnswers[n])
             ++correct;
     }
+    platform::ShowNoChoice(*List1);
     std::array<std::string, 3> summary = TestSummaryTexts(gTestProblemCount, correct);
     picSummary->setTexts({{0, -0.6, summary[0]}, {0, 0.8, summary[1]}, {0, 2, summary[2]}});
     gTestAttempted = static_cast<std::int16_t>(gTestProblemCount);

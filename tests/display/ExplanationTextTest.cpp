@@ -1,9 +1,12 @@
 #include "ProblemWindowFixture.h"
 
 #include "display/Markup.h"
+#include "platform/Colour.h"
 #include "platform/Fonts.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using testing_support::ProgramEnded;
 using Kind = display::RecordingSurface::Call::Kind;
@@ -186,8 +189,8 @@ TEST_F(ExplanationTextTest, RaisedCharactersExponentsAndFractions)
         if (call.kind == Kind::FilledBox)
             bar = &call;
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->from, QPointF(152, 117.75));
-    EXPECT_EQ(bar->to, QPointF(200, 119.75));
+    EXPECT_EQ(bar->from, QPointF(152, 118));
+    EXPECT_EQ(bar->to, QPointF(199, 120));
     EXPECT_EQ(bar->colour, QColor(Qt::black));
     EXPECT_EQ(scrolling.cellAt(4, 11)->text, "1");
     EXPECT_EQ(scrolling.rowText(6, 10, 12), "x+1");
@@ -212,15 +215,77 @@ TEST_F(ExplanationTextTest, BarsAndLines)
     EXPECT_EQ(scrolling.penWidth(), 1);
     EXPECT_EQ(scrolling.foreground(), QColor(Qt::black));
 
-    // The rule under a re-stated problem: 2 pixels at the middle of the row, x 8 to 600.
+    // The rule under a re-stated problem: 2 pixels at the middle of the row, columns 1 to 37.
     scrolling.clearLog();
     ExpLocateCursor(4, 1);
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
     const auto& rule = scrolling.log().front();
     EXPECT_EQ(rule.kind, Kind::FilledBox);
-    EXPECT_EQ(rule.from, QPointF(8, 91.5));
-    EXPECT_EQ(rule.to, QPointF(600, 92.5));
+    EXPECT_EQ(rule.from, QPointF(8, 92));
+    EXPECT_EQ(rule.to, QPointF(599, 93));
+}
+
+// A bar is exactly as thick as asked and exactly as long as its columns, whichever row it
+// stands on: its middle-of-the-row top falls on a half pixel, and halves round to even, so
+// rounding its two edges apart made it alternately one row too thick and one too thin.
+TEST_F(ExplanationTextTest, BarsCoverExactlyTheirThicknessAndColumnsOnEveryRow)
+{
+    struct Case {
+        const char* name;
+        double row; // a cursor row when atCursor: the rule under a re-stated problem
+        bool atCursor;
+        double col, endCol;
+        std::uint32_t colour;
+        double thickness;
+        int top, left, right;
+    };
+    const Case cases[] = {
+        {"rule on row 4", 4, true, 1, 37, 0x000000, 2, 92, 8, 599},
+        {"rule on row 5", 5, true, 1, 37, 0x000000, 2, 116, 8, 599},
+        {"rule on row 6", 6, true, 1, 37, 0x000000, 2, 142, 8, 599},
+        {"rule on row 7", 7, true, 1, 37, 0x000000, 2, 166, 8, 599},
+        {"rule on a half row", 6.5, true, 1, 37, 0x000000, 2, 154, 8, 599},
+        {"fraction bar", 5.05, false, 10, 12, 0x000000, 3, 118, 152, 199},
+        {"fraction bar a row lower", 6.05, false, 10, 12, 0x000000, 3, 143, 152, 199},
+        {"red bar on row 3", 3, false, 1, 30, 0x0000FF, 3, 66, 8, 487},
+        {"red bar on row 4", 4, false, 2, 30, 0x0000FF, 3, 92, 24, 487},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scrolling.clear();
+        double row = c.row;
+        if (c.atCursor) {
+            ExpLocateCursor(c.row, 1);
+            ExpUpdateCursorRowCol();
+            row = gExpCursorRow;
+        }
+        ExpDrawBar(row, c.col, c.endCol, c.colour, c.thickness);
+
+        const QImage image = scrolling.image();
+        const QColor ink = platform::bgrColour(c.colour);
+        ASSERT_GT(image.width(), c.right + 1);
+        std::vector<int> rows;
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != ink)
+                    continue;
+                inked = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            if (inked)
+                rows.push_back(y);
+        }
+        std::vector<int> expected;
+        for (int y = c.top; y < c.top + static_cast<int>(c.thickness); ++y)
+            expected.push_back(y);
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+    }
 }
 
 TEST_F(ExplanationTextTest, PrintersByModeAndTheIndentedMarkupPrinter)

@@ -553,8 +553,10 @@ TEST_F(Modpr08FlowTest, ExplanationBarUnderTheQuestion)
     // pixels high, runs from column 1 to 37 across the middle of row 13.
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].colour, platform::bgrColour(0));
-    EXPECT_EQ(bars[0].from, QPointF(8, 4 + 25 * 12.5));
-    EXPECT_EQ(bars[0].to, QPointF(8 + 16 * 37, 4 + 25 * 12.5 + 1));
+    // Its top, 4 + 25 x 12.5 = 316.5, rounds once (halves to even); its right end is the last
+    // pixel of column 37.
+    EXPECT_EQ(bars[0].from, QPointF(8, 316));
+    EXPECT_EQ(bars[0].to, QPointF(8 + 16 * 37 - 1, 317));
 }
 
 TEST_F(Modpr08FlowTest, RetryKeepsTheStatementAndTheBoxes)

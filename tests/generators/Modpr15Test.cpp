@@ -426,7 +426,7 @@ TEST_F(Modpr15FlowTest, WorkedKind3AsTheStudentSeesIt)
     EXPECT_EQ(bars[0].colour, QColor(Qt::black));
     const QRectF rule = QRectF(bars[0].from, bars[0].to).normalized();
     EXPECT_EQ(rule.left(), 8);
-    EXPECT_EQ(rule.right(), 600);
+    EXPECT_EQ(rule.right(), 8 + 16 * 37 - 1);
     EXPECT_NEAR(rule.center().y(), 4 + 13 * 25 + 12.5, 1);
 }
 

@@ -335,8 +335,9 @@ TEST_F(Modpr16FlowTest, StatementAndRuleGeometry)
     ASSERT_NE(above, lineTops.end());
     ASSERT_NE(above + 1, lineTops.end());
     EXPECT_EQ(above[1], 4 + 25 * 16) << "the rule stands in the empty row before the names";
-    EXPECT_EQ(rules[0].from, QPointF(8, 4 + 25 * 15.5));
-    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37, 4 + 25 * 15.5 + 1));
+    // Its top, 4 + 25 x 15.5 = 391.5, rounds once (halves to even).
+    EXPECT_EQ(rules[0].from, QPointF(8, 392));
+    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37 - 1, 393));
 }
 
 TEST_F(Modpr16FlowTest, AskedPercentageBareInItsBoxDecimalInTheExplanation)

@@ -276,8 +276,9 @@ TEST_F(Modpr18FlowTest, AllTheAnimalsAsTheStudentSeesThem)
     // The black rule runs through row 13, after the question and an empty line, columns 1-37.
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].colour, QColor(0, 0, 0));
-    EXPECT_EQ(rules[0].from, QPointF(8, 4 + 25 * 12.5));
-    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37, 4 + 25 * 12.5 + 1));
+    // Its top, 4 + 25 x 12.5 = 316.5, rounds once (halves to even).
+    EXPECT_EQ(rules[0].from, QPointF(8, 316));
+    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37 - 1, 317));
 }
 
 TEST_F(Modpr18FlowTest, ThePigsWithTwoMoreThanRelations)
@@ -320,7 +321,7 @@ TEST_F(Modpr18FlowTest, ThePigsWithTwoMoreThanRelations)
                                {26, "Solving, we obtain P = 5."},
                            }));
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0].from, QPointF(8, 4 + 25 * 10.5));
+    EXPECT_EQ(rules[0].from, QPointF(8, 266)); // 4 + 25 x 10.5 = 266.5, halves to even
 }
 
 // Each relation kind with each asked count: the asked fact is left out and the other three

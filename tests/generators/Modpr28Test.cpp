@@ -857,7 +857,7 @@ TEST_F(Modpr28ExplanationTest, PropertyPageWithItsFractionBars)
         EXPECT_EQ(bars[i].colour, platform::bgrColour(0)) << i;
         EXPECT_NEAR(bars[i].from.x(), 8 + 16 * (from - 1), 1e-9) << i;
         EXPECT_NEAR(bars[i].from.y(), 4 + 25 * (row - 0.5), 1e-9) << i;
-        EXPECT_NEAR(bars[i].to.x(), 8 + 16 * to, 1e-9) << i;
+        EXPECT_NEAR(bars[i].to.x(), 8 + 16 * to - 1, 1e-9) << i; // the last pixel of `to`
         EXPECT_NEAR(bars[i].to.y(), 4 + 25 * (row - 0.5) + 2, 1e-9) << i;
     }
 }

@@ -375,8 +375,9 @@ TEST_F(Modpr36FlowTest, TheExplanationRestatesTheProblemUnderARule)
     // rule runs through the middle of row 14, columns 1 to 37, two pixels high, black.
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].colour, QColor(0, 0, 0));
-    EXPECT_EQ(rules[0].from, QPointF(8, 4 + 25 * 13.5));
-    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37, 4 + 25 * 13.5 + 1));
+    // Its top, 4 + 25 x 13.5 = 341.5, rounds once (halves to even).
+    EXPECT_EQ(rules[0].from, QPointF(8, 342));
+    EXPECT_EQ(rules[0].to, QPointF(8 + 16 * 37 - 1, 343));
 }
 
 TEST_F(Modpr36FlowTest, BoxesInTimesNewRomanWithTheirUnits)

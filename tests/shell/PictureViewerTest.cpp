@@ -4,6 +4,7 @@
 #include "shell/Windows.h"
 #include "support/Seams.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,4 +149,39 @@ TEST_F(PictureViewerTest, EscLeavesTheViewerOpenItsCloseBoxClosesIt)
 
     viewer.close(); // as the close box does
     EXPECT_FALSE(viewer.isVisible());
+}
+
+// The frame's edge lines and caption stay clear of its options: none of the frame's own
+// drawing lies under an option, and each option stays at its designed place in the frame.
+TEST_F(PictureViewerTest, NoOptionCrossesItsFramesEdgeOrCaption)
+{
+    frmViewpicGalleryImages viewer(nullptr, &pictures);
+    viewer.Form_Load();
+    viewer.show();
+    QGroupBox& frame = *viewer.Frame1;
+    ASSERT_EQ(frame.geometry(), QRect(200, 8, 185, 81));
+
+    // The frame alone, as it draws itself under its options.
+    for (int i = 1; i <= 3; ++i)
+        viewer.optSource[i]->hide();
+    const QImage drawn = frame.grab().toImage();
+    for (int i = 1; i <= 3; ++i)
+        viewer.optSource[i]->show();
+    const QRgb background = drawn.pixel(drawn.width() / 2, drawn.height() / 2);
+    // The edge is drawn at all: the middle of the left line and of the bottom line differ
+    // from the inside.
+    EXPECT_NE(drawn.pixel(0, drawn.height() / 2), background);
+    EXPECT_NE(drawn.pixel(drawn.width() / 2, drawn.height() - 1), background);
+
+    const int tops[4] = {0, 16, 35, 56};
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect option = viewer.optSource[i]->geometry();
+        EXPECT_EQ(option.topLeft(), QPoint(16, tops[i]));
+        EXPECT_EQ(option.height(), 17);
+        for (int y = option.top(); y <= option.bottom(); ++y)
+            for (int x = option.left(); x <= option.right(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), background) << "the frame's drawing at " << x
+                                                         << ", " << y;
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ProgramLook.h"
 #include "platform/WrapButton.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/PictureViewer.h"
@@ -311,6 +312,88 @@ TEST_F(ProblemWindowTest, EachOptionGivesItsNextActionAndRetryFlag)
     frmCorrect feedback;
     auto* mainMenu = static_cast<platform::WrapButton*>(feedback.cmdOption[4]);
     EXPECT_EQ(mainMenu->captionLines(), QStringList({"        Return to", "MAIN MENU"}));
+}
+
+// A double click on a page button: the first press turns the page, and the second lands on
+// whatever button the new page shows at that place. It must not act there: type 13's "See More"
+// on its fourth page would skip the last page, and a "Click to Proceed" the page after it.
+TEST_F(ProblemWindowTest, TheSecondPressOfADoubleClickDoesNotActOnThePageItBroughtUp)
+{
+    frmPR& window = open();
+    struct GuardAndInterval {
+        GuardAndInterval() { qApp->installEventFilter(&guard); }
+        ~GuardAndInterval()
+        {
+            qApp->removeEventFilter(&guard);
+            QApplication::setDoubleClickInterval(interval);
+        }
+        platform::FreshWindowGuard guard;
+        int interval = QApplication::doubleClickInterval();
+    } guarded;
+    // An interval of 0 lets every press through; one of a minute makes every press below come
+    // "at once" after the page changed.
+    const auto takePresses = [](bool allInstantly) {
+        QApplication::setDoubleClickInterval(allInstantly ? 0 : 60000);
+    };
+
+    using Wait = void (*)();
+    struct Case {
+        const char* name;
+        Wait firstPage;
+        std::function<QPushButton*()> firstButton;
+        Wait nextPage;
+        std::string firstResponse;
+        std::string laterResponse; // of the button under the pointer on the next page
+    };
+    const Case cases[] = {
+        {"See More, then the last page's Click to Proceed", WaitForPageButton,
+         [&] { return window.cmdExpNavigate[1]; }, WaitForProceed, "E1", "1"},
+        {"See More, then the next page's See More", WaitForPageButton,
+         [&] { return window.cmdExpNavigate[1]; }, WaitForPageButton, "E1", "E1"},
+        {"Click to Proceed, then the next page's Click to Proceed", WaitForProceed,
+         [&] { return window.cmdProceed; }, WaitForProceed, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPoint pointer;
+        student.then([&](QWidget*) {
+            takePresses(true);
+            QPushButton* button = c.firstButton();
+            ASSERT_TRUE(button->isVisible());
+            pointer = button->geometry().center();
+            QTest::mouseClick(button, Qt::LeftButton);
+            takePresses(false);
+        });
+        c.firstPage();
+        EXPECT_EQ(gResponse, c.firstResponse);
+
+        QPushButton* under = nullptr;
+        bool pageStayed = false;
+        student.then([&](QWidget*) {
+            auto* child = window.cmdProceed->parentWidget()->childAt(pointer);
+            under = qobject_cast<QPushButton*>(child);
+            ASSERT_NE(under, nullptr);
+            // The second press of the double click: press, double click, release.
+            const QPoint at = under->mapFrom(under->parentWidget(), pointer);
+            QTest::mousePress(under, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(under, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(under, Qt::LeftButton, {}, at);
+        });
+        student.then([&](QWidget*) {
+            EXPECT_EQ(gResponse, "0") << "the new page took the press";
+            EXPECT_TRUE(under->isVisible());
+            EXPECT_FALSE(under->isDown());
+            pageStayed = true;
+            // A press once the interval has passed acts as usual.
+            takePresses(true);
+            QTest::mouseClick(under, Qt::LeftButton);
+        });
+        c.nextPage();
+        EXPECT_TRUE(pageStayed) << "the second press ended the new page's wait";
+        EXPECT_EQ(gResponse, c.laterResponse);
+        EXPECT_TRUE(student.steps.empty());
+        student.steps.clear();
+    }
 }
 
 TEST_F(ProblemWindowTest, AfterAnExplanationTheOptionsWindowShowsNoVerdict)

@@ -6,6 +6,8 @@
 #include "shell/SkillCategories.h"
 #include "support/Seams.h"
 
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -231,6 +233,37 @@ TEST_F(TestResultsTest, WindowShowsBothPagesAndLeavesTheTotals)
     QTest::mouseClick(window.cmdShowAgain, Qt::LeftButton);
     EXPECT_EQ(gShowResultsAgain, 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The list of test problems is for reading: like every other list it shows no row as chosen,
+// also once it has the keyboard focus (Qt would make the first row current and draw it so).
+TEST_F(TestResultsTest, TheListOpensWithNoRowChosen)
+{
+    testLog({{2, "A", "A"}, {11, "B", "B"}, {26, "C", "E"}});
+    bool looked = false;
+    student.then([&](QWidget* modal) {
+        auto* window = qobject_cast<frmTestResults*>(modal);
+        ASSERT_NE(window, nullptr);
+        QListWidget& list = *window->List1;
+        ASSERT_EQ(list.count(), 3);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&list, &focus);
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(list.currentIndex().isValid());
+        EXPECT_FALSE(list.selectionModel()->hasSelection());
+        // The first row at the list's right edge, where no text stands, shows the list's own
+        // background: no highlight and no focus frame.
+        const QRect row = list.visualRect(list.model()->index(0, 0));
+        const QImage image = list.viewport()->grab().toImage();
+        const QRgb base = list.palette().color(QPalette::Base).rgb();
+        for (int x = image.width() - 20; x < image.width() - 2; ++x)
+            for (int y : {row.top(), row.center().y(), row.bottom()})
+                ASSERT_EQ(image.pixel(x, y), base) << "at " << x << ", " << y;
+        looked = true;
+    });
+    ShowTestResults();
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(TestResultsTest, EscPressesReturnToMainMenu)
