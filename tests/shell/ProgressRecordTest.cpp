@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include "records/RecordList.h"
 #include "shell/ProgressRecord.h"
 
 #include "session/SessionState.h"
