@@ -1,9 +1,13 @@
 #include "records/RecordList.h"
 
+#include "platform/Interaction.h"
+#include "platform/ProgramExit.h"
 #include "records/LessonNames.h"
 #include "records/RecordText.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <array>
@@ -11,15 +15,22 @@
 #include <cstring>
 #include <numeric>
 #include <string_view>
+#include <thread>
 
 namespace {
 
-std::string_view field(std::string_view text, size_t from, size_t width)
+static_assert(record_line::kName.width == kStudentNameWidth);
+
+int studentOf(std::string_view progressRecord)
 {
-    return from >= text.size() ? std::string_view() : text.substr(from, width);
+    return FieldValue(ParseProgressRecord(progressRecord).student);
 }
 
-int studentOf(std::string_view progressRecord) { return FieldValue(field(progressRecord, 4, 2)); }
+// The product code as the list shows it: "S4" is listed as "P7".
+std::string_view ListedCode(std::string_view code)
+{
+    return code == "S4" ? std::string_view("P7") : code;
+}
 
 // Name fields by student number, from one reading of the roster: the first record of a number
 // names it, as a look-up would. A number on no roster line gets a blank name field.
@@ -33,7 +44,7 @@ struct RosterNames {
         records::ReadResult roster = ReadStudentRecords();
         status = roster.status;
         for (const std::string& record : roster.records) {
-            int number = FieldValue(field(record, kStudentNameWidth, 2));
+            int number = FieldValue(FieldAt(record, {kStudentNameWidth, 2}));
             if (number <= kMaxStudentNumber && !named[static_cast<size_t>(number)]) {
                 named[static_cast<size_t>(number)] = true;
                 names[static_cast<size_t>(number)] = FixWidth(NameField(record), kStudentNameWidth);
@@ -53,18 +64,30 @@ struct RosterNames {
     }
 };
 
-// The list line of a whole 25-character record (product code already mapped) and a name field
-// of 21 characters.
-// The record is 25 characters, the code 2 and the name field 21.
-void makeListLine(std::string& line, std::string_view record, std::string_view code,
-                  std::string_view name)
+// Puts the field into its span of the line, padded with blanks (a whole record's fields and
+// a whole name field fill their spans).
+void put(char* line, FieldSpan span, std::string_view field)
 {
+    const size_t length = std::min(field.size(), span.width);
+    std::memcpy(line + span.from, field.data(), length);
+    std::fill(line + span.from + length, line + span.end(), ' ');
+}
+
+// The list line of a whole 25-character record and a name field of 21 characters.
+void makeListLine(std::string& line, std::string_view record, std::string_view name)
+{
+    using namespace record_line;
+    const ProgressRecordFields fields = ParseProgressRecord(record);
     char text[kRecordLineLength];
-    std::memcpy(text, name.data(), 21);
-    std::memcpy(text + 21, record.data() + 10, 2); // yy
-    std::memcpy(text + 23, record.data() + 6, 4);  // mmdd
-    std::memcpy(text + 27, code.data(), 2);
-    std::memcpy(text + 29, record.data() + 12, 13); // kind, type, attempted, correct, minutes
+    put(text, kName, name);
+    put(text, kYear, fields.date.substr(4, 2));     // the record's date is mmddyy
+    put(text, kMonthDay, fields.date.substr(0, 4));
+    put(text, kCode, ListedCode(fields.code));
+    put(text, kKind, fields.kind);
+    put(text, kType, fields.type);
+    put(text, kAttempted, fields.attempted);
+    put(text, kCorrect, fields.correct);
+    put(text, kMinutes, fields.minutes);
     line.assign(text, kRecordLineLength);
 }
 
@@ -84,37 +107,44 @@ void percentKeyInto(char* out, int correct, int attempted)
     }
 }
 
-// The sort key of a line of exactly 42 characters.
+// The sort key of a line of exactly 42 characters: the name field and the date (yy, then
+// mmdd), after the percent for a Percent key, before the name for a Date key, after the lesson
+// text for a Lesson key.
 void sortKeyOf(std::string& key, std::string_view l, int sortField)
 {
-    const char* name = l.data();
-    const char* date = l.data() + 21; // yy, then mmdd
-    char text[30];
+    using namespace record_line;
+    static_assert(kMonthDay.from == kYear.end(), "the date is yy and mmdd side by side");
+    constexpr size_t kNameWidth = kName.width;
+    constexpr size_t kDateWidth = kYear.width + kMonthDay.width;
+    constexpr size_t kPercentWidth = 3;
+    const char* name = l.data() + kName.from;
+    const char* date = l.data() + kYear.from;
+    char text[kPercentWidth + kNameWidth + kDateWidth];
     switch (sortField) {
     case 1:
-        std::memcpy(text, name, 21);
-        std::memcpy(text + 21, date, 6);
-        key.assign(text, 27);
+        std::memcpy(text, name, kNameWidth);
+        std::memcpy(text + kNameWidth, date, kDateWidth);
+        key.assign(text, kNameWidth + kDateWidth);
         break;
     case 2: {
-        std::fill(text, text + 3, ' ');
-        const int correct = FieldValue(l.substr(36, 3));
+        std::fill(text, text + kPercentWidth, ' ');
+        const int correct = FieldValue(FieldAt(l, kCorrect));
         if (correct != 0)
-            percentKeyInto(text, correct, FieldValue(l.substr(33, 3)));
-        std::memcpy(text + 3, name, 21);
-        std::memcpy(text + 24, date, 6);
-        key.assign(text, 30);
+            percentKeyInto(text, correct, FieldValue(FieldAt(l, kAttempted)));
+        std::memcpy(text + kPercentWidth, name, kNameWidth);
+        std::memcpy(text + kPercentWidth + kNameWidth, date, kDateWidth);
+        key.assign(text, kPercentWidth + kNameWidth + kDateWidth);
         break;
     }
     case 3:
-        std::memcpy(text, date, 6);
-        std::memcpy(text + 6, name, 21);
-        key.assign(text, 27);
+        std::memcpy(text, date, kDateWidth);
+        std::memcpy(text + kDateWidth, name, kNameWidth);
+        key.assign(text, kDateWidth + kNameWidth);
         break;
     case 4:
-        key = LessonDescription(std::string(l.substr(27, 2)), std::string(l.substr(29, 2)),
-                                std::string(l.substr(31, 2)));
-        key.append(name, 21).append(date, 6);
+        key = LessonDescription(std::string(FieldAt(l, kCode)), std::string(FieldAt(l, kKind)),
+                                std::string(FieldAt(l, kType)));
+        key.append(name, kNameWidth).append(date, kDateWidth);
         break;
     default: key.clear(); break;
     }
@@ -128,11 +158,8 @@ std::string RecordsTempPath() { return gDataPath + "RECORDS.TMP"; }
 std::string RecordListLine(const std::string& progressRecord, const std::string& name)
 {
     const std::string record = FixWidth(progressRecord, kProgressRecordLength);
-    const std::string_view code = record.compare(0, 2, "S4") == 0
-                                      ? std::string_view("P7")
-                                      : std::string_view(record).substr(0, 2);
     std::string line;
-    makeListLine(line, record, code, FixWidth(name, kStudentNameWidth));
+    makeListLine(line, record, FixWidth(name, kStudentNameWidth));
     return line;
 }
 
@@ -200,18 +227,18 @@ int selectRecords(std::int16_t student, int keyField, records::FileResult& statu
         std::string& line = gRecordLines[used];
         std::string& key = gRecordKeys[used];
         ++used;
-        const std::string_view code =
-            record.substr(0, 2) == "S4" ? std::string_view("P7") : record.substr(0, 2);
-        makeListLine(line, record, code, roster.of(number));
+        makeListLine(line, record, roster.of(number));
         if (keyField == kLineIsKey)
             key.assign(line);
         else
             sortKeyOf(key, line, keyField);
     }
     if (count > 0) {
-        gProgressRecord = std::string(bytes.substr(bytes.size() - kProgressRecordLength));
-        if (gProgressRecord.compare(0, 2, "S4") == 0)
-            gProgressRecord.replace(0, 2, "P7");
+        const std::string_view last = bytes.substr(bytes.size() - kProgressRecordLength);
+        const FieldSpan code = progress_record::kCode;
+        gProgressRecord = std::string(last);
+        gProgressRecord.replace(code.from, code.width,
+                                std::string(ListedCode(ParseProgressRecord(last).code)));
     }
     return finish();
 }
@@ -503,14 +530,16 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& li
 
 RecordRow RecordRowFields(const std::string& line)
 {
+    using namespace record_line;
     const std::string l = FixWidth(line, kRecordLineLength);
+    const auto text = [&l](FieldSpan span) { return std::string(FieldAt(l, span)); };
     RecordRow row;
-    row.name = l.substr(0, 21);
-    row.date = l.substr(23, 4) + l.substr(21, 2);
-    row.lesson = LessonDescription(l.substr(27, 2), l.substr(29, 2), l.substr(31, 2));
-    row.attempted = FieldValue(l.substr(33, 3));
-    row.correct = FieldValue(l.substr(36, 3));
-    row.minutes = FieldValue(l.substr(39, 3));
+    row.name = text(kName);
+    row.date = text(kMonthDay) + text(kYear);
+    row.lesson = LessonDescription(text(kCode), text(kKind), text(kType));
+    row.attempted = FieldValue(FieldAt(l, kAttempted));
+    row.correct = FieldValue(FieldAt(l, kCorrect));
+    row.minutes = FieldValue(FieldAt(l, kMinutes));
     row.percent =
         row.attempted == 0 ? 100 : static_cast<int>(100.0 * row.correct / row.attempted + 0.5);
     if (row.attempted >= 5)
@@ -521,22 +550,33 @@ RecordRow RecordRowFields(const std::string& line)
     return row;
 }
 
-std::string FormatRecordLine(const std::string& line)
+std::string FormatRecordRow(const std::string& line, std::span<const RowColumn> columns)
 {
     const RecordRow fields = RecordRowFields(line);
+    const auto text = [&fields](RowField field) -> std::string {
+        switch (field) {
+        case RowField::Name: return fields.name;
+        case RowField::Date: return fields.date;
+        case RowField::Lesson: return fields.lesson;
+        case RowField::Attempted: return std::to_string(fields.attempted);
+        case RowField::Correct: return std::to_string(fields.correct);
+        case RowField::Percent: return std::to_string(fields.percent);
+        case RowField::Grade: return std::string(1, fields.grade);
+        case RowField::Minutes: return std::to_string(fields.minutes);
+        case RowField::Blanks: break;
+        }
+        return {};
+    };
     std::string row;
-    row.reserve(kRecordRowLength);
-    row += FixWidth(fields.name, 18);
-    row += FixWidth(fields.date, 7);
-    row += FixWidth(fields.lesson, 22);
-    row += ' ';
-    row += FixWidth(std::to_string(fields.attempted), 5);
-    row += FixWidth(std::to_string(fields.correct), 5);
-    row += FixWidth(std::to_string(fields.percent), 5);
-    row += fields.grade;
-    row += "  ";
-    row += FixWidth(std::to_string(fields.minutes), 5);
+    row.reserve(static_cast<size_t>(RowLength(columns)));
+    for (const RowColumn& column : columns)
+        row += FixWidth(text(column.field), column.width);
     return row;
+}
+
+std::string FormatRecordLine(const std::string& line)
+{
+    return FormatRecordRow(line, kRecordRowColumns);
 }
 
 records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
@@ -547,4 +587,46 @@ records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
         RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
         [&](const std::string& record) { return mode == 2 || studentOf(record) == student; },
         records::gLockPatience, records::kRecordFileMaxBytes);
+}
+
+AppendRetry& progressRecordRetry()
+{
+    static AppendRetry retry;
+    return retry;
+}
+
+bool AppendRecord(const std::string& record, QString& error)
+{
+    const AppendRetry& retry = progressRecordRetry();
+    for (int attempt = 1;; ++attempt) {
+        records::FileResult result =
+            records::AppendFixedRecord(RecordsFilePath(), record, kProgressRecordLength);
+        if (result.ok)
+            return true;
+        if (!result.mayRetry || attempt >= retry.attempts) {
+            error = records::DescribeFailure(
+                result, QStringLiteral("The progress record could not be saved in the record "
+                                       "file."));
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(retry.pauseMilliseconds));
+    }
+}
+
+// Declared in shell/ProgressRecord.h for the practice and test roads.
+void KeepProgressRecord(const char* kind, int problemType)
+{
+    std::string record = BuildProgressRecord(kind, problemType);
+    if (record.size() != kProgressRecordLength) {
+        QApplication::beep();
+        platform::failConsistency("Incorrect Record Length.");
+    }
+    gSessionRecords.push_back(record);
+    if (!StudentLoggedIn())
+        return;
+    QString error;
+    if (!AppendRecord(record, error))
+        platform::showMessage(error + QStringLiteral("\n\nThe record is kept in this "
+                                                     "session's records."),
+                              {}, platform::MessageIcon::Warning);
 }

@@ -6,22 +6,37 @@
 // selected for one student or all, turned into list lines with sort keys, sorted, and formatted
 // as rows. Also the removal of records, and the append that the practice and test roads use.
 //
-// A progress record (25 characters): product code (2), class number (2), student number (2),
-// date mmddyy (6), kind (2: "99" practice, "98" test), problem type (2), attempted (3),
-// correct (3), minutes (3). A record with the code "S4" is read as "P7"; the file keeps "S4".
-//
-// A list line (42 characters): the student's name field (21), yy, mmdd, the product code, and
-// record characters 13-25 unchanged (kind, type, attempted, correct, minutes).
+// A progress record is read through ParseProgressRecord (shell/ProgressRecord.h). A record
+// with the code "S4" is listed as "P7"; the file keeps "S4".
 
 #include "records/RecordFile.h"
 
+#include <QString>
+
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 inline constexpr int kRecordLineLength = 42;
 inline constexpr int kRecordRowLength = 71;
+
+// A list line (42 characters): the student's name field, the record's date as yy then mmdd (so
+// that lines sort by date), the product code as listed, and the record's kind, type and three
+// counts unchanged.
+namespace record_line {
+inline constexpr FieldSpan kName{0, 21};
+inline constexpr FieldSpan kYear{kName.end(), 2};
+inline constexpr FieldSpan kMonthDay{kYear.end(), 4};
+inline constexpr FieldSpan kCode{kMonthDay.end(), 2};
+inline constexpr FieldSpan kKind{kCode.end(), 2};
+inline constexpr FieldSpan kType{kKind.end(), 2};
+inline constexpr FieldSpan kAttempted{kType.end(), 3};
+inline constexpr FieldSpan kCorrect{kAttempted.end(), 3};
+inline constexpr FieldSpan kMinutes{kCorrect.end(), 3};
+static_assert(kMinutes.end() == kRecordLineLength);
+} // namespace record_line
 
 // The last list built: entries 1 to gRecordCount (entry 0 is not used). No fixed size.
 inline std::vector<std::string> gRecordLines;
@@ -86,10 +101,65 @@ struct RecordRow {
 };
 RecordRow RecordRowFields(const std::string& line);
 
-// The 71-character row of a list line: name (18), date mmddyy (7), lesson text (22), a blank,
-// attempted, correct and percent (5 each), grade letter, two blanks, minutes (5).
+// The columns of a row, left to right: each shows its field of RecordRow padded with blanks on
+// the right or cut to the column's width (Blanks shows blanks). A row is its table of columns.
+enum class RowField { Name, Date, Lesson, Attempted, Correct, Percent, Grade, Minutes, Blanks };
+struct RowColumn {
+    RowField field;
+    int width;
+};
+
+constexpr int RowLength(std::span<const RowColumn> columns)
+{
+    int length = 0;
+    for (const RowColumn& column : columns)
+        length += column.width;
+    return length;
+}
+
+// Where the field's (first) column lies in the row; width 0 when the row has none.
+constexpr FieldSpan RowColumnOf(std::span<const RowColumn> columns, RowField field)
+{
+    std::size_t start = 0;
+    for (const RowColumn& column : columns) {
+        if (column.field == field)
+            return {start, static_cast<std::size_t>(column.width)};
+        start += static_cast<std::size_t>(column.width);
+    }
+    return {start, 0};
+}
+
+// The record list's row (71 characters), which the list window's column labels stand over.
+inline constexpr RowColumn kRecordRowColumns[] = {
+    {RowField::Name, 18},    {RowField::Date, 7},      {RowField::Lesson, 22},
+    {RowField::Blanks, 1},   {RowField::Attempted, 5}, {RowField::Correct, 5},
+    {RowField::Percent, 5},  {RowField::Grade, 3},     {RowField::Minutes, 5},
+};
+static_assert(RowLength(kRecordRowColumns) == kRecordRowLength);
+
+// The row of a list line by a table of columns.
+std::string FormatRecordRow(const std::string& line, std::span<const RowColumn> columns);
+
+// The record list's row of a list line (kRecordRowColumns).
 std::string FormatRecordLine(const std::string& line);
 
 // Mode 1 removes every record of the student from RECORDS.DAT, keeping the others in file
 // order; mode 2 empties the file; any other mode does nothing.
 records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode);
+
+// Appends one record to RECORDS.DAT in gDataPath, after its last whole record (a trailing
+// partial record is overwritten), under an advisory lock so that several computers can append
+// to one shared file; where the folder has no locks, in one append-mode write that never
+// overwrites another computer's record. Retries for a few seconds while the file cannot be
+// opened, locked or written; false with the reason in error when it still fails.
+// KeepProgressRecord (shell/ProgressRecord.h) appends through it.
+bool AppendRecord(const std::string& record, QString& error);
+
+// How often and how long apart AppendRecord tries.
+struct AppendRetry {
+    int attempts = 10;
+    int pauseMilliseconds = 300;
+};
+
+// How long AppendRecord keeps trying (tests shorten it).
+AppendRetry& progressRecordRetry();

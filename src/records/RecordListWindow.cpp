@@ -39,22 +39,22 @@ constexpr int kListTopTwips = 720;
 constexpr int kListWidthTwips = 8880;
 constexpr int kListHeightTwips = 4560;
 
-// Each column label stands over the first character of its column of the rows.
+// Each column label stands over its column of the rows (kRecordRowColumns), from the column's
+// first character and no wider than the column.
 struct ColumnLabel {
     const char* name;
     const char* caption;
-    int column;    // 1-based character column of the row
-    int endColumn; // the label may use the columns up to here
+    RowField field;
 };
 constexpr ColumnLabel kColumnLabels[] = {
-    {"lblName", "Name", 1, 18},
-    {"lblDate", "Date", 19, 25},
-    {"lblTopic", "Problem Type", 26, 47},
-    {"lblAttempted", "Probs Att.", 49, 53},
-    {"lblCorrect", "Probs Corr.", 54, 58},
-    {"lblPercent", "Pct. Corr.", 59, 63},
-    {"lblGrade", "Grd", 64, 66},
-    {"lblMinutes", "Mins.", 67, 71},
+    {"lblName", "Name", RowField::Name},
+    {"lblDate", "Date", RowField::Date},
+    {"lblTopic", "Problem Type", RowField::Lesson},
+    {"lblAttempted", "Probs Att.", RowField::Attempted},
+    {"lblCorrect", "Probs Corr.", RowField::Correct},
+    {"lblPercent", "Pct. Corr.", RowField::Percent},
+    {"lblGrade", "Grd", RowField::Grade},
+    {"lblMinutes", "Mins.", RowField::Minutes},
 };
 
 // The rows of the record list. A school's records run to a hundred thousand rows, of which the
@@ -288,8 +288,9 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
         label->setFont(labelFont);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        const int left = textLeft + platform::roundPixel((column.column - 1) * advance);
-        const int right = textLeft + platform::roundPixel(column.endColumn * advance);
+        const FieldSpan at = RowColumnOf(kRecordRowColumns, column.field);
+        const int left = textLeft + platform::roundPixel(static_cast<double>(at.from) * advance);
+        const int right = textLeft + platform::roundPixel(static_cast<double>(at.end()) * advance);
         const int top = platform::twipsToPixels(180);
         label->setGeometry(left, top, right - left, lstRecords->y() - top - 2);
         *labels[i] = label;

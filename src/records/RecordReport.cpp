@@ -133,19 +133,7 @@ void printReport(const std::string& name, const std::vector<std::string>& lines,
 
 std::string RecordReportRow(const std::string& line)
 {
-    const RecordRow fields = RecordRowFields(line);
-    std::string row;
-    row.reserve(kReportRowLength);
-    row += FixWidth(fields.name + ' ', 22);
-    row += FixWidth(fields.date, 7);
-    row += FixWidth(fields.lesson, 22);
-    row += FixWidth(std::to_string(fields.attempted), 4);
-    row += FixWidth(std::to_string(fields.correct), 4);
-    row += FixWidth(std::to_string(fields.percent), 4);
-    row += fields.grade;
-    row += "  ";
-    row += FixWidth(std::to_string(fields.minutes), 4);
-    return row;
+    return FormatRecordRow(line, kReportRowColumns);
 }
 
 void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(line)); }

@@ -4,6 +4,8 @@
 // and date, fifty rows a page under a title line with the page number and a three-line column
 // heading, in 12-point Courier New.
 
+#include "records/RecordList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +21,16 @@ inline constexpr double kReportLinePitchPoints = 12;
 inline constexpr double kReportTopPoints = 72;
 inline constexpr double kReportLeftPoints = 54;
 
-// The 70-character row of a list line: name field and a blank (22), date mmddyy (7), lesson
-// text (22), attempted, correct and percent (4 each), grade letter, two blanks, minutes (4);
-// percent, grade and lesson by FormatRecordLine's rules.
+// The report's row (70 characters): the record list's fields (RecordRowFields gives the rules
+// of percent, grade and lesson) in narrower columns, the name field followed by a blank.
+inline constexpr RowColumn kReportRowColumns[] = {
+    {RowField::Name, 22},     {RowField::Date, 7},    {RowField::Lesson, 22},
+    {RowField::Attempted, 4}, {RowField::Correct, 4}, {RowField::Percent, 4},
+    {RowField::Grade, 3},     {RowField::Minutes, 4},
+};
+static_assert(RowLength(kReportRowColumns) == kReportRowLength);
+
+// The report's row of a list line (kReportRowColumns).
 std::string RecordReportRow(const std::string& line);
 
 // Formats the list line as its report row and prints it on the next line of the report that

@@ -1,32 +1,40 @@
 #include "shell/ProgressRecord.h"
 
 #include "platform/Clock.h"
-#include "platform/Interaction.h"
-#include "platform/ProgramExit.h"
-#include "records/RecordFile.h"
-#include "records/RecordList.h"
 #include "session/SessionState.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kLargestCount = 999;
 
-std::string Digits(int value, int width)
+std::string Digits(int value, std::size_t width)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
+    std::snprintf(text, sizeof text, "%0*d", static_cast<int>(width), value);
     return text;
 }
 
-std::string Count(int value) { return Digits(std::min(value, kLargestCount), 3); }
+std::string Count(int value, FieldSpan span)
+{
+    return Digits(std::min(value, kLargestCount), span.width);
+}
 
 } // namespace
+
+std::string FormatProgressRecord(const ProgressRecordFields& fields)
+{
+    std::string record;
+    record.reserve(kProgressRecordLength);
+    for (std::string_view field : {fields.code, fields.classNumber, fields.student, fields.date,
+                                   fields.kind, fields.type, fields.attempted, fields.correct,
+                                   fields.minutes})
+        record += field;
+    return record;
+}
 
 int SessionMinutes(int startSeconds, int nowSeconds)
 {
@@ -36,12 +44,19 @@ int SessionMinutes(int startSeconds, int nowSeconds)
 
 std::string BuildProgressRecord(const char* kind, int problemType)
 {
-    QDate today = platform::clock().today();
-    int minutes = SessionMinutes(gStartTime, platform::clock().secondsSinceMidnight());
-    return std::string("P4") + Digits(gClassNumber, 2) + Digits(gStudentNumber, 2) +
-           Digits(today.month(), 2) + Digits(today.day(), 2) + Digits(today.year() % 100, 2) +
-           kind + Digits(problemType, 2) + Count(gProblemsAttempted) + Count(gProblemsCorrect) +
-           Count(minutes);
+    using namespace progress_record;
+    const QDate today = platform::clock().today();
+    const int minutes = SessionMinutes(gStartTime, platform::clock().secondsSinceMidnight());
+    const std::string classNumber = Digits(gClassNumber, kClass.width);
+    const std::string student = Digits(gStudentNumber, kStudent.width);
+    const std::string date =
+        Digits(today.month(), 2) + Digits(today.day(), 2) + Digits(today.year() % 100, 2);
+    const std::string type = Digits(problemType, kType.width);
+    const std::string attempted = Count(gProblemsAttempted, kAttempted);
+    const std::string correct = Count(gProblemsCorrect, kCorrect);
+    const std::string spent = Count(minutes, kMinutes);
+    return FormatProgressRecord(
+        {"P4", classNumber, student, date, kind, type, attempted, correct, spent});
 }
 
 bool StudentLoggedIn()
@@ -49,45 +64,4 @@ bool StudentLoggedIn()
     if (gRecordMode == 3)
         return !gClassName.empty() && !gStudentName.empty();
     return !gStudentName.empty();
-}
-
-void KeepProgressRecord(const char* kind, int problemType)
-{
-    std::string record = BuildProgressRecord(kind, problemType);
-    if (record.size() != kProgressRecordLength) {
-        QApplication::beep();
-        platform::failConsistency("Incorrect Record Length.");
-    }
-    gSessionRecords.push_back(record);
-    if (!StudentLoggedIn())
-        return;
-    QString error;
-    if (!AppendRecord(record, error))
-        platform::showMessage(error + QStringLiteral("\n\nThe record is kept in this "
-                                                     "session's records."),
-                              {}, platform::MessageIcon::Warning);
-}
-
-AppendRetry& progressRecordRetry()
-{
-    static AppendRetry retry;
-    return retry;
-}
-
-bool AppendRecord(const std::string& record, QString& error)
-{
-    const AppendRetry& retry = progressRecordRetry();
-    for (int attempt = 1;; ++attempt) {
-        records::FileResult result =
-            records::AppendFixedRecord(RecordsFilePath(), record, kProgressRecordLength);
-        if (result.ok)
-            return true;
-        if (!result.mayRetry || attempt >= retry.attempts) {
-            error = records::DescribeFailure(
-                result, QStringLiteral("The progress record could not be saved in the record "
-                                       "file."));
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(retry.pauseMilliseconds));
-    }
 }

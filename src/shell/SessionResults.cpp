@@ -8,6 +8,7 @@
 #include "platform/ListChoice.h"
 #include "platform/ProductInfo.h"
 #include "shell/Catalogue.h"
+#include "shell/ProgressRecord.h"
 #include "shell/WidgetLook.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
@@ -22,11 +23,10 @@ const QColor kBackground(255, 255, 128);
 constexpr size_t kDescriptionWidth = 32;
 constexpr size_t kNumberWidth = 3;
 
-// The numeric value of a field of digits, as the record stores it ("007" is 7); characters past
-// the end of a short record count as absent.
-int FieldValue(const std::string& record, size_t position, size_t length)
+// The numeric value of a field of digits, as the record stores it ("007" is 7); a field past
+// the end of a short record is empty.
+int FieldValue(std::string_view field)
 {
-    std::string field = position - 1 < record.size() ? record.substr(position - 1, length) : "";
     int value = 0;
     for (char c : field) {
         if (c < '0' || c > '9')
@@ -59,16 +59,19 @@ constexpr ColumnLabel kColumnLabels[] = {
 
 std::string SessionResultRow(const std::string& record)
 {
-    const int kind = FieldValue(record, 13, 2);
-    const int attempted = FieldValue(record, 17, 3);
-    const int correct = FieldValue(record, 20, 3);
+    const ProgressRecordFields fields = ParseProgressRecord(record);
+    const int kind = FieldValue(fields.kind);
+    const int attempted = FieldValue(fields.attempted);
+    const int correct = FieldValue(fields.correct);
 
     std::string description;
     if (kind == 98) {
         description = "Test  Various problem types";
     } else {
-        std::string typeDigits = record.size() >= 16 ? record.substr(14, 2) : "";
-        int type = FieldValue(record, 15, 2);
+        // The type's digits as stored, shown only when both are there.
+        const std::string typeDigits(
+            fields.type.size() == progress_record::kType.width ? fields.type : std::string_view());
+        int type = FieldValue(fields.type);
         description = "  " + typeDigits + "  ";
         if (type >= 0 && static_cast<size_t>(type) < gTypeNames.size())
             description += gTypeNames[static_cast<size_t>(type)];

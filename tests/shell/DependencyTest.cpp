@@ -1,6 +1,9 @@
 // The dependencies run one way: the lower areas never include the ones above them, and the
 // shell's files include one another without a circle (the windows reach each other, and the
-// main menu, through shell/Windows.h).
+// main menu, through shell/Windows.h). The records area sits above the shell: its windows use
+// the shell's look and window entry points, and the shell reaches the records area only
+// through entry points declared in its own headers (shell/Windows.h, KeepProgressRecord in
+// shell/ProgressRecord.h), never by including a records header.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +57,8 @@ std::vector<SourceFile> ProgramSources()
     return files;
 }
 
-// The areas each lower area may include (besides itself).
+// The areas each lower area may include (besides itself); "generators/*" stands for every
+// generator area.
 std::set<std::string> AllowedBelow(const std::string& area)
 {
     if (area == "platform")
@@ -67,7 +71,17 @@ std::set<std::string> AllowedBelow(const std::string& area)
         return {"platform", "session", "display"};
     if (area.rfind("generators/", 0) == 0)
         return {"platform", "session", "display", "generators/template"};
-    return {"*"}; // shell and records: anything
+    if (area == "shell")
+        return {"platform", "session", "display", "generators/*"};
+    if (area == "records")
+        return {"platform", "session", "display", "generators/*", "shell"};
+    return {"*"}; // the program's start: anything
+}
+
+bool Allowed(const std::set<std::string>& allowed, const std::string& area)
+{
+    return allowed.count(area) ||
+           (area.rfind("generators/", 0) == 0 && allowed.count("generators/*"));
 }
 
 } // namespace
@@ -82,7 +96,7 @@ TEST(Dependencies, TheLowerAreasNeverIncludeTheOnesAboveThem)
             continue;
         for (const std::string& header : file.includes) {
             const std::string area = AreaOf(header);
-            EXPECT_TRUE(area == file.area || allowed.count(area))
+            EXPECT_TRUE(area == file.area || Allowed(allowed, area))
                 << file.path << " includes " << header;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include "records/RecordList.h"
 #include "shell/ProgressRecord.h"
 
 #include "session/SessionState.h"
@@ -155,6 +156,27 @@ TEST_F(ProgressRecordTest, RecordsOfTheDesignedExamplesAndEdges)
         EXPECT_EQ(record, c.record) << c.what;
         EXPECT_EQ(record.size(), 25u) << c.what;
     }
+}
+
+TEST_F(ProgressRecordTest, ParsedFieldsAreTheBuiltRecordsFields)
+{
+    logIn();
+    session(12, 9, 36000, 37050);
+    const std::string record = BuildProgressRecord(kPracticeRecordKind, 4);
+    const ProgressRecordFields fields = ParseProgressRecord(record);
+    const std::vector<std::string_view> parsed = {
+        fields.code, fields.classNumber, fields.student,   fields.date,   fields.kind,
+        fields.type, fields.attempted,   fields.correct,   fields.minutes};
+    EXPECT_EQ(parsed, (std::vector<std::string_view>{"P4", "99", "07", "031409", "99", "04",
+                                                      "012", "009", "018"}));
+    EXPECT_EQ(FormatProgressRecord(fields), record);
+
+    // A short record: the fields past its end are empty, the one it ends in is cut.
+    const ProgressRecordFields shortOne = ParseProgressRecord("P4990703140999040");
+    EXPECT_EQ(shortOne.type, "04");
+    EXPECT_EQ(shortOne.attempted, "0");
+    EXPECT_EQ(shortOne.correct, "");
+    EXPECT_EQ(shortOne.minutes, "");
 }
 
 TEST_F(ProgressRecordTest, KeptInTheSessionListAndAppendedOnlyWhenSomeoneIsLoggedIn)

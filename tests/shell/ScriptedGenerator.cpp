@@ -5,6 +5,7 @@
 #include "shell/Catalogue.h"
 #include "shell/GeneratorTable.h"
 #include "shell/PracticeMenu.h"
+#include "records/RecordList.h"
 #include "shell/ProgressRecord.h"
 #include "session/SessionState.h"
 #include "shell/TestHost.h"
