@@ -167,6 +167,7 @@ const LinesCase kLinesCases[] = {
      {"Centred block", "of text"}},
     {"WordWrappedTextInTheExplanationWindow",
      [](generators::RecordedProblemWindow& window) {
+         gExpLineWidth = 38; // as a generator sets it before its explanation
          SetupExplanationWindow(1, 24, 4);
          ExpLocateCursor(2, 1);
          ExpPrintLine("Step 1");
