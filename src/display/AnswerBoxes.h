@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,3 +56,9 @@ void picAnswerResetFontSize(std::int16_t index);
 // Characters and glyph codes at the box's text position, which moves 16 pixels a character;
 // characters of a fixed-pitch font are drawn one to each 16-pixel cell.
 void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text);
+
+// The first box (1-5) in which what `print` draws with the printers above would put ink at or
+// past the box's inner edge; 0 when every text stays inside. Nothing is drawn: each piece is
+// judged as the box's own drawing would put it down, and the boxes keep their pictures, fonts
+// and text positions.
+std::int16_t picAnswerInkPastEdge(const std::function<void()>& print);

@@ -1,5 +1,6 @@
 // The answers the generators really show stay inside their boxes, and the statement stays above
-// the boxes, for every problem type. Answer texts in a fixed-pitch font are drawn
+// the boxes, for every problem type: a problem whose answer would run past its box is drawn
+// again before it is shown. Answer texts in a fixed-pitch font are drawn
 // one character per 16-pixel cell, so a 17-character equation of type 2 keeps its last digit;
 // a proportional font (Times New Roman boxes, box E's sentence) keeps its own spacing, so its
 // texts are measured by printing them again, with the same routines and font, where nothing
@@ -25,6 +26,8 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,23 +39,9 @@ constexpr int kInkMargin = 24;
 // The lesson panel's top-left in window pixels (boxes are placed in window twips).
 constexpr int kLessonTop = static_cast<int>(display::kLessonPanelTopTwips) / 15;
 
-// Answers known to run past their box, one row for each type that has them: a seed and the
-// text (raised stretches between "^") its box shows, and by how many pixels the worst of the
-// type's answers overflows. A row fails when its answer fits again (the generator or the box was
-// mended: drop the row) and any answer that overflows further, or of a type not listed, fails.
-struct KnownOverflow {
-    int type;
-    std::uint32_t seed;
-    int box;
-    const char* text;
-    int pixelsOver;
-};
-constexpr KnownOverflow kKnownOverflows[] = {
-    // Type 2's boxes are 311 pixels wide inside and its equations of 17 characters start at
-    // x = 40: the last cell ends at 312, and a last "4" or "1" in bold Courier New inks that
-    // cell's last column, under the right border.
-    {2, 110, 3, " -4x + 41y = -224", 1},
-};
+// Problems beyond the sweep whose answers once ran past their box: quotients of type 19 of 16
+// characters, and type 21's times of 1,000 minutes and more in Times New Roman 18.
+constexpr std::pair<int, std::uint32_t> kOnceTooWide[] = {{19, 704}, {21, 133607}};
 
 struct BoxFont {
     std::string name;
@@ -220,7 +209,13 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
     std::set<int> built;
     generators::RecordedProblemWindow window(true);
     for (int type = 1; type <= kLastType; ++type) {
-        for (std::uint32_t seed = 1; seed <= kSeedsPerType; ++seed) {
+        std::vector<std::uint32_t> seeds;
+        for (std::uint32_t seed = 1; seed <= kSeedsPerType; ++seed)
+            seeds.push_back(seed);
+        for (const auto& [onceType, seed] : kOnceTooWide)
+            if (onceType == type)
+                seeds.push_back(seed);
+        for (const std::uint32_t seed : seeds) {
             const generators::ShownProblem problem = Draw(type, seed, window);
             built.insert(type);
             int boxesTop = std::numeric_limits<int>::max();
@@ -284,30 +279,75 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
             }
         }
 
-    // Every answer near its edge: inside, or of a type with a known overflow and no further out.
-    std::map<int, int> worstOver;
-    std::map<std::tuple<int, std::uint32_t, int, std::string>, int> overflows;
+    // Every answer near its edge stays inside.
     for (const auto& [type, answers] : nearEdge)
         for (const Shown& shown : answers) {
-            const int over = InkEnd(shown) - shown.innerWidth + 1;
-            if (over <= 0)
-                continue;
-            worstOver[type] = std::max(worstOver[type], over);
-            overflows[{type, shown.seed, shown.box, shown.text}] = over;
-            const auto* known =
-                std::find_if(std::begin(kKnownOverflows), std::end(kKnownOverflows),
-                             [&](const KnownOverflow& k) { return k.type == type; });
-            EXPECT_TRUE(known != std::end(kKnownOverflows) && over <= known->pixelsOver)
-                << Describe(type, shown) << ": its ink runs " << over
+            const int ink = InkEnd(shown);
+            EXPECT_LT(ink, shown.innerWidth)
+                << Describe(type, shown) << ": its ink runs " << ink - shown.innerWidth + 1
                 << " pixels past the inner edge at " << shown.innerWidth;
         }
-    // The known rows still overflow as they say.
-    for (const KnownOverflow& known : kKnownOverflows) {
-        SCOPED_TRACE("known overflow of type " + std::to_string(known.type) + " seed " +
-                     std::to_string(known.seed) + ": \"" + known.text + "\"");
-        EXPECT_EQ(worstOver[known.type], known.pixelsOver);
-        const auto found = overflows.find({known.type, known.seed, known.box, known.text});
-        ASSERT_NE(found, overflows.end()) << "no longer shown, or fits now";
-        EXPECT_EQ(found->second, known.pixelsOver);
+}
+
+// The check a generator runs before it shows its boxes judges the ink as the boxes draw it, to
+// the pixel: each text, in its font and printer, placed so that its ink ends two pixels inside
+// the inner edge, one inside, on it, or one past it.
+TEST_F(AnswerBoxFitTest, TheCheckBeforeShowingJudgesTheInkTheBoxDraws)
+{
+    gChoiceCount = 5;
+    picAnswerSetParameters(2, 17.5, 1, 21, 0, 19, 45, 18);
+    picAnswerShowBoxes();
+    constexpr int kBox = 2;
+    const int innerWidth =
+        display::problemWindow().picAnswer[static_cast<size_t>(kBox)].innerSize().width();
+    struct Sample {
+        BoxFont font;
+        bool raised;
+        std::string text;
+    };
+    const BoxFont courier{"Courier New", 20};
+    const BoxFont times{"Times New Roman", 18};
+    const Sample samples[] = {
+        {courier, false, "(-104+28i)/(145)"},
+        {courier, false, " -4x + 41y = -224"},
+        {courier, true, "x^2^+y^-1^ = 7"},
+        // Glyph codes drawn as lines: a times cross (pen 3), pi, a radical ending on its right.
+        {courier, false, "3\x8D" "4"},
+        {courier, false, "2\xF9r"},
+        {courier, false, "\x85"},
+        {times, false, "1026 minutes 15 seconds"},
+        {times, false, "x < -3 or x > 5"},
+        {BoxFont{"Times New Roman", 16}, false, "None of the above"},
+    };
+    for (const Sample& sample : samples) {
+        Shown shown;
+        shown.box = kBox;
+        shown.text = sample.text;
+        shown.font = sample.font;
+        shown.innerWidth = innerWidth;
+        shown.raised = sample.raised;
+        const int fromZero = InkEnd(shown);
+        ASSERT_GE(fromZero, 0) << sample.text;
+        std::set<bool> outcomes;
+        for (int past = -2; past <= 1; ++past) {
+            shown.left = innerWidth - 1 - fromZero + past;
+            const int ink = InkEnd(shown);
+            const std::int16_t found = picAnswerInkPastEdge([&] {
+                picAnswerSetFont(kBox, sample.font.name, true,
+                                 static_cast<std::int16_t>(sample.font.points));
+                picAnswerLocate(kBox, 8, static_cast<std::int16_t>(shown.left));
+                if (sample.raised)
+                    picAnswerisPrintExponentExpression(kBox, sample.text, 14);
+                else
+                    picAnswerPrint(kBox, sample.text);
+            });
+            EXPECT_EQ(found == kBox, ink >= innerWidth)
+                << "\"" << sample.text << "\" (" << sample.font.name << " "
+                << sample.font.points << ") from x=" << shown.left << ": ink to x=" << ink
+                << ", inner edge at " << innerWidth;
+            EXPECT_TRUE(found == 0 || found == kBox) << found;
+            outcomes.insert(ink >= innerWidth);
+        }
+        EXPECT_EQ(outcomes.size(), 2u) << sample.text << ": inside and past the edge";
     }
 }

@@ -1,8 +1,8 @@
 // Type 19: reads the shown expression (a power of i, a quotient from the fraction's two lines,
 // or a product of two bracketed factors), works its value out exactly in rationals, reads the
-// complex number each box shows ("3-4i", "-1/i", "(11+2i)/(25)", an empty box for 0) and
-// compares by value: the marked box must be the value, no other box A-D may be, and no two
-// boxes A-D may name one number.
+// complex number each box shows ("3-4i", "-1/i", "(11+2i)/(25)") and compares by value: every
+// box A-D names a number other than 0 (no empty box, no denominator of 0), the marked box must
+// be the value, no other box A-D may be, and no two boxes A-D may name one number.
 
 #include "ProblemCheckers.h"
 
@@ -212,10 +212,16 @@ std::string CheckComplex(const generators::ShownProblem& shown)
         return "box E shows " + shown.boxes[5];
 
     std::optional<Complex> values[5];
-    for (int box = 1; box <= 4; ++box)
-        if (!ReadBox(shown.boxes[static_cast<size_t>(box)], values[box]))
-            return "box " + Letter(box) + " not understood: " +
-                   shown.boxes[static_cast<size_t>(box)];
+    for (int box = 1; box <= 4; ++box) {
+        const std::string& text = shown.boxes[static_cast<size_t>(box)];
+        if (!ReadBox(text, values[box]))
+            return "box " + Letter(box) + " not understood: " + text;
+        // Every box names a number, and no answer is 0.
+        if (!values[box])
+            return "box " + Letter(box) + " divides by 0: " + text;
+        if (*values[box] == Complex{})
+            return "box " + Letter(box) + " shows no number: \"" + text + "\"";
+    }
 
     const int marked = shown.correctLetter.empty() ? 0 : shown.correctLetter[0] - 'A' + 1;
     if (marked < 1 || marked > 5)

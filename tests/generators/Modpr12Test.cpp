@@ -6,6 +6,7 @@
 #include "GeneratorFixture.h"
 #include "ProblemCheckers.h"
 #include "generators/numbers/MODPR12.h"
+#include "generators/template/ProblemCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -197,11 +198,9 @@ TEST_F(Modpr12Test, ChoicesAroundTheResult)
         // A part of 0 in the result is 0 in every choice: (2+2i)(3+3i) = 12i.
         {{2, 2, 3, 3, 5}, 3, 0, 0, {1, 2, 3}, {-7, 3, -9}, {1, 2, 3},
          {"12i", "5i", "15i", "3i"}},
-        // A choice of 0: an empty text for a product, "()" over its denominator for a quotient;
-        // a denominator may be 0 or negative. (1+1i)(1+1i) = 2i; (1+1i)/(1+1i) = 2/2.
-        {{1, 1, 1, 1, 5}, 3, 0, 0, {1, 2, 3}, {-2, 1, 3}, {1, 2, 3}, {"2i", "", "3i", "5i"}},
-        {{1, 1, 1, 1, 5}, 2, 0, 0, {-2, 1, 3}, {1, 2, 3}, {1, -2, -5},
-         {"(2) / (2)", "() / (3)", "(3) / (0)", "(5) / (-3)"}},
+        // A denominator may be negative. (1+1i)/(1+1i) = 2/2.
+        {{1, 1, 1, 1, 5}, 2, 0, 0, {-1, 1, 3}, {1, 2, 3}, {1, -3, -5},
+         {"(2) / (2)", "(1) / (3)", "(3) / (-1)", "(5) / (-3)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.choices[0]);
@@ -308,6 +307,42 @@ TEST_F(Modpr12Test, ABoxEProductWithAZeroCentreIsDrawnAgainAtOnce)
                         [&] { Build(random, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}); }),
               Step::NewProblem);
     EXPECT_EQ(gen.choiceTexts[4], "() / (15)");
+}
+
+// A choice of 0 (an empty box for a product, "()" over its denominator for a quotient) or over
+// a denominator of 0 names no number: the problem is drawn again.
+TEST_F(Modpr12Test, AChoiceThatNamesNoNumberDrawsANewProblem)
+{
+    struct Row {
+        std::array<int, 5> values;
+        int firstForm, kind, none;
+        std::function<void()> builds;
+        Lines choices;
+    };
+    const Row rows[] = {
+        // (1+1i)(1+1i) = 2i, a choice of 0i.
+        {{1, 1, 1, 1, 5}, 0, 3, 1, [&] { Build(random, {1, 2, 3}, {-2, 1, 3}); },
+         {"2i", "", "3i", "5i"}},
+        // (1+1i)/(1+1i) = 2/2: a choice of 0 and one over 0.
+        {{1, 1, 1, 1, 5}, 0, 2, 1, [&] { Build(random, {-2, 1, 3}, {1, 2, 3}, {1, -2, -5}); },
+         {"(2) / (2)", "() / (3)", "(3) / (0)", "(5) / (-3)"}},
+        // 1/(3i) with box E right: the fourth choice, over 0, is the centre of the move, and
+        // every choice round it is over 0.
+        {{1, 2, 3, 3, 5}, 2, 2, 0,
+         [&] {
+             Build(random, {1, 2, 3}, {1, 2, 5}, {1, 2, -9});
+             Build(random, {1, 2, 3}, {1, 2, 3});
+         },
+         {"(2i) / (0)", "(3i) / (0)", "(4i) / (0)", "(5i) / (0)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choices[0]);
+        EXPECT_EQ(Construct({.values = row.values, .firstForm = row.firstForm, .kind = row.kind,
+                             .none = row.none},
+                            row.builds),
+                  Step::NewProblem);
+        EXPECT_EQ(Choices(), row.choices);
+    }
 }
 
 // After the move round the fourth choice, a distractor that lands on the right value is drawn
@@ -554,6 +589,25 @@ TEST_F(Modpr12FlowTest, ATestProblemIsRecordedWithItsType)
     EXPECT_EQ(window->LessonLines()[0], Blanks(7) + "TEST PROBLEM NUMBER 3");
 }
 
+// Problems the real random source drew with boxes that named no number: (2i)/(0) and its like
+// in every box (seed 870), an empty box for 0 + 0i (seed 348). Each is drawn again, and what is
+// shown passes the independent check.
+TEST_F(Modpr12FlowTest, SeedsThatShowedBoxesOfNoNumberShowNumbers)
+{
+    for (const std::uint32_t seed : {870u, 348u}) {
+        SCOPED_TRACE(seed);
+        random.seed(seed);
+        const generators::ShownProblem shown =
+            generators::CaptureTestProblem(MODPR12::DoProblem, 19, *window);
+        for (size_t box = 1; box <= 4; ++box) {
+            EXPECT_NE(shown.boxes[box], "") << box;
+            EXPECT_EQ(shown.boxes[box].find("()"), std::string::npos) << shown.boxes[box];
+            EXPECT_EQ(shown.boxes[box].find("/(0)"), std::string::npos) << shown.boxes[box];
+        }
+        EXPECT_EQ(checkers::Check(shown), "");
+    }
+}
+
 // ---- The independent check ----
 
 generators::ShownProblem Shown(Lines expression, std::array<std::string, 4> boxes,
@@ -584,14 +638,21 @@ TEST(Modpr12Checker, WorksTheShownProblemOutByValue)
         // "-i" and "1/i" are one number.
         {Shown({"    58", "   i"}, {"-1", "-i", "1/i", "i"}, "A"), false},
         {Shown({"    58", "   i"}, {"1", "-i", "1/i", "i"}, "E"), false},
-        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(11+2i)/(25)", "()/(3)", "(3)/(0)"},
+        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(11+2i)/(25)", "(1)/(3)", "(3)/(-1)"},
                "B"),
          true},
+        // A box of 0 or over 0 names no number.
+        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(11+2i)/(25)", "()/(3)", "(3)/(-1)"},
+               "B"),
+         false},
+        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(11+2i)/(25)", "(1)/(3)", "(3)/(0)"},
+               "B"),
+         false},
         // The right value in other words.
-        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(22+4i)/(50)", "()/(3)", "(3)/(0)"},
+        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(22+4i)/(50)", "(1)/(3)", "(3)/(-1)"},
                "A"),
          false},
-        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(22+4i)/(50)", "()/(3)", "(3)/(0)"},
+        {Shown({"   1+2i", "   3+4i"}, {"(12+3i)/(26)", "(22+4i)/(50)", "(1)/(3)", "(3)/(-1)"},
                "E"),
          false},
         {Shown({"   1+1i", "   1+3i"}, {"(4-2i)/(10)", "(5-1i)/(11)", "(6)/(12)", "(3)/(6)"},
@@ -601,8 +662,9 @@ TEST(Modpr12Checker, WorksTheShownProblemOutByValue)
                                        "(14+2i)/(22)"},
                "E"),
          true},
-        {Shown({"   (2+1i)(3-4i)"}, {"11-4i", "", "12-3i", "10-5i"}, "D"), true},
-        {Shown({"   (2+1i)(3-4i)"}, {"11-4i", "", "12-3i", "10-5i"}, "E"), false},
+        {Shown({"   (2+1i)(3-4i)"}, {"11-4i", "9-6i", "12-3i", "10-5i"}, "D"), true},
+        {Shown({"   (2+1i)(3-4i)"}, {"11-4i", "9-6i", "12-3i", "10-5i"}, "E"), false},
+        {Shown({"   (2+1i)(3-4i)"}, {"11-4i", "", "12-3i", "10-5i"}, "D"), false},
         {Shown({"   (-7)(2+1i)"}, {"-14-7i", "-7", "7i", "-14"}, "A"), true},
     };
     for (const Row& row : rows) {

@@ -528,15 +528,6 @@ TEST_F(Modpr31FlowTest, EachQuestionAsTheStudentSeesIt)
           "None of the above"},
          "A",
          {"If v=50, r=5,", "h=20, and p=10,", "then s=3 seconds."}},
-        // The largest, with box E right.
-        {{.r = 35, .p = 100, .h = 40, .v = 2.5, .kind = 5, .none = 0},
-         {"Water is being added at a constant", "rate of 2.5 cubic cm per second.",
-          "The base of the can has radius 35 cm.", "The height of the can is 40 cm.",
-          "How long will it take to fill 100 per", "cent of the can?"},
-         {"", "1028 minutes 15 seconds", "1026 minutes 25 seconds", "1026 minutes 35 seconds",
-          "1027 minutes 15 seconds", "None of the above"},
-         "E",
-         {"If v=2.5, r=35,", "h=40, and p=100,", "then s=61575 seconds."}},
         // Box E right in a number question: the key moved up by 1, the true value explained.
         {{.r = 5, .kind = 2, .none = 0},
          {"Water is being added at a constant", "rate of 12.5 cubic cm per second.",
@@ -587,6 +578,35 @@ TEST_F(Modpr31FlowTest, AProblemOffTheKeyIsDrawnAgainBeforeItIsShown)
     EXPECT_EQ(gTestCorrectAnswers[1], "B");
     EXPECT_EQ(gTestProblemTypes[1], "21");
     EXPECT_EQ(window->LessonLines().at(0), std::string(7, ' ') + "TEST PROBLEM NUMBER 2");
+}
+
+// The largest can's time question offers "1026 minutes 15 seconds" and its like, which run past
+// their boxes (bold Times New Roman 18 from x = 55): such a problem is drawn again before it is
+// shown, with box E right or not. Its time still stands in the statement of the other questions.
+TEST_F(Modpr31FlowTest, TimesTooWideForTheirBoxesAreDrawnAgain)
+{
+    for (const int none : {1, 0}) {
+        Script(random, {.r = 35, .p = 100, .h = 40, .v = 2.5, .kind = 5, .none = none});
+        Distinct(random, {1, 2, 3}, 4);
+    }
+    Script(random, {.r = 35, .p = 100, .h = 40, .v = 2.5, .kind = 3});
+    Distinct(random, {1, 2, 3}, 4);
+    LookThenClick(
+        [this] {
+            std::string text;
+            for (const std::string& line : window->LessonLines())
+                text += line + " ";
+            EXPECT_NE(text.find("filled in 1026 minutes 15 seconds, what is the height"),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(Boxes(), (Boxes6{"", "40", "0.4", "45", "80", "None of the above"}));
+        },
+        "A");
+    TestProblem(MODPR31::DoProblem, 21, 1);
+    EXPECT_TRUE(student.steps.empty());
+    EXPECT_TRUE(random.values.empty());
+    EXPECT_EQ(gTestAnswerCount, 1);
+    EXPECT_EQ(gTestCorrectAnswers[1], "A");
 }
 
 TEST_F(Modpr31FlowTest, RetryKeepsTheBoxes)

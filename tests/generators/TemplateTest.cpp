@@ -532,6 +532,36 @@ TEST_F(TemplateFlowTest, TheCheckAfterTheRoundsCanDrawANewProblem)
     EXPECT_EQ(Small().seenAfterRounds.size(), 1u);
 }
 
+// The boxes are 284 pixels wide inside and their texts start at x = 55, one 16-pixel cell a
+// character: 13 characters end well inside, 16 run past the edge. A problem with such a text,
+// raised stretches or not, is drawn again before anything is shown, in a test as in practice.
+TEST_F(TemplateFlowTest, ATextPastItsBoxDrawsANewProblem)
+{
+    Small().queued = {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
+                      Texts({"", "a", "x^12345678901234^", "c", "d", ""}, 1),
+                      Texts({"", "p", "(-10+28i)/(14)", "r", "s", ""}, 1)};
+    LookThenClick(
+        [this] {
+            EXPECT_EQ(window->LessonLines().at(1), "Problem 3");
+            std::set<std::string> shown;
+            for (int box = 1; box <= 4; ++box)
+                shown.insert(window->BoxText(box));
+            EXPECT_EQ(shown, (std::set<std::string>{"p", "(-10+28i)/(14)", "r", "s"}));
+        },
+        "A");
+    TestProblem(SmallDoProblem, SmallGenerator::kType, 1);
+    EXPECT_EQ(Small().drawn, 3);
+    EXPECT_EQ(gTestAnswerCount, 1);
+
+    Small() = SmallGenerator{};
+    Small().queued = {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
+                      Texts({"", "p", "q", "r", "s", ""}, 1)};
+    LookThenClick([this] { EXPECT_EQ(window->LessonLines().at(1), "Problem 2"); }, "A");
+    Choose(4);
+    Practise(SmallDoProblem, SmallGenerator::kType);
+    EXPECT_EQ(gProblemsAttempted, 1);
+}
+
 TEST_F(TemplateFlowTest, AFourBoxTypeLeavesBoxEHidden)
 {
     Small().boxes = 4;

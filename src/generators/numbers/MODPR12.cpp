@@ -287,7 +287,21 @@ Step Generator::BuildComplexChoices()
         if (!SeparateChoices())
             return Step::NewProblem;
     }
+    if (!ChoicesNameNumbers())
+        return Step::NewProblem;
     return Step::ShowProblem;
+}
+
+// A quotient over 0 names no number, and a choice of 0 + 0i shows an empty box (or "()" over
+// its denominator).
+bool Generator::ChoicesNameNumbers() const
+{
+    for (int i = 1; i <= 4; ++i) {
+        const ComplexValue value = ChoiceValue(i);
+        if (value.den == 0 || (value.re == 0 && value.im == 0))
+            return false;
+    }
+    return true;
 }
 
 // ---- The statement ----

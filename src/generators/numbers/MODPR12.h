@@ -59,6 +59,8 @@ public:
     ComplexValue ChoiceValue(int choice) const;
     ComplexValue TrueValue() const;
     bool ChoicesCollide() const;
+    // Whether every choice 1-4 names a number other than 0 (no denominator of 0).
+    bool ChoicesNameNumbers() const;
 
     generators::Step Construct() override;
     void Statement() override;

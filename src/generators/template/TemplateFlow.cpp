@@ -117,6 +117,13 @@ bool GeneratorTemplate::PresentChoices()
             command = 2;
             return true;
         }
+        // A text whose ink would pass its box's inner edge: another problem, the boxes as
+        // they are laid out.
+        if (correctLetter != "NONE" &&
+            picAnswerInkPastEdge([this, &boxes] { PrintChoices(boxes); }) != 0) {
+            command = 2;
+            return true;
+        }
     }
     if (correctLetter != "NONE")
         PrintChoices(boxes);
