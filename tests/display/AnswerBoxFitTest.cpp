@@ -199,7 +199,10 @@ protected:
 
 } // namespace
 
-TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
+// Each problem type is a test of its own, so that ctest can run the types side by side.
+class EveryType : public AnswerBoxFitTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryType, EveryAnswerStaysInsideItsBox)
 {
     // Per type: the answer reaching furthest right in each font, and every answer near the edge.
     std::map<int, std::map<BoxFont, Shown>> widest;
@@ -208,7 +211,8 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
     std::vector<std::string> statementFaults;
     std::set<int> built;
     generators::RecordedProblemWindow window(true);
-    for (int type = 1; type <= kLastType; ++type) {
+    {
+        const int type = GetParam();
         std::vector<std::uint32_t> seeds;
         for (std::uint32_t seed = 1; seed <= kSeedsPerType; ++seed)
             seeds.push_back(seed);
@@ -261,8 +265,8 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
     }
     EXPECT_TRUE(statementFaults.empty()) << testing::PrintToString(statementFaults);
 
-    // Every type of the generator table was checked.
-    EXPECT_EQ(built.size(), static_cast<size_t>(kLastType));
+    // The type was drawn and showed answers.
+    EXPECT_EQ(built.size(), 1u);
     for (int type : built)
         EXPECT_FALSE(widest[type].empty()) << "type " << type << " shows no answer text";
 
@@ -288,6 +292,12 @@ TEST_F(AnswerBoxFitTest, EveryAnswerOfEveryTypeStaysInsideItsBox)
                 << " pixels past the inner edge at " << shown.innerWidth;
         }
 }
+
+// Every type of the generator table.
+INSTANTIATE_TEST_SUITE_P(Types, EveryType, testing::Range(1, kLastType + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
 
 // The check a generator runs before it shows its boxes judges the ink as the boxes draw it, to
 // the pixel: each text, in its font and printer, placed so that its ink ends two pixels inside
