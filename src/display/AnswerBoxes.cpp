@@ -172,7 +172,7 @@ void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text)
             // answer never drifts past its box with the font's own advance. A proportional
             // font (the sentence of box E) keeps its own spacing.
             const std::string characters = text.substr(run.first, run.length);
-            if (QFontInfo(surface.font()).fixedPitch())
+            if (platform::isFixedPitch(surface.font()))
                 surface.drawTextCells(QPointF(x, y), characters, 16);
             else
                 surface.drawText(QPointF(x, y), characters);
