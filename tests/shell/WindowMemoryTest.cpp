@@ -6,6 +6,7 @@
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/ImageSurface.h"
+#include "display/ProblemWindowRoutines.h"
 #include "display/ProblemWindowModel.h"
 #include "platform/WrapButton.h"
 #include "session/SessionState.h"
@@ -14,6 +15,7 @@
 #include "shell/Windows.h"
 
 #include <QBackingStore>
+#include <QCheckBox>
 #include <QScreen>
 #include <QTest>
 
@@ -44,9 +46,10 @@ bool HoldsPixels(const display::PictureBox& box)
 TEST_F(RoadsTest, HiddenMenusGiveBackTheirBuffersAndShowTheSamePixelsAgain)
 {
     const QImage mainBefore = Shown(*mainMenu);
+    EXPECT_EQ(mainBefore.size(), mainMenu->size());
     ShowPracticeMenu();
     frmPracticeMenu& practice = *PracticeMenuWindow();
-    const QImage practiceBefore = Shown(practice);
+    Shown(practice);
     EXPECT_FALSE(mainMenu->isVisible());
     EXPECT_EQ(BufferSize(*mainMenu), QSize(1, 1));
 
@@ -65,8 +68,13 @@ TEST_F(RoadsTest, HiddenMenusGiveBackTheirBuffersAndShowTheSamePixelsAgain)
     EXPECT_EQ(Shown(*mainMenu), mainBefore);
     EXPECT_EQ(BufferSize(*mainMenu), mainMenu->size());
     EXPECT_EQ(BufferSize(practice), QSize(1, 1));
+    // The practice menu shows its ticked type now: the whole window is painted again, as a
+    // full repaint paints it.
     ShowPracticeMenu();
-    EXPECT_EQ(Shown(practice), practiceBefore);
+    const QImage practiceAgain = Shown(practice);
+    EXPECT_EQ(BufferSize(practice), practice.size());
+    practice.repaint();
+    EXPECT_EQ(Shown(practice), practiceAgain);
 }
 
 class ProblemWindowMemoryTest : public testing_support::SeamsTest {
