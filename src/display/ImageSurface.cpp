@@ -49,8 +49,8 @@ struct ImageSurface::CellFont {
 };
 
 ImageSurface::ImageSurface(QSize size, const QColor& background)
-    : size_(size), blankFill_(background), background_(background), foreground_(Qt::black),
-      font_(platform::resolveFont("MS Sans Serif", 8))
+    : size_(size.expandedTo(QSize(0, 0))), blankFill_(background), background_(background),
+      foreground_(Qt::black), font_(platform::resolveFont("MS Sans Serif", 8))
 {
 }
 

@@ -18,6 +18,12 @@ int RoundPixel(double value)
     return platform::roundPixel(value);
 }
 
+// Orders for the binary searches of rows by y and of a row's cells by x.
+using PlacedCell = std::pair<int, RecordingSurface::Cell>;
+bool RowAbove(const RecordingSurface::CellRow& row, int y) { return row.y < y; }
+bool CellLeftOf(const PlacedCell& cell, int x) { return cell.first < x; }
+bool XLeftOfCell(int x, const PlacedCell& cell) { return x < cell.first; }
+
 } // namespace
 
 RecordingSurface::RecordingSurface(QSize size, const QColor& background, Grid grid)
@@ -55,8 +61,7 @@ RecordingSurface::CellRow& RecordingSurface::rowAt(int y)
     if (!rows_.empty() && rows_.back().y == y)
         return rows_.back();
     if (!rows_.empty() && rows_.back().y > y) {
-        it = std::lower_bound(rows_.begin(), rows_.end(), y,
-                              [](const CellRow& row, int top) { return row.y < top; });
+        it = std::lower_bound(rows_.begin(), rows_.end(), y, RowAbove);
         if (it->y == y)
             return *it;
     }
@@ -84,8 +89,7 @@ void RecordingSurface::put(QPointF topLeft, std::string_view text, bool glyph, b
     auto& cells = rowAt(y).cells;
     auto it = cells.end();
     if (!cells.empty() && cells.back().first >= x)
-        it = std::lower_bound(cells.begin(), cells.end(), x,
-                              [](const auto& cell, int left) { return cell.first < left; });
+        it = std::lower_bound(cells.begin(), cells.end(), x, CellLeftOf);
     if (it == cells.end()) {
         cells.emplace_back();
         it = cells.end() - 1;
@@ -106,14 +110,11 @@ void RecordingSurface::erase(int top, int bottom, int left, int right)
 {
     if (top > bottom || left > right)
         return;
-    auto row = std::lower_bound(rows_.begin(), rows_.end(), top,
-                                [](const CellRow& r, int y) { return r.y < y; });
+    auto row = std::lower_bound(rows_.begin(), rows_.end(), top, RowAbove);
     while (row != rows_.end() && row->y <= bottom) {
         auto& cells = row->cells;
-        const auto first = std::lower_bound(cells.begin(), cells.end(), left,
-                                             [](const auto& cell, int x) { return cell.first < x; });
-        const auto last = std::upper_bound(first, cells.end(), right,
-                                           [](int x, const auto& cell) { return x < cell.first; });
+        const auto first = std::lower_bound(cells.begin(), cells.end(), left, CellLeftOf);
+        const auto last = std::upper_bound(first, cells.end(), right, XLeftOfCell);
         cells.erase(first, last);
         if (cells.empty()) {
             spareRows_.push_back(std::move(cells));
@@ -277,12 +278,11 @@ QPoint RecordingSurface::pixelOf(double row, double col) const
 
 const RecordingSurface::Cell* RecordingSurface::cellAtPixel(QPoint topLeft) const
 {
-    const auto row = std::lower_bound(rows_.begin(), rows_.end(), topLeft.y(),
-                                      [](const CellRow& r, int y) { return r.y < y; });
+    const auto row = std::lower_bound(rows_.begin(), rows_.end(), topLeft.y(), RowAbove);
     if (row == rows_.end() || row->y != topLeft.y())
         return nullptr;
-    const auto cell = std::lower_bound(row->cells.begin(), row->cells.end(), topLeft.x(),
-                                       [](const auto& c, int x) { return c.first < x; });
+    const auto cell =
+        std::lower_bound(row->cells.begin(), row->cells.end(), topLeft.x(), CellLeftOf);
     return cell == row->cells.end() || cell->first != topLeft.x() ? nullptr : &cell->second;
 }
 

@@ -11,8 +11,8 @@
 namespace display {
 
 // A surface for tests and the generator tools: it draws like an ImageSurface, logs every
-// drawing call (unless told not to) and keeps a map of what each character cell shows, so that a test can ask "row 6, column 3.5 holds '5',
-// white, raised" instead of reading pixels.
+// drawing call (unless told not to) and keeps a map of what each character cell shows, so that
+// a test can ask "row 6, column 3.5 holds '5', white, raised" instead of reading pixels.
 class RecordingSurface final : public ImageSurface {
 public:
     // The character grid that rows and columns refer to: the top-left pixel of column 1 of

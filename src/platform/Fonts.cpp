@@ -78,9 +78,8 @@ QFont resolveFont(std::string_view name, double points, bool bold, bool italic)
     // The text engines ask for the same few fonts over and over, and making a QFont costs more
     // than most text it draws. A font takes the screen's resolution when it is made, so fonts
     // are kept only while there is a screen, and for its resolution.
-    const QScreen* screen =
-        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                      : nullptr;
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return makeFont(name, points, bold, italic);
     struct Made {
