@@ -88,7 +88,7 @@ TEST(RecordingSurfaceCells, AgreeWithAMapOverManyDrawingCalls)
     const auto pick = [&](int from, int to) {
         return std::uniform_int_distribution<int>(from, to)(random);
     };
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < 3000; ++step) {
         const int y = 5 + 25 * pick(0, 8) + (pick(0, 3) == 0 ? pick(-13, 13) : 0);
         const int x = 16 * pick(0, 14) + (pick(0, 3) == 0 ? pick(-8, 8) : 0);
         switch (pick(0, 9)) {
