@@ -8,13 +8,20 @@
 #include <QString>
 #include <cstdlib>
 
-inline void PrepareHeadlessRun()
+// A private runtime folder for Qt when the environment names none (also for tools that run
+// on the current display).
+inline void PrepareRuntimeFolder()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::temp().filePath(QStringLiteral("calvero-runtime"));
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     }
+}
+
+inline void PrepareHeadlessRun()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareRuntimeFolder();
 }

@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
     PrepareHeadlessRun();
     QApplication app(argc, argv);
     gScreenCols = 40;
-    generators::RecordedProblemWindow window(false);
+    generators::RecordedProblemWindow window(false, false);
     const Generator generator = GeneratorForType(static_cast<int>(type));
 
     const auto start = std::chrono::steady_clock::now();

@@ -13,7 +13,6 @@
 #include "platform/ProgramExit.h"
 #include "session/SessionState.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QString>
 
@@ -40,21 +39,6 @@ display::PictureBox& Box(std::int16_t index)
     if (index < 1 || index > 5)
         platform::failConsistency("Internal error: answer box number out of range.");
     return display::problemWindow().picAnswer[static_cast<size_t>(index)];
-}
-
-// Whether the font draws every character with one advance. Asking the font database costs
-// more than the drawing of a short answer, and a box uses few fonts.
-bool FixedPitch(const QFont& font)
-{
-    static std::vector<std::pair<QFont, bool>> known;
-    for (const auto& [f, fixed] : known)
-        if (f == font)
-            return fixed;
-    constexpr size_t kFontsKept = 16;
-    if (known.size() == kFontsKept)
-        known.erase(known.begin());
-    known.emplace_back(font, QFontInfo(font).fixedPitch());
-    return known.back().second;
 }
 
 // While the ink of box texts is measured, the stand-ins the printers draw on instead.
@@ -518,7 +502,7 @@ void picAnswerDrawGlyphRun(std::int16_t index, const std::string& text)
             // answer never drifts past its box with the font's own advance. A proportional
             // font (the sentence of box E) keeps its own spacing.
             const std::string characters = text.substr(run.first, run.length);
-            if (FixedPitch(surface.font()))
+            if (platform::isFixedPitch(surface.font()))
                 surface.drawTextCells(QPointF(x, y), characters, 16);
             else
                 surface.drawText(QPointF(x, y), characters);

@@ -49,32 +49,44 @@ struct ImageSurface::CellFont {
 };
 
 ImageSurface::ImageSurface(QSize size, const QColor& background)
-    : image_(size, QImage::Format_RGB32), background_(background), foreground_(Qt::black),
-      font_(platform::resolveFont("MS Sans Serif", 8))
+    : size_(size.expandedTo(QSize(0, 0))), blankFill_(background), background_(background),
+      foreground_(Qt::black), font_(platform::resolveFont("MS Sans Serif", 8))
 {
-    image_.fill(background_);
 }
 
 ImageSurface::~ImageSurface() = default;
 
-QSize ImageSurface::size() const { return image_.size(); }
+QSize ImageSurface::size() const { return size_; }
+
+void ImageSurface::materialize() const
+{
+    if (!image_.isNull())
+        return;
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(blankFill_);
+}
 
 void ImageSurface::resize(QSize size)
 {
     // A QImage needs at least one pixel to paint on.
     size = size.expandedTo(QSize(1, 1));
-    if (size == image_.size())
+    if (size == size_)
         return;
-    finishPainting();
-    QImage resized(size, QImage::Format_RGB32);
-    resized.fill(background_);
-    {
-        QPainter p(&resized);
-        p.drawImage(0, 0, image_);
+    // A blank picture in the background colour stays blank: the new area shows the same.
+    if (!(image_.isNull() && blankFill_ == background_)) {
+        finishPainting();
+        materialize();
+        QImage resized(size, QImage::Format_RGB32);
+        resized.fill(background_);
+        {
+            QPainter p(&resized);
+            p.drawImage(0, 0, image_);
+        }
+        image_ = std::move(resized);
     }
-    image_ = std::move(resized);
+    size_ = size;
     if (view_)
-        view_->resize(image_.size());
+        view_->resize(size_);
 }
 
 void ImageSurface::setBackground(const QColor& colour) { background_ = colour; }
@@ -83,7 +95,10 @@ QColor ImageSurface::background() const { return background_; }
 void ImageSurface::clear()
 {
     finishPainting();
-    image_.fill(background_);
+    if (image_.isNull())
+        blankFill_ = background_;
+    else
+        image_.fill(background_);
     position_ = QPointF(0, 0);
 }
 
@@ -262,6 +277,7 @@ void ImageSurface::drawImage(QPoint topLeft, const QImage& image)
 void ImageSurface::copyRect(const QRect& source, Surface& target, QPoint targetTopLeft) const
 {
     finishPainting();
+    materialize();
     const QImage block = image_.copy(source);
     target.drawImage(targetTopLeft, block);
 }
@@ -269,6 +285,7 @@ void ImageSurface::copyRect(const QRect& source, Surface& target, QPoint targetT
 QImage ImageSurface::image() const
 {
     finishPainting();
+    materialize();
     return image_;
 }
 
@@ -285,6 +302,7 @@ void ImageSurface::attachView(QWidget* view) { view_ = view; }
 QPainter& ImageSurface::painter() const
 {
     if (!painter_) {
+        materialize();
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);

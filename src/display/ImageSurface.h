@@ -17,7 +17,9 @@ namespace display {
 
 // A picture box whose drawing persists: everything is drawn on a QImage, and a SurfaceView
 // shows that image. Lines and boxes are drawn without smoothing, so glyphs cover exactly the
-// pixels they are designed with; text is smoothed.
+// pixels they are designed with; text is smoothed. The image is made when something is first
+// drawn on it or its pixels are read: until then the picture is blank, all one colour, and
+// takes no memory (most boxes of the problem window are never drawn on in a session).
 class ImageSurface : public Surface {
 public:
     ImageSurface(QSize size, const QColor& background);
@@ -62,6 +64,9 @@ public:
     // The widget that shows this surface; refresh() asks it to repaint.
     void attachView(QWidget* view);
 
+    // Whether the picture's image has been made (a blank picture holds no pixels).
+    bool holdsPixels() const { return !image_.isNull(); }
+
 private:
     struct CellFont;
 
@@ -74,8 +79,12 @@ private:
     CellFont& cellFont() const;
     // Text one character to a cell of `pitch` pixels, from the font's glyphs.
     void drawCells(QPointF topLeft, const std::string& text, double pitch) const;
+    // Makes the image of a blank picture.
+    void materialize() const;
 
-    mutable QImage image_;
+    mutable QImage image_; // null while the picture is blank
+    QSize size_;
+    QColor blankFill_; // the colour of every pixel while the picture is blank
     mutable std::unique_ptr<QPainter> painter_;
     mutable bool painterFontStale_ = false;
     QColor background_;

@@ -14,6 +14,10 @@ QFont resolveFont(std::string_view name, double points, bool bold = false, bool 
 // The installed family that a design name resolves to.
 QString fontFamilyFor(std::string_view name);
 
+// Whether the font resolves to a fixed-pitch one (QFontInfo::fixedPitch), remembered per font:
+// the answer never changes in a run, and asking the font database costs more than drawing.
+bool isFixedPitch(const QFont& font);
+
 // Pixel size of a point size at 96 pixels per inch.
 int pointsToPixels(double points);
 

@@ -9,6 +9,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/ProgramExit.h"
 #include "platform/RandomSource.h"
+#include "platform/WindowBuffer.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "shell/FamilyMenu.h"
@@ -264,5 +265,5 @@ void ShowMainMenu()
 void HideMainMenu()
 {
     if (gMainMenuWindow)
-        gMainMenuWindow->hide();
+        platform::hideWindow(*gMainMenuWindow);
 }

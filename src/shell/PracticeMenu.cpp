@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
+#include "platform/WindowBuffer.h"
 #include "platform/WrapButton.h"
 #include "shell/GeneratorTable.h"
 #include "shell/ProgressRecord.h"
@@ -196,7 +197,7 @@ void frmPracticeMenu::cmdDoProblem_Click()
         return;
     }
     ShowProblemWindow();
-    hide();
+    platform::hideWindow(*this);
 
     gStartTime = platform::clock().secondsSinceMidnight();
     gRetryingProblem = 0;
@@ -223,7 +224,7 @@ void frmPracticeMenu::cmdMainMenu_Click() { ReturnToMainMenu(); }
 void frmPracticeMenu::ReturnToMainMenu()
 {
     ShowMainMenu();
-    hide();
+    platform::hideWindow(*this);
 }
 
 frmPracticeMenu* PracticeMenuWindow() { return gPracticeMenu; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <functional>
 
 namespace {
 
@@ -46,6 +47,76 @@ TEST(ImageSurface, CopiesReplacePixels)
     EXPECT_EQ(image.pixelColor(7, 7), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::blue));
     EXPECT_EQ(CountColour(image, Qt::green), 12);
+}
+
+TEST(ImageSurface, ABlankPictureTakesItsPixelsWhenFirstDrawnOnAndShowsTheSame)
+{
+    // Each case: what was done to a 10 x 10 picture made red, and the colours of its corner
+    // pixel, of a pixel in the area a resize added, and the size, once the pixels are read.
+    struct Case {
+        const char* name;
+        std::function<void(display::ImageSurface&)> steps;
+        QColor corner;
+        QColor added;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"nothing", [](display::ImageSurface&) {}, Qt::red, Qt::red, QSize(10, 10)},
+        {"grown", [](display::ImageSurface& s) { s.resize(QSize(30, 20)); }, Qt::red, Qt::red,
+         QSize(30, 20)},
+        {"grown in a new background",
+         [](display::ImageSurface& s) {
+             s.setBackground(Qt::blue);
+             s.resize(QSize(30, 20));
+         },
+         Qt::red, Qt::blue, QSize(30, 20)},
+        {"cleared in a new background, then grown in another",
+         [](display::ImageSurface& s) {
+             s.setBackground(Qt::blue);
+             s.clear();
+             s.setBackground(Qt::green);
+             s.resize(QSize(30, 20));
+         },
+         Qt::blue, Qt::green, QSize(30, 20)},
+        {"shrunk and grown",
+         [](display::ImageSurface& s) {
+             s.resize(QSize(2, 2));
+             s.resize(QSize(30, 20));
+         },
+         Qt::red, Qt::red, QSize(30, 20)},
+        {"drawn on, then grown",
+         [](display::ImageSurface& s) {
+             s.fillRect(QRect(0, 0, 1, 1), Qt::yellow);
+             s.setBackground(Qt::blue);
+             s.resize(QSize(30, 20));
+         },
+         Qt::yellow, Qt::blue, QSize(30, 20)},
+    };
+    for (const Case& c : cases) {
+        display::ImageSurface surface(QSize(10, 10), Qt::red);
+        c.steps(surface);
+        EXPECT_EQ(surface.size(), c.size) << c.name;
+        const QImage image = surface.image();
+        EXPECT_TRUE(surface.holdsPixels()) << c.name;
+        EXPECT_EQ(image.size(), c.size) << c.name;
+        EXPECT_EQ(image.pixelColor(0, 0), c.corner) << c.name;
+        EXPECT_EQ(image.pixelColor(c.size.width() - 1, c.size.height() - 1), c.added) << c.name;
+        EXPECT_EQ(image.pixelColor(9, 9), c.corner == Qt::yellow ? QColor(Qt::red) : c.corner)
+            << c.name;
+    }
+
+    // A picture that is only sized, coloured and cleared takes no memory for its pixels.
+    display::ImageSurface blank(QSize(632, 520), Qt::cyan);
+    blank.resize(QSize(615, 1025));
+    blank.setBackground(Qt::white);
+    blank.clear();
+    blank.setFont(platform::resolveFont("Courier New", 20, true));
+    blank.setForeground(Qt::black);
+    EXPECT_GT(blank.textWidth("width"), 0);
+    EXPECT_FALSE(blank.holdsPixels());
+    blank.drawText(QPointF(0, 0), "x");
+    EXPECT_TRUE(blank.holdsPixels());
+    EXPECT_EQ(blank.image().pixelColor(614, 1024), QColor(Qt::white));
 }
 
 TEST(ImageSurface, TextStandsBelowItsTopLeftCorner)

@@ -7,6 +7,7 @@
 #include "platform/RandomSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -33,6 +34,26 @@ bool Holds(double x, const std::string& relation, double v)
     if (relation == kGreaterEqual)
         return x >= v;
     return x == v;
+}
+
+// The texts of the five numbers as last formatted: each candidate formats all five again and
+// changes one or two of them.
+struct FormattedNumber {
+    bool known = false;
+    double value = 0;
+    std::string text;
+};
+std::array<FormattedNumber, 6> gFormatted;
+
+const std::string& NumberText(size_t slot, double value)
+{
+    FormattedNumber& formatted = gFormatted[slot];
+    if (!formatted.known || formatted.value != value) {
+        formatted.known = true;
+        formatted.value = value;
+        formatted.text = NumToStr(value);
+    }
+    return formatted.text;
 }
 
 // The value a number text shows ("-1.4444", ".5556", " 4").
@@ -106,7 +127,7 @@ void Generator::ResetCallValues()
 void Generator::FormatNumbers()
 {
     for (size_t i = 1; i <= 5; ++i) {
-        numberText[i] = NumToStr(numberValue[i]);
+        numberText[i] = NumberText(i, numberValue[i]);
         signText[i] = numberValue[i] >= 0 ? "+" : "";
     }
 }

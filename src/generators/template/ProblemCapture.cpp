@@ -241,7 +241,7 @@ std::vector<ShownPicture> ShownPictures()
     return pictures;
 }
 
-RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
+RecordedProblemWindow::RecordedProblemWindow(bool drawPixels, bool keepLogs)
     : lesson(QSize(display::kLessonPanelWidth, display::kLessonPanelHeight),
              QColor(0, 0, 255)),
       expMain(QSize(1, 1), QColor(192, 255, 255), kExplanationGrid),
@@ -266,6 +266,14 @@ RecordedProblemWindow::RecordedProblemWindow(bool drawPixels)
         surface->setDrawsPixels(drawPixels);
     for (size_t i = 1; i <= 5; ++i)
         answer[i]->setDrawsPixels(drawPixels);
+    // BoxText reads the answer boxes' logs: they keep theirs.
+    if (!keepLogs) {
+        for (display::RecordingSurface* surface :
+             {&lesson, &expMain, &expHeading, &expScrolling, &graphExp, &graph})
+            surface->setKeepsLog(false);
+        for (size_t i = 1; i <= 2; ++i)
+            gallery[i]->setKeepsLog(false);
+    }
     model.picExpWindowMain.installSurface(&expMain);
     model.picExpWindowHeading.installSurface(&expHeading);
     model.picExpWindowScrolling.installSurface(&expScrolling);
@@ -299,37 +307,32 @@ void RecordedProblemWindow::ForgetDrawingCalls()
 std::vector<std::string> CellLines(const display::RecordingSurface& surface, int left,
                                    int cellWidth)
 {
-    std::map<int, std::string> rows; // by the cells' top pixel
-    std::optional<int> rowTop;
-    std::optional<size_t> wordsEnd; // where the row's last word-wrapped word ends
-    // The map holds the cells row by row, left to right.
-    for (const auto& [at, cell] : surface.cells()) {
-        const auto& [y, x] = at;
-        if (rowTop != y) {
-            rowTop = y;
-            wordsEnd.reset();
-        }
-        std::string& row = rows[y];
-        const auto column = static_cast<long>(std::lround((x - left) / double(cellWidth)));
-        size_t start = static_cast<size_t>(std::max(0L, column));
-        std::string_view text = cell.text;
-        if (cell.proportional) {
-            // A word-wrapped line: its words one blank apart from the first word's column.
-            text = text.substr(0, text.find_last_not_of(' ') + 1);
-            if (wordsEnd)
-                start = *wordsEnd + 1;
-            wordsEnd = start + text.size();
-        }
-        if (row.size() < start + text.size())
-            row.resize(start + text.size(), ' ');
-        row.replace(start, text.size(), text);
-    }
     std::vector<std::string> lines;
-    for (auto& [y, row] : rows) {
-        while (!row.empty() && row.back() == ' ')
-            row.pop_back();
-        if (!row.empty())
-            lines.push_back(row);
+    std::string row;
+    for (const display::RecordingSurface::CellRow& cells : surface.cellRows()) {
+        row.clear();
+        std::optional<size_t> wordsEnd; // where the row's last word-wrapped word ends
+        for (const auto& [x, cell] : cells.cells) {
+            // The nearest column, halves away from zero; none left of the first.
+            const long offset = x - left;
+            size_t start = offset <= 0 ? 0
+                                       : static_cast<size_t>((2 * offset + cellWidth) /
+                                                             (2L * cellWidth));
+            std::string_view text = cell.text;
+            if (cell.proportional) {
+                // A word-wrapped line: its words one blank apart from the first word's column.
+                text = text.substr(0, text.find_last_not_of(' ') + 1);
+                if (wordsEnd)
+                    start = *wordsEnd + 1;
+                wordsEnd = start + text.size();
+            }
+            if (row.size() < start + text.size())
+                row.resize(start + text.size(), ' ');
+            row.replace(start, text.size(), text);
+        }
+        const size_t end = row.find_last_not_of(' ');
+        if (end != std::string::npos)
+            lines.emplace_back(row, 0, end + 1);
     }
     return lines;
 }
@@ -347,37 +350,37 @@ std::vector<std::string> RecordedProblemWindow::ExplanationLines() const
 std::string RecordedProblemWindow::BoxText(int box) const
 {
     using Call = display::RecordingSurface::Call;
-    const auto& log = answer[static_cast<size_t>(box)]->log();
+    const display::RecordingSurface& surface = *answer[static_cast<size_t>(box)];
+    struct Piece {
+        double x;
+        const std::string* text;
+        int fontPixelSize;
+    };
+    const auto& log = surface.log();
     auto cleared = std::find_if(log.rbegin(), log.rend(),
                                 [](const Call& c) { return c.kind == Call::Kind::Clear; });
-    std::vector<Call> texts;
+    std::vector<Piece> texts;
     for (auto it = cleared.base(); it != log.end(); ++it)
         if (it->kind == Call::Kind::Text && !it->text.empty())
-            texts.push_back(*it);
+            texts.push_back({it->from.x(), &it->text, it->fontPixelSize});
     // Glyphs (comparison signs, the absolute-value bar) are drawn as shapes, not text: their
     // codes stand in the cells the box noted since it was cleared.
-    for (const auto& [key, cell] : answer[static_cast<size_t>(box)]->cells())
-        if (cell.glyph) {
-            Call glyph{};
-            glyph.kind = Call::Kind::Text;
-            glyph.from = QPointF(key.second, key.first);
-            glyph.text = cell.text;
-            glyph.fontPixelSize = cell.fontPixelSize;
-            texts.push_back(glyph);
-        }
+    for (const auto& [at, cell] : surface.cells())
+        if (cell.glyph)
+            texts.push_back({static_cast<double>(at.second), &cell.text, cell.fontPixelSize});
     std::stable_sort(texts.begin(), texts.end(),
-                     [](const Call& a, const Call& b) { return a.from.x() < b.from.x(); });
+                     [](const Piece& a, const Piece& b) { return a.x < b.x; });
     int fullSize = 0;
-    for (const Call& c : texts)
+    for (const Piece& c : texts)
         fullSize = std::max(fullSize, c.fontPixelSize);
     std::string text;
     bool raised = false;
-    for (const Call& c : texts) {
+    for (const Piece& c : texts) {
         const bool small = c.fontPixelSize < fullSize;
         if (small != raised)
             text += '^';
         raised = small;
-        text += c.text;
+        text += *c.text;
     }
     if (raised)
         text += '^';

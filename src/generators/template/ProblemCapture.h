@@ -18,8 +18,10 @@ namespace generators {
 class RecordedProblemWindow {
 public:
     // Installs the recording surfaces; the destructor gives the window its own back.
-    // Without pixels the surfaces keep only their text and their logs of drawing calls.
-    explicit RecordedProblemWindow(bool drawPixels = true);
+    // Without pixels the surfaces keep only their text and their logs of drawing calls;
+    // without logs only the answer boxes log their drawing (BoxText reads it), and the other
+    // surfaces keep only their cells: enough for CaptureTestProblem and JsonLine.
+    explicit RecordedProblemWindow(bool drawPixels = true, bool keepLogs = true);
     ~RecordedProblemWindow();
     RecordedProblemWindow(const RecordedProblemWindow&) = delete;
     RecordedProblemWindow& operator=(const RecordedProblemWindow&) = delete;
