@@ -42,6 +42,7 @@ for type in $(seq 1 33); do
     for seed in $seeds; do
         echo "$type $seed"
     done
-done | xargs -P "$jobs" -L1 sh -c "'$tools/render-problem' \$0 \$1 '$out/render-\$0-\$1.png' \
-    --feedback '$out/render-\$0-\$1-feedback.png' --explanation '$out/render-\$0-\$1-explanation.png' >/dev/null"
+done | xargs -P "$jobs" -L1 sh -c '"$0/render-problem" "$2" "$3" "$1/render-$2-$3.png" \
+    --feedback "$1/render-$2-$3-feedback.png" --explanation "$1/render-$2-$3-explanation.png" \
+    >/dev/null' "$tools" "$out"
 echo "snapshot in $out: $(ls "$out" | wc -l) files"
