@@ -49,6 +49,9 @@ struct AnswerBoxSettings {
     double width;
     double height;
     double gap;
+    // The font and size each box starts with (none: kAnswerBoxFontName, kAnswerBoxFontSize;
+    // "TNR": Times New Roman). A raised character still leaves a box at kAnswerBoxFontSize,
+    // box E's sentence keeps its own font, and characters still step 16 pixels.
     std::optional<std::string> fontName;
     std::optional<double> fontSize;
     // the display step
@@ -141,8 +144,8 @@ protected:
     // The text of choice k (1-4) in its box, and how the box prints it.
     virtual std::string ChoiceText(int choice) const;
     virtual void PrintBoxChoice(int box, int choice);
-    // What a five-box type prints in box E, and how: by default BoxEText in bold Times New
-    // Roman 16 at (boxEY, boxEX), then the box's default font again.
+    // What a five-box type prints in box E, and how: by default BoxEText in bold kBoxEFontName
+    // kBoxEFontSize at (boxEY, boxEX), then the boxes' own font (kAnswerBoxFontName) again.
     virtual std::string BoxEText() const { return "None of the above"; }
     virtual void PrintBoxE(const AnswerBoxSettings& boxes);
     // Runs first in Explanation, before the header clears the window and sets the explanation

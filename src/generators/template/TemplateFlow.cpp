@@ -150,7 +150,7 @@ void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
 {
     picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY),
                     static_cast<std::int16_t>(boxes.boxEX));
-    picAnswerSetFont(5, "Times New Roman", true, 16);
+    picAnswerSetFont(5, kBoxEFontName, true, kBoxEFontSize);
     picAnswerPrint(5, BoxEText());
     picAnswerSetDefaultFont(5);
 }

@@ -329,7 +329,7 @@ void Generator::PrintBoxChoice(int box, int choice)
         return;
     }
     const auto index = static_cast<std::int16_t>(box);
-    picAnswerSetFont(index, "Times New Roman", true, 16);
+    picAnswerSetFont(index, kBoxEFontName, true, kBoxEFontSize);
     picAnswerisPrintExponentExpression(index, choiceTexts[4], 14);
     picAnswerSetDefaultFont(index);
 }
