@@ -55,28 +55,10 @@ constexpr std::array<std::string_view, 21> kKindPatterns = {
     "b^{1/(\x01)-1}",                    // 20
 };
 
-// Which two variables stay, which one is multiplied and which one is asked about.
-struct Roles {
-    int held1, held2, multiplied, asked;
-};
-constexpr std::array<Roles, 13> kCombinations = {{
-    {},
-    {1, 4, 2, 3},
-    {1, 4, 3, 2},
-    {1, 3, 2, 4},
-    {1, 3, 4, 2},
-    {1, 2, 3, 4},
-    {1, 2, 4, 3},
-    {2, 4, 1, 3},
-    {2, 4, 3, 1},
-    {2, 3, 1, 4},
-    {2, 3, 4, 1},
-    {3, 4, 1, 2},
-    {3, 4, 2, 1},
-}};
-
 // The right operation and kind for each form (rows) and combination (columns); {0, 0} where no
-// operation keeps the equality.
+// operation keeps the equality. Combinations are numbered by CombinationOf: the held pairs
+// (1, 4), (1, 3), (1, 2), (2, 4), (2, 3), (3, 4) in turn, each first with the lower of the
+// other two variables multiplied, then with the higher.
 struct Cell {
     int operation, kind;
 };

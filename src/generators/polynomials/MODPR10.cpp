@@ -4,7 +4,6 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,12 +41,6 @@ bool DividesWhole(const Poly& divisor, Poly p)
             p[static_cast<size_t>(d - df + j)] -= q * divisor[static_cast<size_t>(j)];
     }
     return Degree(p) < 0;
-}
-
-// Int(n * Rnd).
-int DrawBelow(double n)
-{
-    return static_cast<int>(std::floor(n * static_cast<double>(platform::nextRandom())));
 }
 
 } // namespace
@@ -130,7 +123,7 @@ Step Generator::Construct()
     if (d(7) == 10)
         d(7) = d(10); // k is never 0
     choice(2) = d(8) - 10;
-    choice(4) = DrawBelow(15.0 * (d(9) - 10));
+    choice(4) = DrawBelow(15 * (d(9) - 10));
     carrierPoly = cPoly;
 
     coef[1] = d(7) - 10;

@@ -4,7 +4,6 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "generators/systems/EquationText.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -78,9 +77,9 @@ std::string Generator::BuildMultiplyAddSentence(int M, int N)
 void Generator::PerturbEquation(int& a, int& b, int& c)
 {
     do {
-        b = b + Int(10 * static_cast<double>(platform::nextRandom())) - 5;
-        c = Int(10 * static_cast<double>(platform::nextRandom())) + 5 - c;
-        a = Int(2 * a * static_cast<double>(platform::nextRandom())) - a - Int(b / 5.0);
+        b = b + DrawBelow(10) - 5;
+        c = DrawBelow(10) + 5 - c;
+        a = DrawBelow(2 * a) - a - Int(b / 5.0);
     } while (a * x0 + b * y0 == c || a == 0 || b == 0);
 }
 

@@ -113,6 +113,9 @@ public:
     // One draw "uniform low..high": low + Int((high - low + 1) * r), every whole number from
     // low to high equally likely (word problems draw most of their numbers this way).
     static int UniformInt(int low, int high);
+    // One draw Int(range * r), r uniform in [0, 1): every draw of the template and its modules
+    // that takes a whole number below range (or, for a negative range, above it).
+    static int DrawBelow(int range);
     void InitProblem();
 
     // The answer step's parts: box order, duplicate checks, correct letter. A generator with an

@@ -13,12 +13,6 @@
 namespace generators {
 namespace {
 
-// Int(range * r) with r uniform in [0, 1).
-int DrawBelow(int range)
-{
-    return static_cast<int>(std::floor(range * static_cast<double>(platform::nextRandom())));
-}
-
 void CheckDrawArguments(int count, int range)
 {
     if (count < 1 || count > GeneratorTemplate::kDrawSlots || range < 1)
@@ -26,6 +20,11 @@ void CheckDrawArguments(int count, int range)
 }
 
 } // namespace
+
+int GeneratorTemplate::DrawBelow(int range)
+{
+    return static_cast<int>(std::floor(range * static_cast<double>(platform::nextRandom())));
+}
 
 void GeneratorTemplate::RandomInts()
 {

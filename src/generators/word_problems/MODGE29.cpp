@@ -5,7 +5,6 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "platform/ProgramExit.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 
@@ -13,12 +12,6 @@ using generators::Step;
 
 namespace MODGE29 {
 namespace {
-
-// Int(n * Rnd).
-int DrawBelow(int n)
-{
-    return static_cast<int>(std::floor(n * static_cast<double>(platform::nextRandom())));
-}
 
 // The explanation's numbers: rounded to four places, with the sign slot's blank in front
 // (" 5", " 1.2599", " .008"); they are never negative.
