@@ -108,7 +108,7 @@ void Generator::FillConditionCurves()
 
 std::string Generator::BuildCurveEquation(int id)
 {
-    if (command != 3) {
+    if (command != kCommandExplanation) {
         RandomInts(5, 19);
         a = randomInts[1] + 1;
         b = randomInts[2] + 1;

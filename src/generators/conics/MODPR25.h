@@ -76,7 +76,7 @@ public:
 
     void FillConditionCurves();
     // The equation of a template, leading blanks removed. Draws its numbers, except in the
-    // explanation (command 3), which keeps those of the last equation built with a = 1.
+    // explanation (kCommandExplanation), which keeps those of the last equation built with a = 1.
     std::string BuildCurveEquation(int id);
     // "in the first quadrant?", ..., "an asymptote parallel to the line y = 0.5x?"
     std::string QuestionFirstPiece() const;

@@ -201,8 +201,8 @@ generators::ExplanationSettings Generator::NewProblemSettings()
 
 Step Generator::Construct()
 {
-    command = 0;
-    correctLetter = " ";
+    command = kCommandShowing;
+    correctLetter = kLetterPending;
     statementLines[4].clear();
     statementLines[5].clear();
 

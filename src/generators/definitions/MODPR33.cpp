@@ -145,7 +145,7 @@ Step Generator::Construct()
     for (size_t i = 1; i <= 4; ++i)
         choiceTexts[i] = std::string(pickTerm[i]);
     // Boxes A-D show choices 1-4 in order, every time.
-    correctLetter = "ALL";
+    correctLetter = kLetterInOrder;
     return Step::ShowProblem;
 }
 

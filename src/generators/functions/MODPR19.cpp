@@ -76,7 +76,7 @@ generators::ExplanationSettings Generator::NewProblemSettings()
 
 Step Generator::Construct()
 {
-    command = 0;
+    command = kCommandShowing;
     correctLetter = "";
 
     const int r = UniformInt(0, 4);
@@ -136,7 +136,7 @@ void Generator::Statement()
     // A negative x makes log x undefined: no solution, "None of the above".
     correctIndex = x > 0 ? 1 : 5;
     // A retry shows the boxes as they were, choice 1 as the clash rounds left it.
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return;
     choiceValues[1] = x;
     MakeLogDistractors();

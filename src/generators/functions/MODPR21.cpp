@@ -437,7 +437,7 @@ Step Generator::Construct()
 
 void Generator::StatementBlock(int mode)
 {
-    const bool lesson = mode != 3;
+    const bool lesson = mode != kCommandExplanation;
     LocateCursor(6.6, 1);
     PrintMarkupByMode("Consider the following equation:", mode);
     PrintMarkupByMode("", mode);
@@ -512,7 +512,7 @@ std::string Generator::ChangedEquation() const
 
 Step Generator::ExplanationBody()
 {
-    StatementBlock(3);
+    StatementBlock(kCommandExplanation);
     ExpPrintLine();
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);

@@ -79,7 +79,7 @@ public:
     bool CheckChoicePair(int i) const;
     void BuildChoiceText(int i);
 
-    // The statement, on the lesson panel or (mode 3) in the explanation window.
+    // The statement, on the lesson panel or (mode kCommandExplanation) in the explanation window.
     void StatementBlock(int mode);
     std::string ChangedEquation() const;
 

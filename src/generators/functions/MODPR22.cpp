@@ -125,7 +125,7 @@ void Generator::MakeExponentDistractors()
 
 Step Generator::Construct()
 {
-    command = 0;
+    command = kCommandShowing;
     do {
         RandomInts(1, 3);
         form = randomInts[1] + 1;

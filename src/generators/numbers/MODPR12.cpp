@@ -159,7 +159,7 @@ bool Generator::SeparateChoices()
 Step Generator::Construct()
 {
     correctLetter = "";
-    command = 0;
+    command = kCommandShowing;
     correctIndex = 1;
     rebuildRounds = 0;
 
@@ -303,7 +303,7 @@ void Generator::PrintStatement(int mode)
         return;
     }
     const std::string power = "   i^" + NumToStr(numberValue[5]) + "^";
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintMarkup(power);
         ExpPrintMarkup("");
     } else {
@@ -314,7 +314,7 @@ void Generator::PrintStatement(int mode)
 
 void Generator::PrintSimplifyHeading(int mode)
 {
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintMarkup("Simplify the following:");
         ExpPrintMarkup("");
     } else {
@@ -326,7 +326,7 @@ void Generator::PrintSimplifyHeading(int mode)
 void Generator::PrintComplexExpression(int mode)
 {
     const bool quotient = !workLines[2].empty();
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintLine("");
         ExpPrintLineNoNewline("   ");
         if (quotient) {
@@ -379,7 +379,7 @@ const std::string& Generator::AnswerText() const
 
 Step Generator::ExplanationBody()
 {
-    PrintStatement(3);
+    PrintStatement(kCommandExplanation);
     if (problemKind == kPower)
         PowerWorking();
     else if (problemKind == kQuotient)

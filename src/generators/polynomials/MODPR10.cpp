@@ -217,7 +217,7 @@ void Generator::Statement()
 
     // A wrong choice of 0, or one a bump would make 0, becomes a small number of its own. A
     // retry shows the boxes as they were, even where the duplicate rounds made such a value.
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return;
     for (int i = 2; i <= 4; ++i) {
         double& v = choiceValues[static_cast<size_t>(i)];

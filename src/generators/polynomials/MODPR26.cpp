@@ -80,7 +80,7 @@ void Generator::Statement()
     auto value = [this](int i) { return PlainText(coefValue[static_cast<size_t>(i)]); };
 
     if (problemType == 17) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         correctIndex = questionKind;
         for (size_t i = 1; i <= 5; ++i)
             choiceTexts[i] = std::string(kStatements[i]);
@@ -122,7 +122,7 @@ void Generator::Statement()
     }
     }
     // A retry shows the choices as they were.
-    if (command != 1)
+    if (command != kCommandTryAgain)
         ComputeChoices();
 }
 

@@ -174,7 +174,7 @@ void Generator::Statement()
     PrintText(equationTexts[2]);
     PrintText();
     if (problemType == 3) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         PrintText("Solve for x and y.");
         return;
     }

@@ -230,7 +230,7 @@ void Generator::Statement()
     for (size_t k = 1; k <= 3; ++k)
         PrintText(SignSlotText(static_cast<double>(k)) + ":   " + equationTexts[k]);
     if (problemType == 5) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         PrintText();
         PrintText("Solve for x, y, and z.");
         return;

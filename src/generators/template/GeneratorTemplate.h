@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace generators {
 
@@ -71,13 +72,31 @@ public:
     // The generator's entry: no arguments, no result (Prologue to ProcedureEnd).
     void DoProblem();
 
+    // The values of `command`: kCommandShowing while a problem is shown, then the feedback
+    // window's choice (gNextAction, its option index + 1). A statement printer given
+    // kCommandExplanation prints into the explanation window.
+    enum Command : int {
+        kCommandShowing = 0,
+        kCommandTryAgain = 1,         // "Try problem again": the same boxes in the same order
+        kCommandDifferentProblem = 2, // "Try a Different Problem"; also two equal choices
+        kCommandExplanation = 3,      // "See Explanation of Problem"
+        kCommandPracticeMenu = 4,     // "Return to PRACTICE MODE MENU"
+        kCommandMainMenu = 5,         // "Return to MAIN MENU"
+    };
+    // What correctLetter holds before the answer step works the letter out: besides "" (like
+    // kLetterPending) and "E" (box E is right, kept), these markers.
+    static constexpr std::string_view kLetterPending = " "; // InitProblem's: nothing said yet
+    static constexpr std::string_view kLetterInOrder = "ALL"; // boxes A-E show choices 1-5
+    // Boxes in order too, without the duplicate rounds, and nothing printed in them.
+    static constexpr std::string_view kLetterNoChoices = "NONE";
+
     // ---- The call's state: fresh at every call (Prologue). ----
     int problemType = 0;    // copy of gProblemType
     std::string typeText;   // the type's digits ("2", "13")
     int typeNumber = 0;     // their value
     int testFlag = 0;       // 1 while a test runs
-    int command = 0;        // 0 showing; then the next action 1-5 (2 also for equal choices)
-    std::string correctLetter; // "A"-"E" once computed; before that " ", "", "ALL", "NONE", "E"
+    int command = 0;        // a Command
+    std::string correctLetter; // "A"-"E" once worked out; before that see kLetterPending
     int correctIndex = 0;   // the right choice 1-5 (5: none of 1-4, box E)
     std::array<int, 6> boxChoice{}; // the choice in box 1-5 (A-E)
     std::string responseLetter;

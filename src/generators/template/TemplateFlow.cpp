@@ -80,15 +80,15 @@ Step GeneratorTemplate::ShowProblem()
     if (!PresentChoices())
         return Step::ProcedureEnd;
     // Two equal choices: another problem, in a test as in practice.
-    if (command == 2)
+    if (command == kCommandDifferentProblem)
         return Step::NewProblem;
     if (testFlag == 1)
         return Step::RecordTestAnswer;
     switch (command) {
-    case 1: return Step::ShowProblem;
-    case 3: return Step::Explanation;
-    case 4: return Step::BackToPracticeMenu;
-    case 5: return Step::QuitToMainMenu;
+    case kCommandTryAgain: return Step::ShowProblem;
+    case kCommandExplanation: return Step::Explanation;
+    case kCommandPracticeMenu: return Step::BackToPracticeMenu;
+    case kCommandMainMenu: return Step::QuitToMainMenu;
     default: return Step::NewProblem;
     }
 }
@@ -103,25 +103,25 @@ bool GeneratorTemplate::PresentChoices()
     picAnswerShowBoxes();
 
     // A retry keeps the boxes' order and texts.
-    if (command != 1) {
+    if (command != kCommandTryAgain) {
         OrderBoxes();
-        if (correctLetter != "NONE" && RunsDuplicateCheck()) {
+        if (correctLetter != kLetterNoChoices && RunsDuplicateCheck()) {
             if (Choices() == ChoiceKind::Numeric) {
                 SeparateNumericChoices();
             } else if (TextChoicesRepeat()) {
-                command = 2;
+                command = kCommandDifferentProblem;
                 return true;
             }
         }
         if (!ChoicesStandAfterRounds()) {
-            command = 2;
+            command = kCommandDifferentProblem;
             return true;
         }
     }
-    if (correctLetter != "NONE")
+    if (correctLetter != kLetterNoChoices)
         PrintChoices(boxes);
 
-    command = 0;
+    command = kCommandShowing;
     WaitForResponse();
     if (gReturnToMainMenu == 1)
         return false;
@@ -221,9 +221,9 @@ Step GeneratorTemplate::AfterExplanation()
     ShowPostExplanationOptions(typeNumber);
     command = gNextAction;
     switch (command) {
-    case 3: return Step::Explanation;
-    case 4: return Step::BackToPracticeMenu;
-    case 5: return Step::QuitToMainMenu;
+    case kCommandExplanation: return Step::Explanation;
+    case kCommandPracticeMenu: return Step::BackToPracticeMenu;
+    case kCommandMainMenu: return Step::QuitToMainMenu;
     default: return Step::NewProblem;
     }
 }

@@ -79,8 +79,8 @@ int GeneratorTemplate::UniformInt(int low, int high)
 
 void GeneratorTemplate::InitProblem()
 {
-    command = 0;
-    correctLetter = " ";
+    command = kCommandShowing;
+    correctLetter = kLetterPending;
     for (size_t i = 1; i <= 4; ++i)
         workLines[i] = " ";
     workLines[5] = "+";
@@ -100,7 +100,7 @@ void GeneratorTemplate::OrderBoxes()
 {
     for (size_t box = 1; box <= 5; ++box)
         boxChoice[box] = static_cast<int>(box);
-    if (correctLetter == "ALL" || correctLetter == "NONE")
+    if (correctLetter == kLetterInOrder || correctLetter == kLetterNoChoices)
         return;
     RandomDistinct(3, 4);
     boxChoice[1] = distinctPicks[1];
@@ -180,7 +180,7 @@ void GeneratorTemplate::ResetCallState()
     typeText.clear();
     typeNumber = 0;
     testFlag = 0;
-    command = 0;
+    command = kCommandShowing;
     correctLetter.clear();
     correctIndex = 0;
     boxChoice.fill(0);

@@ -252,7 +252,7 @@ void Generator::Distractors()
 
 void Generator::StatementParagraph(const std::string& text)
 {
-    if (command == 3) {
+    if (command == kCommandExplanation) {
         if (!firstParagraph_)
             ExpPrintLine("");
         ExpPrintMarkup(text);
@@ -373,7 +373,7 @@ void Generator::BuildExplanationLines()
 
 Step Generator::ExplanationBody()
 {
-    ComposeStatement(); // command is 3: into the explanation window
+    ComposeStatement(); // command is kCommandExplanation: into the explanation window
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
     BuildExplanationLines();

@@ -42,7 +42,7 @@ public:
     // stored kind changes with them).
     void ApplyRelation(int& kind);
     // The sentence of the kind after `preceding` ("Also, " for kinds 7-9): appended to the
-    // statement text, or printed in the explanation window while command is 3.
+    // statement text, or printed in the explanation window while command is kCommandExplanation.
     void PrintRelationSentence(int kind, const std::string& preceding);
     std::string RelationSentence(int kind, const std::string& preceding) const;
     std::string BuildRelationEquation(int kind) const;

@@ -105,7 +105,7 @@ Step Generator::Construct()
 
 void Generator::ComposeStatement()
 {
-    const bool explaining = command == 3;
+    const bool explaining = command == kCommandExplanation;
     if (explaining) {
         ExpPrintMarkup(std::string(kOpening));
         ExpPrintLine("");
@@ -150,7 +150,7 @@ void Generator::ComposeStatement()
 
 void Generator::PrintMixtureFacts()
 {
-    const bool explaining = command == 3;
+    const bool explaining = command == kCommandExplanation;
     for (int k = 1; k <= 7; ++k) {
         if (k == hiddenFact || k == askedFact)
             continue;

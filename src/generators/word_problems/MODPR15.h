@@ -45,8 +45,8 @@ public:
     double resultValue = 0;
 
     generators::Step Construct() override;
-    // The statement code of both windows: with command 3 it prints into the explanation window,
-    // otherwise it collects statementText.
+    // The statement code of both windows: with kCommandExplanation it prints into the
+    // explanation window, otherwise it collects statementText.
     void ComposeStatement();
     void PrintMixtureFacts();
     // Builds equationTerm, resultValue and expLine from the problem's numbers.

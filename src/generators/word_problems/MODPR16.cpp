@@ -68,7 +68,7 @@ Step Generator::Construct()
 
 void Generator::PrintCollectionStatement(int mode)
 {
-    const bool explaining = mode == 3;
+    const bool explaining = mode == kCommandExplanation;
     if (explaining) {
         ExpPrintMarkup(kOpening);
         ExpPrintMarkup("");
@@ -185,7 +185,7 @@ void Generator::BuildEquationParts()
 
 Step Generator::ExplanationBody()
 {
-    PrintCollectionStatement(3);
+    PrintCollectionStatement(kCommandExplanation);
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
     BuildEquationParts();

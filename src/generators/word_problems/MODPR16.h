@@ -35,8 +35,8 @@ public:
 
     generators::Step Construct() override;
     void Statement() override;
-    // Builds statementText for the lesson panel, or, in mode 3, prints the statement into the
-    // explanation window; fills factPart either way.
+    // Builds statementText for the lesson panel, or, in mode kCommandExplanation, prints the
+    // statement into the explanation window; fills factPart either way.
     void PrintCollectionStatement(int mode);
     // equationPart 1-6 for the asked quantity and the variant.
     void BuildEquationParts();

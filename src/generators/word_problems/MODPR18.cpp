@@ -208,7 +208,7 @@ void Generator::BuildEquationPieces()
 
 Step Generator::ExplanationBody()
 {
-    PrintFarmStatement(3);
+    PrintFarmStatement(kCommandExplanation);
     ExpPrintLine("");
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);

@@ -38,7 +38,8 @@ public:
 
     generators::Step Construct() override;
     void Statement() override;
-    // The statement into the lesson panel, or into the explanation window with mode 3.
+    // The statement into the lesson panel, or into the explanation window with mode
+    // kCommandExplanation.
     void PrintFarmStatement(int mode);
     // The sheep term from k2, sheepFactIndex and equationPiece 4 (the pigs' digits) into
     // equationPiece 3.

@@ -126,7 +126,7 @@ void Generator::Compute()
     }
     answerValue = textMode == 1 ? s : choice(1);
 
-    correctLetter = " ";
+    correctLetter = kLetterPending;
     if (noneDraw == 0) {
         correctLetter = "E";
         // Numeric choices: the duplicate rounds move the key off its value.
@@ -188,7 +188,7 @@ bool Generator::ChoicesStand()
 // A retry shows the boxes as they are; anything else is judged before it is drawn.
 std::optional<Step> Generator::CheckChoices()
 {
-    if (command == 1 || ChoicesStand())
+    if (command == kCommandTryAgain || ChoicesStand())
         return std::nullopt;
     return Step::NewProblem;
 }

@@ -149,7 +149,7 @@ bool Generator::QuestionHasAnswer() const
 std::optional<Step> Generator::CheckChoices()
 {
     QuestionValues();
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return std::nullopt;
     ComputeChoices();
     if (!QuestionHasAnswer())

@@ -209,7 +209,7 @@ void Generator::SetUpstreamRateText()
 
 Step Generator::ExplanationBody()
 {
-    PrintStreamStatement(3);
+    PrintStreamStatement(kCommandExplanation);
     ExpPrintLine("");
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
