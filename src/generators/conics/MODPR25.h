@@ -48,6 +48,9 @@ struct CurveKey {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {30};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     static constexpr int kDistractorDraws = 100;
     static constexpr int kLongestChoice = 35; // characters, after SpaceAroundEquals
 

@@ -194,8 +194,6 @@ const std::array<PageLine, 42> Generator::kPropertyPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 31 && problemType != 32)
-        UnservedType();
     return {3, 73, 4, 37};
 }
 
@@ -697,8 +695,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 31 && problemType != 32)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16.7, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 39.4, .height = 43, .gap = 9, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 7, .textX = 50};

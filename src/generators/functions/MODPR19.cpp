@@ -69,8 +69,6 @@ const std::array<PageLine, 30> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 26)
-        UnservedType();
     return {3, 42, 4, 37};
 }
 
@@ -184,8 +182,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 26)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -372,8 +372,6 @@ void Generator::BuildChoiceText(int i)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 27)
-        UnservedType();
     return {1, 24, 4, 37};
 }
 
@@ -480,8 +478,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 27)
-        UnservedType();
     return {.choiceCount = 5, .layout = 1, .row = 15.8, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 35, .height = 37, .gap = 10, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 2, .textX = 55, .boxEY = 3,

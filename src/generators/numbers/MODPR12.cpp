@@ -36,8 +36,6 @@ bool SameNumber(const ComplexValue& a, const ComplexValue& b)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 19)
-        UnservedType();
     return {2, 35, 4, 37};
 }
 
@@ -348,8 +346,6 @@ void Generator::PrintComplexExpression(int mode)
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 19)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -4, .textY = 12, .textX = 55};

@@ -89,8 +89,6 @@ const std::array<PageLine, 18> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 14)
-        UnservedType();
     return {3, 56, 4, 37};
 }
 
@@ -259,8 +257,6 @@ bool Generator::ChoicesStandAfterRounds() const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 14)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

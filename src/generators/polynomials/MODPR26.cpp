@@ -32,8 +32,6 @@ const std::array<PageLine, 13> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 16 && problemType != 17)
-        UnservedType();
     return {5, 24, 4, 39};
 }
 
@@ -187,11 +185,10 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
         return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
                 .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
                 .textYOffset = -5, .textY = 12, .textX = 55};
-    if (problemType == 17)
-        return {.choiceCount = 5, .layout = 1, .row = 14.4, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 38, .height = 42, .gap = 12, .fontName = "TNR", .fontSize = 18,
-                .textYOffset = 0, .textY = 8, .textX = 55, .boxEY = 8, .boxEX = 55};
-    UnservedType();
+    // type 17
+    return {.choiceCount = 5, .layout = 1, .row = 14.4, .col1 = 1, .col2 = 21, .col3 = 0,
+            .width = 38, .height = 42, .gap = 12, .fontName = "TNR", .fontSize = 18,
+            .textYOffset = 0, .textY = 8, .textX = 55, .boxEY = 8, .boxEX = 55};
 }
 
 generators::ChoiceKind Generator::Choices() const

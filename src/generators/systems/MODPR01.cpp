@@ -93,8 +93,6 @@ int Generator::CommonDivisor(int P, int Q)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 2 && problemType != 3)
-        UnservedType();
     return {2, 35, 4, 37};
 }
 
@@ -195,11 +193,10 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
         return {.choiceCount = 4, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
                 .width = 19.7, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
                 .textYOffset = -4, .textY = 12, .textX = 40};
-    if (problemType == 3)
-        return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-                .textYOffset = -4, .textY = 12, .textX = 55};
-    UnservedType();
+    // type 3
+    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
+            .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
+            .textYOffset = -4, .textY = 12, .textX = 55};
 }
 
 Generator::WorkedLines Generator::Elimination() const

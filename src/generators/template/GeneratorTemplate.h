@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,13 @@ class GeneratorTemplate {
 public:
     virtual ~GeneratorTemplate() = default;
 
-    // The generator's entry: no arguments, no result (Prologue to ProcedureEnd).
+    // The generator's entry: no arguments, no result (Prologue to ProcedureEnd). A type the
+    // module does not serve stops the program before anything is shown or drawn.
     void DoProblem();
+
+    // The problem types the module serves: its one list of them (kServedTypes).
+    virtual std::span<const int> ServedTypes() const = 0;
+    bool Serves(int type) const;
 
     // The values of `command`: kCommandShowing while a problem is shown, then the feedback
     // window's choice (gNextAction, its option index + 1). A statement printer given
@@ -148,8 +154,7 @@ public:
     Step RecordTestAnswer();
 
 protected:
-    // ---- What each generator supplies, by problemType. A type it does not serve stops the
-    // program (UnservedType). ----
+    // ---- What each generator supplies, by problemType (always one of ServedTypes). ----
     virtual ExplanationSettings NewProblemSettings() = 0;
     // Draws and builds the problem; returns ShowProblem, or a jump of its own checks.
     virtual Step Construct() = 0;
@@ -197,6 +202,8 @@ protected:
     // The end of an explanation that prints its own lines: the proceed wait, then
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();
+    // "Internal error: unknown problem type." and the end of the program: DoProblem's stop for
+    // a type the module does not serve, and the stop of a few modules for an unknown kind.
     [[noreturn]] static void UnservedType();
 
 private:

@@ -18,6 +18,8 @@ namespace generators {
 
 void GeneratorTemplate::DoProblem()
 {
+    if (!Serves(gProblemType))
+        UnservedType();
     Step step = Prologue();
     while (step != Step::ProcedureEnd)
         step = Run(step);

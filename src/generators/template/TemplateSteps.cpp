@@ -8,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "session/SessionState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace generators {
@@ -167,6 +168,12 @@ std::string GeneratorTemplate::ChoiceText(int choice) const
 {
     const auto i = static_cast<size_t>(choice);
     return Choices() == ChoiceKind::Numeric ? NumToStr(choiceValues[i]) : choiceTexts[i];
+}
+
+bool GeneratorTemplate::Serves(int type) const
+{
+    const std::span<const int> types = ServedTypes();
+    return std::find(types.begin(), types.end(), type) != types.end();
 }
 
 void GeneratorTemplate::UnservedType()

@@ -65,8 +65,6 @@ void Generator::RandomIntsThenCoins(int count, int range)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 15)
-        UnservedType();
     return {2, 30, 0, 38};
 }
 
@@ -150,8 +148,6 @@ void Generator::OrderBoxes()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 15)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

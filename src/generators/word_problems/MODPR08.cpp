@@ -133,9 +133,8 @@ generators::ExplanationSettings Generator::NewProblemSettings()
 {
     if (problemType == 9)
         return {2, 33, 4, 37};
-    if (problemType == 10)
-        return {2, 38, 4, 37};
-    UnservedType();
+    // type 10
+    return {2, 38, 4, 37};
 }
 
 Step Generator::Construct()
@@ -313,8 +312,6 @@ void Generator::OrderBoxes()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 9 && problemType != 10)
-        UnservedType();
     const bool two = problemType == 9;
     return {.choiceCount = 5, .layout = 2, .row = two ? 19 : 19.4, .col1 = 1, .col2 = 21,
             .col3 = 0, .width = 19, .height = 43, .gap = two ? 10.0 : 5.0, .fontName = {},

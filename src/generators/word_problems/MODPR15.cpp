@@ -44,8 +44,6 @@ int NextSeed(int seed) { return seed == 3 ? 1 : seed + 1; }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 11)
-        UnservedType();
     return {2, 45, 4, 37};
 }
 
@@ -205,8 +203,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 11)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -24,6 +24,9 @@ inline constexpr float kMaxStatementLines = 13.1f;
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {11};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The problem.
     std::array<int, 4> percent{}; // p1-p3: multiples of 10 that sum to 100
     std::array<int, 4> price{};   // x1-x3: cents a pound, multiples of 5

@@ -26,8 +26,6 @@ std::string LineBreak() { return std::string(" ") + kReturn + " "; }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 12)
-        UnservedType();
     return {2, 38, 4, 37};
 }
 
@@ -125,8 +123,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 12)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

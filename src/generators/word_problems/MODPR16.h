@@ -14,6 +14,9 @@ namespace MODPR16 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {12};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The draws.
     int noneDraw = 0;         // 0: box E is right
     int statementVariant = 0; // 1: the second fact is the quarters, 2: the coins

@@ -34,8 +34,6 @@ bool WithinOnePercent(double a, double b)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 21)
-        UnservedType();
     return {2, 24, 4, 37};
 }
 
@@ -260,8 +258,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 21)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
             .textYOffset = textMode == 1 ? -6.0 : -5.0, .textY = 12, .textX = 55};

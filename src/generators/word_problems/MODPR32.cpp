@@ -45,8 +45,6 @@ const std::array<PageLine, 15> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 24)
-        UnservedType();
     return {3, 24, 4, 37};
 }
 
