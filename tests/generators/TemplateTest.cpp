@@ -4,6 +4,7 @@
 #include "DrawScript.h"
 #include "FlowFixture.h"
 #include "SmallGenerator.h"
+#include "generators/functions/SATPR15.h"
 #include "platform/Fonts.h"
 #include "shell/ProblemTypes.h"
 
@@ -561,7 +562,9 @@ TEST_F(TemplateFlowTest, EveryModuleRefusesATypeItDoesNotServeBeforeItDraws)
 {
     std::set<Generator> asked;
     for (const ProblemType& row : ProblemTypes()) {
-        if (!asked.insert(row.module.doProblem).second)
+        // SATPR15 checks no type (Satpr15FlowTest.ChecksNoProblemType).
+        if (row.module.doProblem == SATPR15::DoProblem ||
+            !asked.insert(row.module.doProblem).second)
             continue;
         const std::span<const int> served = row.module.servedTypes;
         int other = 1;
@@ -576,7 +579,7 @@ TEST_F(TemplateFlowTest, EveryModuleRefusesATypeItDoesNotServeBeforeItDraws)
         EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
         EXPECT_EQ(random.draws, drawsBefore);
     }
-    EXPECT_EQ(asked.size(), 25u);
+    EXPECT_EQ(asked.size(), 24u);
 }
 
 } // namespace

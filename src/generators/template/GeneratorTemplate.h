@@ -71,12 +71,15 @@ public:
     virtual ~GeneratorTemplate() = default;
 
     // The generator's entry: no arguments, no result (Prologue to ProcedureEnd). A type the
-    // module does not serve stops the program before anything is shown or drawn.
+    // module does not serve stops the program at the end of the Prologue, before anything is
+    // drawn.
     void DoProblem();
 
     // The problem types the module serves: its one list of them (kServedTypes).
     virtual std::span<const int> ServedTypes() const = 0;
     bool Serves(int type) const;
+    // False for a module that runs whatever type it is called with.
+    virtual bool ChecksProblemType() const { return true; }
 
     // The values of `command`: kCommandShowing while a problem is shown, then the feedback
     // window's choice (gNextAction, its option index + 1). A statement printer given

@@ -18,8 +18,6 @@ namespace generators {
 
 void GeneratorTemplate::DoProblem()
 {
-    if (!Serves(gProblemType))
-        UnservedType();
     Step step = Prologue();
     while (step != Step::ProcedureEnd)
         step = Run(step);
@@ -53,6 +51,8 @@ Step GeneratorTemplate::Prologue()
     typeNumber = std::stoi(typeText);
     if (gTestMode == -1)
         testFlag = 1;
+    if (ChecksProblemType() && !Serves(problemType))
+        UnservedType();
     return Step::NewProblem;
 }
 
