@@ -392,8 +392,8 @@ void picAnswerSetParameters(std::int16_t layout, double row, double col1, double
     gAnswerWidth = width;
     gAnswerHeight = height;
     gAnswerGap = gap;
-    gAnswerFontName = fontName ? FontNameFor(*fontName) : "Courier New";
-    gAnswerFontSize = fontSize.value_or(20);
+    gAnswerFontName = fontName ? FontNameFor(*fontName) : kAnswerBoxFontName;
+    gAnswerFontSize = fontSize.value_or(kAnswerBoxFontSize);
     gAnswerTextYOffset = textYOffset.value_or(0);
 }
 
@@ -570,7 +570,7 @@ void picAnswerSetFont(std::int16_t index, const std::string& fontName, bool bold
 
 void picAnswerSetDefaultFont(std::int16_t index)
 {
-    BoxSurface(index).setFont(platform::resolveFont("Courier New", 20, true));
+    BoxSurface(index).setFont(platform::resolveFont(kAnswerBoxFontName, kAnswerBoxFontSize, true));
 }
 
 void picAnswerSetFontSize(std::int16_t index, std::int16_t size)
@@ -581,7 +581,10 @@ void picAnswerSetFontSize(std::int16_t index, std::int16_t size)
     surface.setFont(font);
 }
 
-void picAnswerResetFontSize(std::int16_t index) { picAnswerSetFontSize(index, 20); }
+void picAnswerResetFontSize(std::int16_t index)
+{
+    picAnswerSetFontSize(index, kAnswerBoxFontSize);
+}
 
 std::int16_t picAnswerInkPastEdge(const std::function<void()>& print)
 {

@@ -11,6 +11,17 @@
 #include <optional>
 #include <string>
 
+// The boxes' own font, bold: what picAnswerSetParameters takes when no font or size is named,
+// and what picAnswerSetDefaultFont sets whatever font was named. Its size is also the size a
+// box is left at after each raised character of picAnswerisPrintExponentExpression and after
+// a degree sign, whatever size the box had before.
+inline constexpr const char* kAnswerBoxFontName = "Courier New";
+inline constexpr std::int16_t kAnswerBoxFontSize = 20;
+// The sentence the template prints in box E ("None of the above" and the like), bold; the
+// boxes' own font is set again after it.
+inline constexpr const char* kBoxEFontName = "Times New Roman";
+inline constexpr std::int16_t kBoxEFontSize = 16;
+
 // Settings of picAnswerSetParameters; never reset between problems.
 inline std::int16_t gAnswerLayout = 0; // 1-4
 inline double gAnswerRow = 0;          // lesson-grid row of the first row of boxes
@@ -27,8 +38,11 @@ inline double gAnswerTextYOffset = 0; // pixels added by every picAnswerLocate
 inline std::array<std::int16_t, 6> gAnswerCurX{};
 inline std::array<std::int16_t, 6> gAnswerCurY{};
 
-// Missing fontName: Courier New ("TNR" in any case: Times New Roman); missing fontSize: 20;
-// missing textYOffset: 0.
+// Missing fontName: kAnswerBoxFontName ("TNR" in any case: Times New Roman); missing fontSize:
+// kAnswerBoxFontSize; missing textYOffset: 0. The font and size are what picAnswerShowBoxes
+// sets in each shown box before anything is printed in it. They do not change the 16-pixel
+// step of the text position, the size a raised character leaves the box at, or the font
+// picAnswerSetDefaultFont goes back to.
 void picAnswerSetParameters(std::int16_t layout, double row, double col1, double col2,
                             double col3, double width, double height, double gap,
                             std::optional<std::string> fontName = std::nullopt,
@@ -50,6 +64,7 @@ void picAnswerPrintSmallText(std::int16_t index, const std::string& text, std::i
 void picAnswerSetFont(std::int16_t index, const std::string& fontName, bool bold,
                       std::int16_t size);
 void picAnswerSetDefaultFont(std::int16_t index);
+// The size alone, in points; name and weight stay. Reset: back to kAnswerBoxFontSize.
 void picAnswerSetFontSize(std::int16_t index, std::int16_t size);
 void picAnswerResetFontSize(std::int16_t index);
 

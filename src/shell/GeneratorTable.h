@@ -1,9 +1,9 @@
 #pragma once
 
-// The one table that maps a problem type to its generator. The practice menu and the test
-// driver call generators only through it.
+// A problem type's generator, as the type table (ProblemTypes.h) names it or as a test puts in
+// its place. The practice menu and the test driver call generators only through it.
 
-using Generator = void (*)();
+#include "shell/ProblemTypes.h"
 
 // The generator of a problem type (1-33). Any other type is an internal error that stops the
 // program.

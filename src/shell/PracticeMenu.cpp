@@ -9,6 +9,7 @@
 #include "platform/WindowBuffer.h"
 #include "platform/WrapButton.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProgressRecord.h"
 #include "session/SessionState.h"
 #include "shell/WidgetLook.h"
@@ -27,65 +28,6 @@ constexpr int kHeightTwips = 10635;
 const QColor kBackground(192, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 const QColor kFrameText(0, 0, 192);
-
-// The captions of the check boxes, by problem type. They are this window's own texts and
-// differ from the catalogue's short names.
-constexpr std::array<const char*, 33> kCaptions = {
-    "(1) Definitions and Concepts",
-    "(2) Systems of 2 Equations: Equivalent Eqns",
-    "(3) Systems of 2 Equations: Solutions",
-    "(4) Systems of 3 Equations: Equivalent Eqns",
-    "(5) Systems of 3 Equations: Solutions",
-    "(6) Translating Statements to Equations",
-    "(7) Determinants: 2 x 2",
-    "(8) Determinants: 3 x 3",
-    "(9) Systems of 2 Equations: Word Problems",
-    "(10) Systems of 3 Equations: Word Problems",
-    "(11) Word Problems: A Grass Mixture",
-    "(12) Word Problems: A Money Collection",
-    "(13) Definitions and Concepts",
-    "(14) Polynomials: Elementary",
-    "(15) Proportions: Length, Area, Volume",
-    "(16) Polynomials: Roots",
-    "(17) Polynomials: Qualitative",
-    "(18) Quadratic Inequalities",
-    "(19) Complex Numbers",
-    "(20) Absolute Value Equations",
-    "(21) Word Problems: Filling a Can",
-    "(22) D = RT",
-    "(23) Animals on a Farm",
-    "(24) Averages: A Magazine Salesman",
-    "(25) Definitions and Concepts",
-    "(26) Logarithms",
-    "(27) Equations: Parameters",
-    "(28) Exponents and Their Properties",
-    "(29) Comparison of Functions",
-    "(30) Curves in the Plane",
-    "(31) Conics: Properties",
-    "(32) Conics: Equations",
-    "(33) Conics: Graphs",
-};
-
-// The check boxes are 4500 twips wide, except those whose captions need more room.
-int CheckBoxWidth(int type)
-{
-    switch (type) {
-    case 2:
-    case 4: return 4950;
-    case 9: return 4860;
-    case 10: return 4980;
-    case 26: return 4650;
-    default: return 4500;
-    }
-}
-
-int CheckBoxTop(int type)
-{
-    if (type == 14)
-        return 820;
-    int place = (type - 1) % 12 + 1; // the type's place in its area
-    return 480 + 360 * (place - 1);
-}
 
 QPointer<frmPracticeMenu> gPracticeMenu;
 
@@ -132,14 +74,15 @@ void frmPracticeMenu::buildControls()
     Frame3 = makeFrame("Frame3", "Advanced Functions and Conics", 7780, 6200, 5065, 3795);
 
     QFont boxFont = platform::resolveFont("MS Sans Serif", 9.75, true);
-    for (int type = 1; type <= 33; ++type) {
-        QGroupBox* frame = type <= 12 ? Frame1 : type <= 24 ? Frame2 : Frame3;
-        auto* box = new QCheckBox(QString::fromLatin1(kCaptions[static_cast<size_t>(type - 1)]),
-                                  frame);
+    const std::array<QGroupBox*, 4> frameOfArea = {nullptr, Frame1, Frame2, Frame3};
+    for (const ProblemType& row : ProblemTypes()) {
+        const int type = row.number;
+        auto* box = new QCheckBox(QString::fromLatin1(row.menuCaption),
+                                  frameOfArea[static_cast<size_t>(row.area)]);
         box->setObjectName(QStringLiteral("chkProblem_%1").arg(type));
         box->setFont(boxFont);
         shell::SetTextColour(*box, Qt::black);
-        platform::placeTwips(*box, 200, CheckBoxTop(type), CheckBoxWidth(type), 240);
+        platform::placeTwips(*box, 200, row.menuTop, row.menuWidth, 240);
         connect(box, &QCheckBox::toggled, this, [this, type] { chkProblem_Click(type); });
         chkProblem[static_cast<size_t>(type)] = box;
     }

@@ -23,7 +23,8 @@ const std::string kDot = "\xF8";
 const std::string kRad = "\x85";
 const std::string kBar = "\xDB";
 
-// The roles of combinations 1-12 as the table gives them: held pair, multiplied, asked.
+// The roles of combinations 1-12, as the operation table orders its columns: held pair,
+// multiplied, asked.
 struct Roles {
     int held1, held2, multiplied, asked;
 };

@@ -23,6 +23,8 @@ struct SmallProblem {
 class SmallGenerator final : public generators::GeneratorTemplate {
 public:
     static constexpr int kType = 30;
+    static constexpr std::array<int, 1> kServedTypes = {kType};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
 
     generators::ChoiceKind kind = generators::ChoiceKind::Text;
     int boxes = 5;
@@ -41,8 +43,6 @@ public:
 
     generators::ExplanationSettings NewProblemSettings() override
     {
-        if (problemType != kType)
-            UnservedType();
         return {2, 30, 4, 37};
     }
     generators::Step Construct() override
@@ -83,8 +83,6 @@ public:
     }
     generators::AnswerBoxSettings AnswerBoxes() override
     {
-        if (problemType != kType)
-            UnservedType();
         return {.choiceCount = boxes, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21,
                 .col3 = 0, .width = 18, .height = 45, .gap = 18, .fontName = {},
                 .fontSize = {}, .textYOffset = -5, .textY = 12, .textX = 55};

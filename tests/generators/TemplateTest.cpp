@@ -4,10 +4,13 @@
 #include "DrawScript.h"
 #include "FlowFixture.h"
 #include "SmallGenerator.h"
+#include "generators/functions/SATPR15.h"
 #include "platform/Fonts.h"
+#include "shell/ProblemTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using generators::ChoiceKind;
@@ -583,6 +586,30 @@ TEST_F(TemplateFlowTest, ATypeTheGeneratorDoesNotServeStopsTheProgram)
     EXPECT_THROW(SmallDoProblem(), ProgramEnded);
     ASSERT_FALSE(student.messages.empty());
     EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
+}
+
+TEST_F(TemplateFlowTest, EveryModuleRefusesATypeItDoesNotServeBeforeItDraws)
+{
+    std::set<Generator> asked;
+    for (const ProblemType& row : ProblemTypes()) {
+        // SATPR15 checks no type (Satpr15FlowTest.ChecksNoProblemType).
+        if (row.module.doProblem == SATPR15::DoProblem ||
+            !asked.insert(row.module.doProblem).second)
+            continue;
+        const std::span<const int> served = row.module.servedTypes;
+        int other = 1;
+        while (std::find(served.begin(), served.end(), other) != served.end())
+            ++other;
+        SCOPED_TRACE(testing::Message() << "the module of type " << row.number << ", asked for "
+                                        << other);
+        const long drawsBefore = random.draws;
+        student.messages.clear();
+        EXPECT_THROW(Practise(row.module.doProblem, other), ProgramEnded);
+        ASSERT_EQ(student.messages.size(), 1u);
+        EXPECT_EQ(student.messages.back().text, "Internal error: unknown problem type.");
+        EXPECT_EQ(random.draws, drawsBefore);
+    }
+    EXPECT_EQ(asked.size(), 24u);
 }
 
 } // namespace

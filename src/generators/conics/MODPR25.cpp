@@ -108,7 +108,7 @@ void Generator::FillConditionCurves()
 
 std::string Generator::BuildCurveEquation(int id)
 {
-    if (command != 3) {
+    if (command != kCommandExplanation) {
         RandomInts(5, 19);
         a = randomInts[1] + 1;
         b = randomInts[2] + 1;
@@ -242,8 +242,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 30)
-        UnservedType();
     return {3, 24, 4, 37};
 }
 
@@ -321,8 +319,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 30)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16.2, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 39.4, .height = 45, .gap = 10, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 8, .textX = 55};

@@ -48,6 +48,9 @@ struct CurveKey {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {30};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     static constexpr int kDistractorDraws = 100;
     static constexpr int kLongestChoice = 35; // characters, after SpaceAroundEquals
 
@@ -76,7 +79,7 @@ public:
 
     void FillConditionCurves();
     // The equation of a template, leading blanks removed. Draws its numbers, except in the
-    // explanation (command 3), which keeps those of the last equation built with a = 1.
+    // explanation (kCommandExplanation), which keeps those of the last equation built with a = 1.
     std::string BuildCurveEquation(int id);
     // "in the first quadrant?", ..., "an asymptote parallel to the line y = 0.5x?"
     std::string QuestionFirstPiece() const;

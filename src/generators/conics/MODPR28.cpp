@@ -21,9 +21,6 @@ namespace {
 // A fresh uniform u in [0, 1).
 double Uniform() { return platform::nextRandom(); }
 
-// Int(range * u).
-int Below(int range) { return static_cast<int>(std::floor(range * Uniform())); }
-
 // Six Pythagorean triples (a, b, c), c the largest.
 constexpr std::array<std::array<int, 3>, 7> kTripleTable = {{
     {0, 0, 0},
@@ -197,20 +194,18 @@ const std::array<PageLine, 42> Generator::kPropertyPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 31 && problemType != 32)
-        UnservedType();
     return {3, 73, 4, 37};
 }
 
 Step Generator::Construct()
 {
-    command = 0;
-    correctLetter = " ";
+    command = kCommandShowing;
+    correctLetter = kLetterPending;
     statementLines[4].clear();
     statementLines[5].clear();
 
     DrawConic();
-    questionKind = Below(4) + 1;
+    questionKind = DrawBelow(4) + 1;
     const bool made = problemType == 32 ? MakeConversionQuestion() : MakePropertyQuestion();
     return made ? Step::ShowProblem : Step::NewProblem;
 }
@@ -218,9 +213,9 @@ Step Generator::Construct()
 void Generator::DrawConic()
 {
     Conic& c = conic;
-    c.kind = Below(4) + 1;
-    c.h = Below(21) - 10;
-    c.k = Below(21) - 10;
+    c.kind = DrawBelow(4) + 1;
+    c.h = DrawBelow(21) - 10;
+    c.k = DrawBelow(21) - 10;
     // The centre never lies on the line y = x, but for the origin.
     if (c.k == c.h) {
         if (c.k > 0)
@@ -228,11 +223,11 @@ void Generator::DrawConic()
         else if (c.k < 0)
             ++c.k;
     }
-    c.orientation = Below(2);
+    c.orientation = DrawBelow(2);
 
     switch (c.kind) {
     case conics::Parabola:
-        c.p = Below(10) + 1;
+        c.p = DrawBelow(10) + 1;
         if (Uniform() < 0.5)
             c.p = -c.p;
         propertyCount = 3;
@@ -240,7 +235,7 @@ void Generator::DrawConic()
                   propertyNames.begin() + 1);
         break;
     case conics::Circle:
-        c.r = Below(10) + 1;
+        c.r = DrawBelow(10) + 1;
         propertyCount = 2;
         std::copy(kCircleProperties.begin(), kCircleProperties.end(), propertyNames.begin() + 1);
         break;
@@ -366,7 +361,7 @@ bool Generator::MakeConversionQuestion()
         return true;
     case 4: {
         for (size_t i = 1; i <= 6; ++i)
-            coefficients[i] = Below(28) - 14;
+            coefficients[i] = DrawBelow(28) - 14;
         generalForm = conics::BuildGeneralForm(coefficients);
         givenEquation = generalForm;
         const long long g1 = coefficients[1];
@@ -461,7 +456,7 @@ void Generator::MakeInformationStatement()
     case conics::Parabola:
         line[2] = FactText(1);
         line[3] = FactText(2);
-        directrixPick = Below(3);
+        directrixPick = DrawBelow(3);
         if (directrixPick == 1)
             line[2] = FactText(3);
         else if (directrixPick == 2)
@@ -470,10 +465,10 @@ void Generator::MakeInformationStatement()
         break;
     default: {
         std::array<int, 5>& i = factEntries;
-        i[1] = Below(2) + 1;
-        i[2] = Below(4) + 3;
-        i[3] = Below(4) + 3;
-        i[4] = Below(2) + 7;
+        i[1] = DrawBelow(2) + 1;
+        i[2] = DrawBelow(4) + 3;
+        i[3] = DrawBelow(4) + 3;
+        i[4] = DrawBelow(2) + 7;
         if (conic.kind == conics::Hyperbola && Uniform() < 0.3) {
             i[1] = i[4];
             i[4] = 9;
@@ -494,7 +489,7 @@ void Generator::MakeEquationStatement()
     std::array<std::string, 7>& line = statementLines;
     line[1] = "Given the following equation";
     line[2] = questionKind == 3 ? generalForm : standardForm;
-    property = Below(propertyCount) + 1;
+    property = DrawBelow(propertyCount) + 1;
     line[3] = "     Find the " + std::string(propertyNames[static_cast<size_t>(property)]) + ".";
 
     auto numbers = [this](double a, double b, double cc, double d) {
@@ -700,8 +695,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 31 && problemType != 32)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16.7, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 39.4, .height = 43, .gap = 9, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 7, .textX = 50};

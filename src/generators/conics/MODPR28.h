@@ -19,6 +19,9 @@ namespace MODPR28 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {31, 32};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // A general-form distractor that repeats an earlier choice is drawn again at most this
     // many times in one problem; then the problem is replaced (a conic whose constant cannot
     // vary may have fewer than four general forms).

@@ -67,8 +67,6 @@ const std::array<ConicPage, 4> Generator::kPages = {{
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 33)
-        UnservedType();
     return {1, 24, 4, 37};
 }
 
@@ -271,8 +269,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 33)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 39.4, .height = 43, .gap = 11, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 8, .textX = 55};

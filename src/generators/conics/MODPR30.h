@@ -38,6 +38,9 @@ struct ConicPage {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {33};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     int graphKind = 0;             // 1-9
     std::array<int, 6> c{};        // c1-c5: the coefficients the builders pass on
     std::array<std::string, 5> t;  // T1-T4: the terms' variable parts

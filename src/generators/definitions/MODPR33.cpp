@@ -115,8 +115,6 @@ std::string Generator::BulletLine(std::string_view definition)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 1 && problemType != 13 && problemType != 25)
-        UnservedType();
     return {1, 38, 4, 38};
 }
 
@@ -145,7 +143,7 @@ Step Generator::Construct()
     for (size_t i = 1; i <= 4; ++i)
         choiceTexts[i] = std::string(pickTerm[i]);
     // Boxes A-D show choices 1-4 in order, every time.
-    correctLetter = "ALL";
+    correctLetter = kLetterInOrder;
     return Step::ShowProblem;
 }
 
@@ -188,8 +186,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 1 && problemType != 13 && problemType != 25)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 17.8, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 40, .height = 38, .gap = 9, .fontName = "TNR", .fontSize = 15,
             .textYOffset = -4, .textY = 11, .textX = 55};

@@ -12,6 +12,9 @@ namespace MODPR33 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 3> kServedTypes = {1, 13, 25};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The 59 terms with their definitions: term of pair p at index 2p - 1, its definition at
     // 2p (index 0 unused). Areas: pairs 1-20 (type 1), 21-39 (type 13), 40-59 (type 25).
     static const std::array<std::string_view, 119> kDefinitionTable;

@@ -69,14 +69,12 @@ const std::array<PageLine, 30> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 26)
-        UnservedType();
     return {3, 42, 4, 37};
 }
 
 Step Generator::Construct()
 {
-    command = 0;
+    command = kCommandShowing;
     correctLetter = "";
 
     const int r = UniformInt(0, 4);
@@ -136,7 +134,7 @@ void Generator::Statement()
     // A negative x makes log x undefined: no solution, "None of the above".
     correctIndex = x > 0 ? 1 : 5;
     // A retry shows the boxes as they were, choice 1 as the clash rounds left it.
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return;
     choiceValues[1] = x;
     MakeLogDistractors();
@@ -184,8 +182,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 26)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -15,6 +15,9 @@ namespace MODPR19 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {26};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The problem.
     bool nFlag = false; // a coin that only decides whether a distractor offset of 1 moves
     int m0 = 0;         // m as first drawn, -2 to 2

@@ -55,28 +55,10 @@ constexpr std::array<std::string_view, 21> kKindPatterns = {
     "b^{1/(\x01)-1}",                    // 20
 };
 
-// Which two variables stay, which one is multiplied and which one is asked about.
-struct Roles {
-    int held1, held2, multiplied, asked;
-};
-constexpr std::array<Roles, 13> kCombinations = {{
-    {},
-    {1, 4, 2, 3},
-    {1, 4, 3, 2},
-    {1, 3, 2, 4},
-    {1, 3, 4, 2},
-    {1, 2, 3, 4},
-    {1, 2, 4, 3},
-    {2, 4, 1, 3},
-    {2, 4, 3, 1},
-    {2, 3, 1, 4},
-    {2, 3, 4, 1},
-    {3, 4, 1, 2},
-    {3, 4, 2, 1},
-}};
-
 // The right operation and kind for each form (rows) and combination (columns); {0, 0} where no
-// operation keeps the equality.
+// operation keeps the equality. Combinations are numbered by CombinationOf: the held pairs
+// (1, 4), (1, 3), (1, 2), (2, 4), (2, 3), (3, 4) in turn, each first with the lower of the
+// other two variables multiplied, then with the higher.
 struct Cell {
     int operation, kind;
 };
@@ -390,8 +372,6 @@ void Generator::BuildChoiceText(int i)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 27)
-        UnservedType();
     return {1, 24, 4, 37};
 }
 
@@ -455,7 +435,7 @@ Step Generator::Construct()
 
 void Generator::StatementBlock(int mode)
 {
-    const bool lesson = mode != 3;
+    const bool lesson = mode != kCommandExplanation;
     LocateCursor(6.6, 1);
     PrintMarkupByMode("Consider the following equation:", mode);
     PrintMarkupByMode("", mode);
@@ -498,8 +478,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 27)
-        UnservedType();
     return {.choiceCount = 5, .layout = 1, .row = 15.8, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 35, .height = 37, .gap = 10, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 2, .textX = 55, .boxEY = 3,
@@ -530,7 +508,7 @@ std::string Generator::ChangedEquation() const
 
 Step Generator::ExplanationBody()
 {
-    StatementBlock(3);
+    StatementBlock(kCommandExplanation);
     ExpPrintLine();
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);

@@ -33,6 +33,9 @@ struct ChoiceEffect {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {27};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The equation texts of forms 1-6, as typed (caret powers, glyph codes).
     static const std::array<std::string, 7> kEquationTexts;
     static const std::array<std::string, 7> kChangedEquations; // variables as bytes 1-4
@@ -79,7 +82,7 @@ public:
     bool CheckChoicePair(int i) const;
     void BuildChoiceText(int i);
 
-    // The statement, on the lesson panel or (mode 3) in the explanation window.
+    // The statement, on the lesson panel or (mode kCommandExplanation) in the explanation window.
     void StatementBlock(int mode);
     std::string ChangedEquation() const;
 

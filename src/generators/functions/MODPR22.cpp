@@ -90,8 +90,6 @@ const std::array<PageLine, 10> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 28)
-        UnservedType();
     return {3, 24, 4, 37};
 }
 
@@ -125,7 +123,7 @@ void Generator::MakeExponentDistractors()
 
 Step Generator::Construct()
 {
-    command = 0;
+    command = kCommandShowing;
     do {
         RandomInts(1, 3);
         form = randomInts[1] + 1;
@@ -330,8 +328,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 28)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16.2, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 38, .height = 45, .gap = 10, .fontName = {}, .fontSize = {},
             .textYOffset = 0, .textY = 6, .textX = 55};

@@ -20,6 +20,9 @@ int RoundToMultiple(int v, int q);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {28};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     enum Form { kPowers = 1, kMonomials = 2 };
 
     // The problem, kept from its draw until the next one.

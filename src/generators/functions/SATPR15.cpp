@@ -85,7 +85,7 @@ Step Generator::Construct()
 void Generator::Statement()
 {
     // Boxes A-D show choices 1-4 in order, every time.
-    correctLetter = "ALL";
+    correctLetter = kLetterInOrder;
     LocateCursor(4, 1);
     PrintMarkup(SuperscriptCodesToMarkup(
         "Let Q1 be the function " +

@@ -30,6 +30,11 @@ struct KeyRow {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {29};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+    // It runs whatever type it is called with.
+    bool ChecksProblemType() const override { return false; }
+
     // Display texts of functions 1-8 (index 0 unused): \xDB the absolute-value bar, \x91 a
     // raised 2.
     static constexpr std::array<std::string_view, 9> kFunctionTexts = {

@@ -36,8 +36,6 @@ bool SameNumber(const ComplexValue& a, const ComplexValue& b)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 19)
-        UnservedType();
     return {2, 35, 4, 37};
 }
 
@@ -159,7 +157,7 @@ bool Generator::SeparateChoices()
 Step Generator::Construct()
 {
     correctLetter = "";
-    command = 0;
+    command = kCommandShowing;
     correctIndex = 1;
     rebuildRounds = 0;
 
@@ -317,7 +315,7 @@ void Generator::PrintStatement(int mode)
         return;
     }
     const std::string power = "   i^" + NumToStr(numberValue[5]) + "^";
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintMarkup(power);
         ExpPrintMarkup("");
     } else {
@@ -328,7 +326,7 @@ void Generator::PrintStatement(int mode)
 
 void Generator::PrintSimplifyHeading(int mode)
 {
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintMarkup("Simplify the following:");
         ExpPrintMarkup("");
     } else {
@@ -340,7 +338,7 @@ void Generator::PrintSimplifyHeading(int mode)
 void Generator::PrintComplexExpression(int mode)
 {
     const bool quotient = !workLines[2].empty();
-    if (mode == 3) {
+    if (mode == kCommandExplanation) {
         ExpPrintLine("");
         ExpPrintLineNoNewline("   ");
         if (quotient) {
@@ -362,8 +360,6 @@ void Generator::PrintComplexExpression(int mode)
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 19)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -4, .textY = 12, .textX = 55};
@@ -393,7 +389,7 @@ const std::string& Generator::AnswerText() const
 
 Step Generator::ExplanationBody()
 {
-    PrintStatement(3);
+    PrintStatement(kCommandExplanation);
     if (problemKind == kPower)
         PowerWorking();
     else if (problemKind == kQuotient)

@@ -23,6 +23,9 @@ bool SameNumber(const ComplexValue& a, const ComplexValue& b);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {19};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // Rebuilds of the choices before the problem is drawn again.
     static constexpr int kRebuildLimit = 10;
 

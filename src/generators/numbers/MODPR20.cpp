@@ -426,8 +426,6 @@ void Generator::ReplaceDuplicateChoice()
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 20)
-        UnservedType();
     return {3, 20, 4, 37};
 }
 

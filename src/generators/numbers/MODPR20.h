@@ -31,6 +31,9 @@ bool SameSet(const SolutionSet& a, const SolutionSet& b);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {20};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // ---- Module arrays: they keep their contents for the whole run (entries 0-10). ----
     std::array<double, 11> numberValue{};
     std::array<std::string, 11> numberText;

@@ -4,7 +4,6 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,12 +41,6 @@ bool DividesWhole(const Poly& divisor, Poly p)
             p[static_cast<size_t>(d - df + j)] -= q * divisor[static_cast<size_t>(j)];
     }
     return Degree(p) < 0;
-}
-
-// Int(n * Rnd).
-int DrawBelow(double n)
-{
-    return static_cast<int>(std::floor(n * static_cast<double>(platform::nextRandom())));
 }
 
 } // namespace
@@ -96,8 +89,6 @@ const std::array<PageLine, 18> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 14)
-        UnservedType();
     return {3, 56, 4, 37};
 }
 
@@ -130,7 +121,7 @@ Step Generator::Construct()
     if (d(7) == 10)
         d(7) = d(10); // k is never 0
     choice(2) = d(8) - 10;
-    choice(4) = DrawBelow(15.0 * (d(9) - 10));
+    choice(4) = DrawBelow(15 * (d(9) - 10));
     carrierPoly = cPoly;
 
     coef[1] = d(7) - 10;
@@ -224,7 +215,7 @@ void Generator::Statement()
 
     // A wrong choice of 0, or one a bump would make 0, becomes a small number of its own. A
     // retry shows the boxes as they were, even where the duplicate rounds made such a value.
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return;
     for (int i = 2; i <= 4; ++i) {
         double& v = choiceValues[static_cast<size_t>(i)];
@@ -266,8 +257,6 @@ bool Generator::ChoicesStandAfterRounds() const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 14)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -15,6 +15,9 @@ namespace MODPR10 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {14};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // Polynomials: 1 the first factor ax + b, 2 the product, 3 the second factor x + k.
     // Terms: 1 the constant, 2 x, 3 x squared.
     static constexpr std::array<int, 4> polyDegree = {0, 1, 2, 1};

@@ -427,8 +427,6 @@ void Generator::DoubleRootStep()
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
     InitComparisonSigns();
-    if (problemType != 18)
-        UnservedType();
     return {3, 37, 4, 37};
 }
 
@@ -524,8 +522,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 18)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
             .textYOffset = -4, .textY = 12, .textX = 50, .boxEY = 12, .boxEX = 50};

@@ -49,6 +49,9 @@ std::string ShownChoice(const std::string& stored);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {18};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     static constexpr int kRepairLimit = 50; // distractor draws before a new problem
 
     // The problem.

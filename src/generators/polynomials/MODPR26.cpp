@@ -32,8 +32,6 @@ const std::array<PageLine, 13> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 16 && problemType != 17)
-        UnservedType();
     return {5, 24, 4, 39};
 }
 
@@ -80,7 +78,7 @@ void Generator::Statement()
     auto value = [this](int i) { return PlainText(coefValue[static_cast<size_t>(i)]); };
 
     if (problemType == 17) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         correctIndex = questionKind;
         for (size_t i = 1; i <= 5; ++i)
             choiceTexts[i] = std::string(kStatements[i]);
@@ -122,7 +120,7 @@ void Generator::Statement()
     }
     }
     // A retry shows the choices as they were.
-    if (command != 1)
+    if (command != kCommandTryAgain)
         ComputeChoices();
 }
 
@@ -187,11 +185,10 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
         return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
                 .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
                 .textYOffset = -5, .textY = 12, .textX = 55};
-    if (problemType == 17)
-        return {.choiceCount = 5, .layout = 1, .row = 14.4, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 38, .height = 42, .gap = 12, .fontName = "TNR", .fontSize = 18,
-                .textYOffset = 0, .textY = 8, .textX = 55, .boxEY = 8, .boxEX = 55};
-    UnservedType();
+    // type 17
+    return {.choiceCount = 5, .layout = 1, .row = 14.4, .col1 = 1, .col2 = 21, .col3 = 0,
+            .width = 38, .height = 42, .gap = 12, .fontName = "TNR", .fontSize = 18,
+            .textYOffset = 0, .textY = 8, .textX = 55, .boxEY = 8, .boxEX = 55};
 }
 
 generators::ChoiceKind Generator::Choices() const

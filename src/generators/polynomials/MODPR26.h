@@ -18,6 +18,9 @@ namespace MODPR26 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {16, 17};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The five statements of type 17, in boxes A-E.
     static constexpr std::array<std::string_view, 6> kStatements = {
         "",

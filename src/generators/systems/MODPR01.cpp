@@ -4,7 +4,6 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "generators/systems/EquationText.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -78,9 +77,9 @@ std::string Generator::BuildMultiplyAddSentence(int M, int N)
 void Generator::PerturbEquation(int& a, int& b, int& c)
 {
     do {
-        b = b + Int(10 * static_cast<double>(platform::nextRandom())) - 5;
-        c = Int(10 * static_cast<double>(platform::nextRandom())) + 5 - c;
-        a = Int(2 * a * static_cast<double>(platform::nextRandom())) - a - Int(b / 5.0);
+        b = b + DrawBelow(10) - 5;
+        c = DrawBelow(10) + 5 - c;
+        a = DrawBelow(2 * a) - a - Int(b / 5.0);
     } while (a * x0 + b * y0 == c || a == 0 || b == 0);
 }
 
@@ -94,8 +93,6 @@ int Generator::CommonDivisor(int P, int Q)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 2 && problemType != 3)
-        UnservedType();
     return {2, 35, 4, 37};
 }
 
@@ -175,7 +172,7 @@ void Generator::Statement()
     PrintText(equationTexts[2]);
     PrintText();
     if (problemType == 3) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         PrintText("Solve for x and y.");
         return;
     }
@@ -196,11 +193,10 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
         return {.choiceCount = 4, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
                 .width = 19.7, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
                 .textYOffset = -4, .textY = 12, .textX = 40};
-    if (problemType == 3)
-        return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-                .textYOffset = -4, .textY = 12, .textX = 55};
-    UnservedType();
+    // type 3
+    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
+            .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
+            .textYOffset = -4, .textY = 12, .textX = 55};
 }
 
 Generator::WorkedLines Generator::Elimination() const

@@ -14,6 +14,9 @@ namespace MODPR01 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {2, 3};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The problem.
     int shift = 0; // type 3: moves a zero coordinate away before the wrong pairs are made
     int x0 = 0;

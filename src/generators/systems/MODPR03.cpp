@@ -91,8 +91,6 @@ std::string Generator::BuildMultiplyAddSentence(int p, int q, int m, int n) cons
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
     FillOrdinalWords();
-    if (problemType != 4 && problemType != 5)
-        UnservedType();
     return {3, 30, 4, 37};
 }
 
@@ -230,7 +228,7 @@ void Generator::Statement()
     for (size_t k = 1; k <= 3; ++k)
         PrintText(SignSlotText(static_cast<double>(k)) + ":   " + equationTexts[k]);
     if (problemType == 5) {
-        correctLetter = "ALL";
+        correctLetter = kLetterInOrder;
         PrintText();
         PrintText("Solve for x, y, and z.");
         return;
@@ -254,11 +252,10 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
         return {.choiceCount = 4, .layout = 1, .row = 16.5, .col1 = 1, .col2 = 21, .col3 = 0,
                 .width = 30, .height = 42, .gap = 12, .fontName = {}, .fontSize = {},
                 .textYOffset = -6, .textY = 12, .textX = 50};
-    if (problemType == 5)
-        return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-                .textYOffset = -4, .textY = 12, .textX = 55};
-    UnservedType();
+    // type 5
+    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
+            .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
+            .textYOffset = -4, .textY = 12, .textX = 55};
 }
 
 Step Generator::ExplanationBody()

@@ -13,6 +13,9 @@ namespace MODPR03 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {4, 5};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     using Triple = std::array<int, 3>;
 
     // Module tables (equations 1 to 3).

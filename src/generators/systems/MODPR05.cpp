@@ -196,8 +196,6 @@ std::string Generator::BuildEquation(int k)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 6)
-        UnservedType();
     return {3, 34, 4, 37};
 }
 
@@ -278,8 +276,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 6)
-        UnservedType();
     return {.choiceCount = 4, .layout = 1, .row = 16.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 39, .height = 42, .gap = 12, .fontName = {}, .fontSize = {},
             .textYOffset = 0, .textY = 5, .textX = 55};

@@ -14,6 +14,9 @@ std::string CloseExponentCarets(const std::string& text);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {6};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     struct Statement2 {
         std::string first;
         std::string second;

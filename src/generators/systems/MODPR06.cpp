@@ -82,9 +82,8 @@ generators::ExplanationSettings Generator::NewProblemSettings()
 {
     if (problemType == 7)
         return {3, 28, 4, 37};
-    if (problemType == 8)
-        return {3, 37, 4, 37};
-    UnservedType();
+    // type 8
+    return {3, 37, 4, 37};
 }
 
 Step Generator::Construct()
@@ -172,8 +171,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 7 && problemType != 8)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -14,6 +14,9 @@ int ComputeDeterminant(const std::array<int, 11>& entries, int size);
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {7, 8};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // Module arrays (1 to 9, 1 to 6).
     std::array<int, 11> detEntries{};
     std::array<int, 11> savedDetEntries{};

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace generators {
 
@@ -49,6 +51,9 @@ struct AnswerBoxSettings {
     double width;
     double height;
     double gap;
+    // The font and size each box starts with (none: kAnswerBoxFontName, kAnswerBoxFontSize;
+    // "TNR": Times New Roman). A raised character still leaves a box at kAnswerBoxFontSize,
+    // box E's sentence keeps its own font, and characters still step 16 pixels.
     std::optional<std::string> fontName;
     std::optional<double> fontSize;
     // the display step
@@ -65,16 +70,42 @@ class GeneratorTemplate {
 public:
     virtual ~GeneratorTemplate() = default;
 
-    // The generator's entry: no arguments, no result (Prologue to ProcedureEnd).
+    // The generator's entry: no arguments, no result (Prologue to ProcedureEnd). A type the
+    // module does not serve stops the program at the end of the Prologue, before anything is
+    // drawn.
     void DoProblem();
+
+    // The problem types the module serves: its one list of them (kServedTypes).
+    virtual std::span<const int> ServedTypes() const = 0;
+    bool Serves(int type) const;
+    // False for a module that runs whatever type it is called with.
+    virtual bool ChecksProblemType() const { return true; }
+
+    // The values of `command`: kCommandShowing while a problem is shown, then the feedback
+    // window's choice (gNextAction, its option index + 1). A statement printer given
+    // kCommandExplanation prints into the explanation window.
+    enum Command : int {
+        kCommandShowing = 0,
+        kCommandTryAgain = 1,         // "Try problem again": the same boxes in the same order
+        kCommandDifferentProblem = 2, // "Try a Different Problem"; also two equal choices
+        kCommandExplanation = 3,      // "See Explanation of Problem"
+        kCommandPracticeMenu = 4,     // "Return to PRACTICE MODE MENU"
+        kCommandMainMenu = 5,         // "Return to MAIN MENU"
+    };
+    // What correctLetter holds before the answer step works the letter out: besides "" (like
+    // kLetterPending) and "E" (box E is right, kept), these markers.
+    static constexpr std::string_view kLetterPending = " "; // InitProblem's: nothing said yet
+    static constexpr std::string_view kLetterInOrder = "ALL"; // boxes A-E show choices 1-5
+    // Boxes in order too, without the duplicate rounds, and nothing printed in them.
+    static constexpr std::string_view kLetterNoChoices = "NONE";
 
     // ---- The call's state: fresh at every call (Prologue). ----
     int problemType = 0;    // copy of gProblemType
     std::string typeText;   // the type's digits ("2", "13")
     int typeNumber = 0;     // their value
     int testFlag = 0;       // 1 while a test runs
-    int command = 0;        // 0 showing; then the next action 1-5 (2 also for equal choices)
-    std::string correctLetter; // "A"-"E" once computed; before that " ", "", "ALL", "NONE", "E"
+    int command = 0;        // a Command
+    std::string correctLetter; // "A"-"E" once worked out; before that see kLetterPending
     int correctIndex = 0;   // the right choice 1-5 (5: none of 1-4, box E)
     std::array<int, 6> boxChoice{}; // the choice in box 1-5 (A-E)
     std::string responseLetter;
@@ -110,6 +141,9 @@ public:
     // One draw "uniform low..high": low + Int((high - low + 1) * r), every whole number from
     // low to high equally likely (word problems draw most of their numbers this way).
     static int UniformInt(int low, int high);
+    // One draw Int(range * r), r uniform in [0, 1): every draw of the template and its modules
+    // that takes a whole number below range (or, for a negative range, above it).
+    static int DrawBelow(int range);
     void InitProblem();
 
     // The answer step's parts: box order, duplicate checks, correct letter. A generator with an
@@ -123,8 +157,7 @@ public:
     Step RecordTestAnswer();
 
 protected:
-    // ---- What each generator supplies, by problemType. A type it does not serve stops the
-    // program (UnservedType). ----
+    // ---- What each generator supplies, by problemType (always one of ServedTypes). ----
     virtual ExplanationSettings NewProblemSettings() = 0;
     // Draws and builds the problem; returns ShowProblem, or a jump of its own checks.
     virtual Step Construct() = 0;
@@ -141,8 +174,8 @@ protected:
     // The text of choice k (1-4) in its box, and how the box prints it.
     virtual std::string ChoiceText(int choice) const;
     virtual void PrintBoxChoice(int box, int choice);
-    // What a five-box type prints in box E, and how: by default BoxEText in bold Times New
-    // Roman 16 at (boxEY, boxEX), then the box's default font again.
+    // What a five-box type prints in box E, and how: by default BoxEText in bold kBoxEFontName
+    // kBoxEFontSize at (boxEY, boxEX), then the boxes' own font (kAnswerBoxFontName) again.
     virtual std::string BoxEText() const { return "None of the above"; }
     virtual void PrintBoxE(const AnswerBoxSettings& boxes);
     // Runs first in Explanation, before the header clears the window and sets the explanation
@@ -172,6 +205,8 @@ protected:
     // The end of an explanation that prints its own lines: the proceed wait, then
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();
+    // "Internal error: unknown problem type." and the end of the program: DoProblem's stop for
+    // a type the module does not serve, and the stop of a few modules for an unknown kind.
     [[noreturn]] static void UnservedType();
 
 private:

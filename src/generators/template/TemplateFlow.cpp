@@ -51,6 +51,8 @@ Step GeneratorTemplate::Prologue()
     typeNumber = std::stoi(typeText);
     if (gTestMode == -1)
         testFlag = 1;
+    if (ChecksProblemType() && !Serves(problemType))
+        UnservedType();
     return Step::NewProblem;
 }
 
@@ -80,15 +82,15 @@ Step GeneratorTemplate::ShowProblem()
     if (!PresentChoices())
         return Step::ProcedureEnd;
     // Two equal choices: another problem, in a test as in practice.
-    if (command == 2)
+    if (command == kCommandDifferentProblem)
         return Step::NewProblem;
     if (testFlag == 1)
         return Step::RecordTestAnswer;
     switch (command) {
-    case 1: return Step::ShowProblem;
-    case 3: return Step::Explanation;
-    case 4: return Step::BackToPracticeMenu;
-    case 5: return Step::QuitToMainMenu;
+    case kCommandTryAgain: return Step::ShowProblem;
+    case kCommandExplanation: return Step::Explanation;
+    case kCommandPracticeMenu: return Step::BackToPracticeMenu;
+    case kCommandMainMenu: return Step::QuitToMainMenu;
     default: return Step::NewProblem;
     }
 }
@@ -103,18 +105,18 @@ bool GeneratorTemplate::PresentChoices()
     picAnswerShowBoxes();
 
     // A retry keeps the boxes' order and texts.
-    if (command != 1) {
+    if (command != kCommandTryAgain) {
         OrderBoxes();
-        if (correctLetter != "NONE" && RunsDuplicateCheck()) {
+        if (correctLetter != kLetterNoChoices && RunsDuplicateCheck()) {
             if (Choices() == ChoiceKind::Numeric) {
                 SeparateNumericChoices();
             } else if (TextChoicesRepeat()) {
-                command = 2;
+                command = kCommandDifferentProblem;
                 return true;
             }
         }
         if (!ChoicesStandAfterRounds()) {
-            command = 2;
+            command = kCommandDifferentProblem;
             return true;
         }
         // A text whose ink would pass its box's inner edge: another problem, the boxes as
@@ -125,10 +127,10 @@ bool GeneratorTemplate::PresentChoices()
             return true;
         }
     }
-    if (correctLetter != "NONE")
+    if (correctLetter != kLetterNoChoices)
         PrintChoices(boxes);
 
-    command = 0;
+    command = kCommandShowing;
     WaitForResponse();
     if (gReturnToMainMenu == 1)
         return false;
@@ -157,7 +159,7 @@ void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
 {
     picAnswerLocate(5, static_cast<std::int16_t>(boxes.boxEY),
                     static_cast<std::int16_t>(boxes.boxEX));
-    picAnswerSetFont(5, "Times New Roman", true, 16);
+    picAnswerSetFont(5, kBoxEFontName, true, kBoxEFontSize);
     picAnswerPrint(5, BoxEText());
     picAnswerSetDefaultFont(5);
 }
@@ -228,9 +230,9 @@ Step GeneratorTemplate::AfterExplanation()
     ShowPostExplanationOptions(typeNumber);
     command = gNextAction;
     switch (command) {
-    case 3: return Step::Explanation;
-    case 4: return Step::BackToPracticeMenu;
-    case 5: return Step::QuitToMainMenu;
+    case kCommandExplanation: return Step::Explanation;
+    case kCommandPracticeMenu: return Step::BackToPracticeMenu;
+    case kCommandMainMenu: return Step::QuitToMainMenu;
     default: return Step::NewProblem;
     }
 }

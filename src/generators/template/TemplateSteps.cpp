@@ -8,16 +8,11 @@
 #include "platform/RandomSource.h"
 #include "session/SessionState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace generators {
 namespace {
-
-// Int(range * r) with r uniform in [0, 1).
-int DrawBelow(int range)
-{
-    return static_cast<int>(std::floor(range * static_cast<double>(platform::nextRandom())));
-}
 
 void CheckDrawArguments(int count, int range)
 {
@@ -26,6 +21,11 @@ void CheckDrawArguments(int count, int range)
 }
 
 } // namespace
+
+int GeneratorTemplate::DrawBelow(int range)
+{
+    return static_cast<int>(std::floor(range * static_cast<double>(platform::nextRandom())));
+}
 
 void GeneratorTemplate::RandomInts()
 {
@@ -80,8 +80,8 @@ int GeneratorTemplate::UniformInt(int low, int high)
 
 void GeneratorTemplate::InitProblem()
 {
-    command = 0;
-    correctLetter = " ";
+    command = kCommandShowing;
+    correctLetter = kLetterPending;
     for (size_t i = 1; i <= 4; ++i)
         workLines[i] = " ";
     workLines[5] = "+";
@@ -101,7 +101,7 @@ void GeneratorTemplate::OrderBoxes()
 {
     for (size_t box = 1; box <= 5; ++box)
         boxChoice[box] = static_cast<int>(box);
-    if (correctLetter == "ALL" || correctLetter == "NONE")
+    if (correctLetter == kLetterInOrder || correctLetter == kLetterNoChoices)
         return;
     RandomDistinct(3, 4);
     boxChoice[1] = distinctPicks[1];
@@ -170,6 +170,12 @@ std::string GeneratorTemplate::ChoiceText(int choice) const
     return Choices() == ChoiceKind::Numeric ? NumToStr(choiceValues[i]) : choiceTexts[i];
 }
 
+bool GeneratorTemplate::Serves(int type) const
+{
+    const std::span<const int> types = ServedTypes();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
 void GeneratorTemplate::UnservedType()
 {
     platform::failConsistency("Internal error: unknown problem type.");
@@ -181,7 +187,7 @@ void GeneratorTemplate::ResetCallState()
     typeText.clear();
     typeNumber = 0;
     testFlag = 0;
-    command = 0;
+    command = kCommandShowing;
     correctLetter.clear();
     correctIndex = 0;
     boxChoice.fill(0);

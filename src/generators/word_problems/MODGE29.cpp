@@ -5,7 +5,6 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "platform/ProgramExit.h"
-#include "platform/RandomSource.h"
 
 #include <cmath>
 
@@ -13,12 +12,6 @@ using generators::Step;
 
 namespace MODGE29 {
 namespace {
-
-// Int(n * Rnd).
-int DrawBelow(int n)
-{
-    return static_cast<int>(std::floor(n * static_cast<double>(platform::nextRandom())));
-}
 
 // The explanation's numbers: rounded to four places, with the sign slot's blank in front
 // (" 5", " 1.2599", " .008"); they are never negative.
@@ -72,8 +65,6 @@ void Generator::RandomIntsThenCoins(int count, int range)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 15)
-        UnservedType();
     return {2, 30, 0, 38};
 }
 
@@ -157,8 +148,6 @@ void Generator::OrderBoxes()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 15)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

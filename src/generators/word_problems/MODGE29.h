@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, 31> kFigureTexts = {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {15};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     std::array<std::string, 31> figureTable; // FigureTable
 
     // The problem.

@@ -133,9 +133,8 @@ generators::ExplanationSettings Generator::NewProblemSettings()
 {
     if (problemType == 9)
         return {2, 33, 4, 37};
-    if (problemType == 10)
-        return {2, 38, 4, 37};
-    UnservedType();
+    // type 10
+    return {2, 38, 4, 37};
 }
 
 Step Generator::Construct()
@@ -252,7 +251,7 @@ void Generator::Distractors()
 
 void Generator::StatementParagraph(const std::string& text)
 {
-    if (command == 3) {
+    if (command == kCommandExplanation) {
         if (!firstParagraph_)
             ExpPrintLine("");
         ExpPrintMarkup(text);
@@ -313,8 +312,6 @@ void Generator::OrderBoxes()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 9 && problemType != 10)
-        UnservedType();
     const bool two = problemType == 9;
     return {.choiceCount = 5, .layout = 2, .row = two ? 19 : 19.4, .col1 = 1, .col2 = 21,
             .col3 = 0, .width = 19, .height = 43, .gap = two ? 10.0 : 5.0, .fontName = {},
@@ -329,7 +326,7 @@ void Generator::PrintBoxChoice(int box, int choice)
         return;
     }
     const auto index = static_cast<std::int16_t>(box);
-    picAnswerSetFont(index, "Times New Roman", true, 16);
+    picAnswerSetFont(index, kBoxEFontName, true, kBoxEFontSize);
     picAnswerisPrintExponentExpression(index, choiceTexts[4], 14);
     picAnswerSetDefaultFont(index);
 }
@@ -373,7 +370,7 @@ void Generator::BuildExplanationLines()
 
 Step Generator::ExplanationBody()
 {
-    ComposeStatement(); // command is 3: into the explanation window
+    ComposeStatement(); // command is kCommandExplanation: into the explanation window
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
     BuildExplanationLines();

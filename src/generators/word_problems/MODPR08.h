@@ -13,6 +13,9 @@ namespace MODPR08 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 2> kServedTypes = {9, 10};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // ---- Module state. Owners 1-3 are x, y and z; entries 0 are unused. ----
     int ownerCount = 0;                     // 2 (type 9) or 3 (type 10)
     std::array<int, 4> amount{};            // A(1..3): the amounts, later choices 1-3
@@ -42,7 +45,7 @@ public:
     // stored kind changes with them).
     void ApplyRelation(int& kind);
     // The sentence of the kind after `preceding` ("Also, " for kinds 7-9): appended to the
-    // statement text, or printed in the explanation window while command is 3.
+    // statement text, or printed in the explanation window while command is kCommandExplanation.
     void PrintRelationSentence(int kind, const std::string& preceding);
     std::string RelationSentence(int kind, const std::string& preceding) const;
     std::string BuildRelationEquation(int kind) const;

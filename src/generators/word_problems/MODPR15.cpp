@@ -44,8 +44,6 @@ int NextSeed(int seed) { return seed == 3 ? 1 : seed + 1; }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 11)
-        UnservedType();
     return {2, 45, 4, 37};
 }
 
@@ -105,7 +103,7 @@ Step Generator::Construct()
 
 void Generator::ComposeStatement()
 {
-    const bool explaining = command == 3;
+    const bool explaining = command == kCommandExplanation;
     if (explaining) {
         ExpPrintMarkup(std::string(kOpening));
         ExpPrintLine("");
@@ -150,7 +148,7 @@ void Generator::ComposeStatement()
 
 void Generator::PrintMixtureFacts()
 {
-    const bool explaining = command == 3;
+    const bool explaining = command == kCommandExplanation;
     for (int k = 1; k <= 7; ++k) {
         if (k == hiddenFact || k == askedFact)
             continue;
@@ -205,8 +203,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 11)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};

@@ -24,6 +24,9 @@ inline constexpr float kMaxStatementLines = 13.1f;
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {11};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The problem.
     std::array<int, 4> percent{}; // p1-p3: multiples of 10 that sum to 100
     std::array<int, 4> price{};   // x1-x3: cents a pound, multiples of 5
@@ -45,8 +48,8 @@ public:
     double resultValue = 0;
 
     generators::Step Construct() override;
-    // The statement code of both windows: with command 3 it prints into the explanation window,
-    // otherwise it collects statementText.
+    // The statement code of both windows: with kCommandExplanation it prints into the
+    // explanation window, otherwise it collects statementText.
     void ComposeStatement();
     void PrintMixtureFacts();
     // Builds equationTerm, resultValue and expLine from the problem's numbers.

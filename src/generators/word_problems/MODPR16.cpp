@@ -26,8 +26,6 @@ std::string LineBreak() { return std::string(" ") + kReturn + " "; }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 12)
-        UnservedType();
     return {2, 38, 4, 37};
 }
 
@@ -68,7 +66,7 @@ Step Generator::Construct()
 
 void Generator::PrintCollectionStatement(int mode)
 {
-    const bool explaining = mode == 3;
+    const bool explaining = mode == kCommandExplanation;
     if (explaining) {
         ExpPrintMarkup(kOpening);
         ExpPrintMarkup("");
@@ -125,8 +123,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 12)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
             .textYOffset = -5, .textY = 12, .textX = 55};
@@ -185,7 +181,7 @@ void Generator::BuildEquationParts()
 
 Step Generator::ExplanationBody()
 {
-    PrintCollectionStatement(3);
+    PrintCollectionStatement(kCommandExplanation);
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);
     BuildEquationParts();

@@ -14,6 +14,9 @@ namespace MODPR16 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {12};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The draws.
     int noneDraw = 0;         // 0: box E is right
     int statementVariant = 0; // 1: the second fact is the quarters, 2: the coins
@@ -35,8 +38,8 @@ public:
 
     generators::Step Construct() override;
     void Statement() override;
-    // Builds statementText for the lesson panel, or, in mode 3, prints the statement into the
-    // explanation window; fills factPart either way.
+    // Builds statementText for the lesson panel, or, in mode kCommandExplanation, prints the
+    // statement into the explanation window; fills factPart either way.
     void PrintCollectionStatement(int mode);
     // equationPart 1-6 for the asked quantity and the variant.
     void BuildEquationParts();

@@ -68,8 +68,6 @@ std::string Digits(int n) { return NumToStr(n); }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 23)
-        UnservedType();
     return {2, 30, 4, 37};
 }
 
@@ -144,8 +142,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 23)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
             .textYOffset = -5, .textY = 12, .textX = 55};
@@ -208,7 +204,7 @@ void Generator::BuildEquationPieces()
 
 Step Generator::ExplanationBody()
 {
-    PrintFarmStatement(3);
+    PrintFarmStatement(kCommandExplanation);
     ExpPrintLine("");
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);

@@ -15,6 +15,9 @@ namespace MODPR18 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {23};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The draws.
     int k1 = 0;           // cows relate to sheep by k1 (2-6)
     int k2 = 0;           // sheep relate to pigs by k2 (2-6)
@@ -38,7 +41,8 @@ public:
 
     generators::Step Construct() override;
     void Statement() override;
-    // The statement into the lesson panel, or into the explanation window with mode 3.
+    // The statement into the lesson panel, or into the explanation window with mode
+    // kCommandExplanation.
     void PrintFarmStatement(int mode);
     // The sheep term from k2, sheepFactIndex and equationPiece 4 (the pigs' digits) into
     // equationPiece 3.

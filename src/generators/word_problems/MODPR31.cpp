@@ -34,8 +34,6 @@ bool WithinOnePercent(double a, double b)
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 21)
-        UnservedType();
     return {2, 24, 4, 37};
 }
 
@@ -126,7 +124,7 @@ void Generator::Compute()
     }
     answerValue = textMode == 1 ? s : choice(1);
 
-    correctLetter = " ";
+    correctLetter = kLetterPending;
     if (noneDraw == 0) {
         correctLetter = "E";
         // Numeric choices: the duplicate rounds move the key off its value.
@@ -188,7 +186,7 @@ bool Generator::ChoicesStand()
 // A retry shows the boxes as they are; anything else is judged before it is drawn.
 std::optional<Step> Generator::CheckChoices()
 {
-    if (command == 1 || ChoicesStand())
+    if (command == kCommandTryAgain || ChoicesStand())
         return std::nullopt;
     return Step::NewProblem;
 }
@@ -260,8 +258,6 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 21)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
             .textYOffset = textMode == 1 ? -6.0 : -5.0, .textY = 12, .textX = 55};

@@ -22,6 +22,9 @@ inline constexpr double kWorkedBackTolerance = 0.01;
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {21};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // What a question asks for.
     enum QuestionKind {
         AskRate = 1,

@@ -45,8 +45,6 @@ const std::array<PageLine, 15> Generator::kExplanationPage = {
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 24)
-        UnservedType();
     return {3, 24, 4, 37};
 }
 
@@ -149,7 +147,7 @@ bool Generator::QuestionHasAnswer() const
 std::optional<Step> Generator::CheckChoices()
 {
     QuestionValues();
-    if (command == 1)
+    if (command == kCommandTryAgain)
         return std::nullopt;
     ComputeChoices();
     if (!QuestionHasAnswer())

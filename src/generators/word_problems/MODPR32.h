@@ -16,6 +16,9 @@ namespace MODPR32 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {24};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // Module values: they live from one problem to the next.
     // 1-3 the periods' averages, 4 the average stated for the whole period, 5 the increase of
     // question 4.

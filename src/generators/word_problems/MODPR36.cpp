@@ -30,8 +30,6 @@ std::string R4(double value) { return PlainText(Round4(value)); }
 
 generators::ExplanationSettings Generator::NewProblemSettings()
 {
-    if (problemType != 22)
-        UnservedType();
     return {2, 30, 4, 37};
 }
 
@@ -185,8 +183,6 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    if (problemType != 22)
-        UnservedType();
     return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
             .textYOffset = -5, .textY = 12, .textX = 55};
@@ -209,7 +205,7 @@ void Generator::SetUpstreamRateText()
 
 Step Generator::ExplanationBody()
 {
-    PrintStreamStatement(3);
+    PrintStreamStatement(kCommandExplanation);
     ExpPrintLine("");
     ExpUpdateCursorRowCol();
     ExpDrawBar(gExpCursorRow, 1, 37, 0, 2);

@@ -15,6 +15,9 @@ namespace MODPR36 {
 
 class Generator final : public generators::GeneratorTemplate {
 public:
+    static constexpr std::array<int, 1> kServedTypes = {22};
+    std::span<const int> ServedTypes() const override { return kServedTypes; }
+
     // The draws, as the adjustments leave them.
     int noneDraw = 0;     // 0: box E is right
     int questionKind = 0; // 1 distance, 2 time, 3 swimming rate, 4 speed to beat the float
