@@ -7,11 +7,10 @@
 #include "records/RecordsWindow.h"
 #include "records/RosterWindow.h"
 #include "shell/SessionResults.h"
+#include "support/ListChecks.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -29,25 +28,12 @@ protected:
                                      progress(2, "031509", "99", 5, 3, 3, 4));
     }
 
-    // Shows the list's window, gives the list the keyboard focus as Tab would, and reads what
-    // the first row shows at the list's right edge, where no text stands.
+    // Shows the list's window and checks that the list shows no row chosen.
     static void ExpectNothingChosen(QAbstractItemView& list, const char* what)
     {
         SCOPED_TRACE(what);
-        ASSERT_GT(list.model()->rowCount(), 0);
         list.window()->show();
-        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(&list, &focus);
-        QCoreApplication::processEvents();
-
-        EXPECT_FALSE(list.currentIndex().isValid());
-        EXPECT_FALSE(list.selectionModel()->hasSelection());
-        const QRect row = list.visualRect(list.model()->index(0, 0));
-        const QImage image = list.viewport()->grab().toImage();
-        const QRgb base = list.palette().color(QPalette::Base).rgb();
-        for (int x = image.width() - 20; x < image.width() - 2; ++x)
-            for (int y : {row.top(), row.center().y(), row.bottom()})
-                ASSERT_EQ(image.pixel(x, y), base) << "at " << x << ", " << y;
+        testing_support::ExpectNoRowChosen(list);
         list.window()->hide();
     }
 };

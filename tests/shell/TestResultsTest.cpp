@@ -4,10 +4,9 @@
 #include "shell/Catalogue.h"
 #include "session/SessionState.h"
 #include "shell/SkillCategories.h"
+#include "support/ListChecks.h"
 #include "support/Seams.h"
 
-#include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -246,20 +245,7 @@ TEST_F(TestResultsTest, TheListOpensWithNoRowChosen)
         ASSERT_NE(window, nullptr);
         QListWidget& list = *window->List1;
         ASSERT_EQ(list.count(), 3);
-        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(&list, &focus);
-        QCoreApplication::processEvents();
-
-        EXPECT_FALSE(list.currentIndex().isValid());
-        EXPECT_FALSE(list.selectionModel()->hasSelection());
-        // The first row at the list's right edge, where no text stands, shows the list's own
-        // background: no highlight and no focus frame.
-        const QRect row = list.visualRect(list.model()->index(0, 0));
-        const QImage image = list.viewport()->grab().toImage();
-        const QRgb base = list.palette().color(QPalette::Base).rgb();
-        for (int x = image.width() - 20; x < image.width() - 2; ++x)
-            for (int y : {row.top(), row.center().y(), row.bottom()})
-                ASSERT_EQ(image.pixel(x, y), base) << "at " << x << ", " << y;
+        testing_support::ExpectNoRowChosen(list);
         looked = true;
     });
     ShowTestResults();
