@@ -11,6 +11,7 @@
 #include "platform/Interaction.h"
 #include "platform/ProductInfo.h"
 #include "platform/ProgramExit.h"
+#include "platform/ProgramLook.h"
 #include "shell/FeedbackWindow.h"
 #include "session/SessionState.h"
 #include "shell/WidgetLook.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -82,12 +85,15 @@ void PictureBoxWidget::showBox()
 
 void ClickableFrame::mousePressEvent(QMouseEvent* event)
 {
+    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void ClickableFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool pressed = std::exchange(pressed_, false);
+    if (pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
@@ -315,8 +321,10 @@ void frmPR::runFeedback()
         feedback.showFeedback(display::problemWindow().feedback);
         platform::interaction().runModal(feedback);
     }
-    // The problem window is the active window again.
+    // The problem window is the active window again. The press that closed the feedback may
+    // be the first of a double click: its second press must not answer the next problem.
     Form_Activate();
+    platform::notePageShown();
 }
 
 void frmPR::picAnswer_Click(int index)

@@ -27,6 +27,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // A click is a press and a release on the frame, as on a button: the release of a press
+    // that was never delivered (one the fresh-window guard dropped) clicks nothing.
+    bool pressed_ = false;
 };
 
 // A picture box of the problem window: an optional sunken border round a view of the box's

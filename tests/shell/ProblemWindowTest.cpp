@@ -314,27 +314,44 @@ TEST_F(ProblemWindowTest, EachOptionGivesItsNextActionAndRetryFlag)
     EXPECT_EQ(mainMenu->captionLines(), QStringList({"        Return to", "MAIN MENU"}));
 }
 
+namespace {
+
+// The fresh-window guard installed for one test, and the double-click interval given back.
+struct GuardAndInterval {
+    GuardAndInterval() { qApp->installEventFilter(&guard); }
+    ~GuardAndInterval()
+    {
+        qApp->removeEventFilter(&guard);
+        QApplication::setDoubleClickInterval(interval);
+    }
+    platform::FreshWindowGuard guard;
+    int interval = QApplication::doubleClickInterval();
+};
+
+// An interval of 0 lets every press through; one of a minute makes every press that follows
+// come "at once" after what the first press brought up.
+void takePresses(bool allInstantly)
+{
+    QApplication::setDoubleClickInterval(allInstantly ? 0 : 60000);
+}
+
+// The second press of a double click at a point of a widget: press, double click, release.
+void secondPressAt(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
 // A double click on a page button: the first press turns the page, and the second lands on
 // whatever button the new page shows at that place. It must not act there: type 13's "See More"
 // on its fourth page would skip the last page, and a "Click to Proceed" the page after it.
 TEST_F(ProblemWindowTest, TheSecondPressOfADoubleClickDoesNotActOnThePageItBroughtUp)
 {
     frmPR& window = open();
-    struct GuardAndInterval {
-        GuardAndInterval() { qApp->installEventFilter(&guard); }
-        ~GuardAndInterval()
-        {
-            qApp->removeEventFilter(&guard);
-            QApplication::setDoubleClickInterval(interval);
-        }
-        platform::FreshWindowGuard guard;
-        int interval = QApplication::doubleClickInterval();
-    } guarded;
-    // An interval of 0 lets every press through; one of a minute makes every press below come
-    // "at once" after the page changed.
-    const auto takePresses = [](bool allInstantly) {
-        QApplication::setDoubleClickInterval(allInstantly ? 0 : 60000);
-    };
+    GuardAndInterval guarded;
 
     using Wait = void (*)();
     struct Case {
@@ -373,11 +390,7 @@ TEST_F(ProblemWindowTest, TheSecondPressOfADoubleClickDoesNotActOnThePageItBroug
             auto* child = window.cmdProceed->parentWidget()->childAt(pointer);
             under = qobject_cast<QPushButton*>(child);
             ASSERT_NE(under, nullptr);
-            // The second press of the double click: press, double click, release.
-            const QPoint at = under->mapFrom(under->parentWidget(), pointer);
-            QTest::mousePress(under, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(under, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(under, Qt::LeftButton, {}, at);
+            secondPressAt(under, under->mapFrom(under->parentWidget(), pointer));
         });
         student.then([&](QWidget*) {
             EXPECT_EQ(gResponse, "0") << "the new page took the press";
@@ -394,6 +407,34 @@ TEST_F(ProblemWindowTest, TheSecondPressOfADoubleClickDoesNotActOnThePageItBroug
         EXPECT_TRUE(student.steps.empty());
         student.steps.clear();
     }
+}
+
+// A double click on a feedback option: the first press closes the feedback window and brings
+// up the next problem; the second lands on the problem window, perhaps on an answer box, and
+// must not answer a problem the student has not seen. A click once the interval has passed does.
+TEST_F(ProblemWindowTest, TheSecondPressOfADoubleClickOnAFeedbackOptionAnswersNothing)
+{
+    frmPR& window = open();
+    GuardAndInterval guarded;
+    ClearProblemWindow();
+    showBoxes();
+    student.then([&](QWidget* modal) {
+        auto* feedback = qobject_cast<frmCorrect*>(modal);
+        ASSERT_NE(feedback, nullptr);
+        takePresses(true);
+        QTest::mouseClick(feedback->cmdOption[1], Qt::LeftButton);
+        takePresses(false);
+    });
+    ShowPracticeResult(0, 3);
+    ASSERT_EQ(gNextAction, 2);
+
+    gAnswerMode = -1;
+    gResponse = "0";
+    secondPressAt(window.picAnswer[1], QPoint(150, 20));
+    EXPECT_EQ(gResponse, "0") << "the second press answered the next problem";
+    takePresses(true);
+    QTest::mouseClick(window.picAnswer[1], Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(gResponse, "A");
 }
 
 TEST_F(ProblemWindowTest, AfterAnExplanationTheOptionsWindowShowsNoVerdict)
