@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using generators::ChoiceKind;
 using generators::Step;
@@ -428,33 +430,61 @@ TEST_F(TemplateFlowTest, EMarksBoxEWithTextChoices)
     EXPECT_EQ(gProblemsCorrect, 1);
 }
 
-TEST_F(TemplateFlowTest, EqualTextsDrawANewProblemBeforeAnythingIsShown)
+// Boxes that may not be shown draw a new problem before anything is shown, in a test as in
+// practice: the right choice's own text repeated or two wrong ones equal; a text that runs past
+// its box. (The boxes are 284 pixels wide inside and their texts start at x = 55, one 16-pixel
+// cell a character: 13 characters end well inside, 16 run past the edge, raised or not.)
+TEST_F(TemplateFlowTest, BoxesThatMayNotBeShownDrawANewProblemFirst)
 {
-    // The right choice's own text repeated, then two wrong ones equal.
-    Small().queued = {Texts({"", "a", "b", "b", "d", ""}, 2),
-                      Texts({"", "a", "b", "c", "a", ""}, 2),
-                      Texts({"", "p", "q", "r", "s", ""}, 1)};
-    LookThenClick(
-        [this] {
-            EXPECT_EQ(window->LessonLines().at(1), "Problem 3");
-            std::set<std::string> shown;
-            for (int box = 1; box <= 4; ++box)
-                shown.insert(window->BoxText(box));
-            EXPECT_EQ(shown, (std::set<std::string>{"p", "q", "r", "s"}));
-        },
-        "A");
-    TestProblem(SmallDoProblem, SmallGenerator::kType, 1);
-    EXPECT_EQ(Small().drawn, 3);
-    EXPECT_EQ(gTestAnswerCount, 1);
+    struct Case {
+        const char* name;
+        std::vector<SmallProblem> inATest;     // the last one is shown
+        std::set<std::string> shown;           // its boxes A-D
+        std::vector<SmallProblem> inPractice;  // the last one is shown
+    };
+    const Case cases[] = {
+        {"equal texts",
+         {Texts({"", "a", "b", "b", "d", ""}, 2), Texts({"", "a", "b", "c", "a", ""}, 2),
+          Texts({"", "p", "q", "r", "s", ""}, 1)},
+         {"p", "q", "r", "s"},
+         {Texts({"", "a", "a", "c", "d", ""}, 1), Texts({"", "p", "q", "r", "s", ""}, 1)}},
+        {"a text past its box",
+         {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
+          Texts({"", "a", "x^12345678901234^", "c", "d", ""}, 1),
+          Texts({"", "p", "(-10+28i)/(14)", "r", "s", ""}, 1)},
+         {"p", "(-10+28i)/(14)", "r", "s"},
+         {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
+          Texts({"", "p", "q", "r", "s", ""}, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gTestAnswerCount = 0;
+        gProblemsAttempted = 0;
+        Small() = SmallGenerator{};
+        Small().queued = {c.inATest.begin(), c.inATest.end()};
+        const std::string lastInATest = "Problem " + std::to_string(c.inATest.size());
+        LookThenClick(
+            [&] {
+                EXPECT_EQ(window->LessonLines().at(1), lastInATest);
+                std::set<std::string> shown;
+                for (int box = 1; box <= 4; ++box)
+                    shown.insert(window->BoxText(box));
+                EXPECT_EQ(shown, c.shown);
+            },
+            "A");
+        TestProblem(SmallDoProblem, SmallGenerator::kType, 1);
+        EXPECT_EQ(Small().drawn, static_cast<int>(c.inATest.size()));
+        EXPECT_EQ(gTestAnswerCount, 1);
 
-    // In practice as well: the first problem the student answers is a whole one.
-    Small() = SmallGenerator{};
-    Small().queued = {Texts({"", "a", "a", "c", "d", ""}, 1),
-                      Texts({"", "p", "q", "r", "s", ""}, 1)};
-    LookThenClick([this] { EXPECT_EQ(window->LessonLines().at(1), "Problem 2"); }, "A");
-    Choose(4);
-    Practise(SmallDoProblem, SmallGenerator::kType);
-    EXPECT_EQ(gProblemsAttempted, 1);
+        // In practice as well: the first problem the student answers is a whole one.
+        Small() = SmallGenerator{};
+        Small().queued = {c.inPractice.begin(), c.inPractice.end()};
+        const std::string lastInPractice = "Problem " + std::to_string(c.inPractice.size());
+        LookThenClick([&] { EXPECT_EQ(window->LessonLines().at(1), lastInPractice); }, "A");
+        Choose(4);
+        Practise(SmallDoProblem, SmallGenerator::kType);
+        EXPECT_EQ(gProblemsAttempted, 1);
+    }
 }
 
 TEST_F(TemplateFlowTest, NumericChoicesInTheirBoxes)
@@ -535,35 +565,6 @@ TEST_F(TemplateFlowTest, TheCheckAfterTheRoundsCanDrawANewProblem)
     EXPECT_EQ(Small().seenAfterRounds.size(), 1u);
 }
 
-// The boxes are 284 pixels wide inside and their texts start at x = 55, one 16-pixel cell a
-// character: 13 characters end well inside, 16 run past the edge. A problem with such a text,
-// raised stretches or not, is drawn again before anything is shown, in a test as in practice.
-TEST_F(TemplateFlowTest, ATextPastItsBoxDrawsANewProblem)
-{
-    Small().queued = {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
-                      Texts({"", "a", "x^12345678901234^", "c", "d", ""}, 1),
-                      Texts({"", "p", "(-10+28i)/(14)", "r", "s", ""}, 1)};
-    LookThenClick(
-        [this] {
-            EXPECT_EQ(window->LessonLines().at(1), "Problem 3");
-            std::set<std::string> shown;
-            for (int box = 1; box <= 4; ++box)
-                shown.insert(window->BoxText(box));
-            EXPECT_EQ(shown, (std::set<std::string>{"p", "(-10+28i)/(14)", "r", "s"}));
-        },
-        "A");
-    TestProblem(SmallDoProblem, SmallGenerator::kType, 1);
-    EXPECT_EQ(Small().drawn, 3);
-    EXPECT_EQ(gTestAnswerCount, 1);
-
-    Small() = SmallGenerator{};
-    Small().queued = {Texts({"", "a", "b", "c", "(-104+28i)/(145)", ""}, 1),
-                      Texts({"", "p", "q", "r", "s", ""}, 1)};
-    LookThenClick([this] { EXPECT_EQ(window->LessonLines().at(1), "Problem 2"); }, "A");
-    Choose(4);
-    Practise(SmallDoProblem, SmallGenerator::kType);
-    EXPECT_EQ(gProblemsAttempted, 1);
-}
 
 TEST_F(TemplateFlowTest, AFourBoxTypeLeavesBoxEHidden)
 {
