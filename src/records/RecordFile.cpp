@@ -58,6 +58,27 @@ FileResult refusedAsTooLarge(const std::string& path, std::uint64_t maxBytes)
     return result;
 }
 
+FileResult refusedAsFull(const std::string& path, std::uint64_t maxBytes)
+{
+    FileResult result = failure(EFBIG, path);
+    result.full = true;
+    result.maxBytes = maxBytes;
+    result.mayRetry = false;
+    return result;
+}
+
+FileResult refusedAsReplaced(const std::string& path)
+{
+    FileResult result = failure(ESTALE, path);
+    result.replaced = true;
+    return result;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // A record file is an ordinary file within its kind's bound. A pipe would block the program
 // and a device read without end, so they are refused before anything is read or written.
 FileResult checkRecordFile(const struct stat& info, const std::string& path,
@@ -72,27 +93,26 @@ FileResult checkRecordFile(const struct stat& info, const std::string& path,
     return {};
 }
 
-// The same for the file a path names now (through any links), before it is opened: a device
-// is better not opened at all. A missing file passes.
-FileResult checkNamedFile(const std::string& path, std::uint64_t maxBytes)
+// Opens the file name of the folder (AT_FDCWD: a path) without waiting (a pipe's open would
+// wait for a writer) and checks it before and after: a device is better not opened at all.
+// Then the descriptor is made blocking again for the reads and writes that follow. A missing
+// file passes the first check. With follow false, a link is not followed (ELOOP); path names
+// the file in messages.
+FileResult openRecordFileAt(int folder, const std::string& name, const std::string& path,
+                            int flags, bool follow, std::uint64_t maxBytes, int& fdOut)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return checkRecordFile(info, path, maxBytes);
-}
-
-// Opens without waiting (a pipe's open would wait for a writer), checks what was opened, then
-// makes the descriptor blocking again for the reads and writes that follow.
-FileResult openRecordFile(const std::string& path, int flags, std::uint64_t maxBytes, int& fdOut)
-{
-    FileResult named = checkNamedFile(path, maxBytes);
-    if (!named.ok)
-        return named;
-    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (::fstatat(folder, name.c_str(), &info, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(info.st_mode))
+            return failure(ELOOP, path);
+        FileResult named = checkRecordFile(info, path, maxBytes);
+        if (!named.ok)
+            return named;
+    }
+    int fd = ::openat(folder, name.c_str(),
+                      flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW), 0666);
     if (fd < 0)
         return failure(errno, path);
-    struct stat info {};
     FileResult result = ::fstat(fd, &info) != 0 ? failure(errno, path)
                                                  : checkRecordFile(info, path, maxBytes);
     const int status = ::fcntl(fd, F_GETFL);
@@ -104,6 +124,11 @@ FileResult openRecordFile(const std::string& path, int flags, std::uint64_t maxB
     }
     fdOut = fd;
     return {};
+}
+
+FileResult openRecordFile(const std::string& path, int flags, std::uint64_t maxBytes, int& fdOut)
+{
+    return openRecordFileAt(AT_FDCWD, path, path, flags, true, maxBytes, fdOut);
 }
 
 enum class LockState { Locked, Unsupported, Busy, Failed };
@@ -153,6 +178,44 @@ LockState lockWhole(int fd)
     return locksUnsupported(errno) ? LockState::Unsupported : LockState::Failed;
 }
 
+// Takes the file's lock. While another program holds it, waits a moment (true) and the caller
+// opens the file again, which a rewrite may have replaced meanwhile; past the deadline the
+// result is busy. On failure, and before waiting, the descriptor is closed.
+FileResult takeLock(int fd, Clock::time_point deadline, const std::string& path, bool& locked,
+                    bool& waited)
+{
+    waited = false;
+    const LockState state = lockWhole(fd);
+    if (state == LockState::Locked || state == LockState::Unsupported) {
+        locked = state == LockState::Locked;
+        return {};
+    }
+    const int error = errno;
+    ::close(fd);
+    if (state == LockState::Failed)
+        return failure(error, path);
+    const auto now = Clock::now();
+    if (now >= deadline) {
+        FileResult busy = failure(EAGAIN, path);
+        busy.busy = true;
+        return busy;
+    }
+    std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - now));
+    waited = true;
+    return {};
+}
+
+// What the locked file is now, which must still be a record file within its bound. On failure
+// the descriptor is closed.
+FileResult checkLocked(int fd, const std::string& path, std::uint64_t maxBytes, struct stat& info)
+{
+    FileResult result =
+        ::fstat(fd, &info) != 0 ? failure(errno, path) : checkRecordFile(info, path, maxBytes);
+    if (!result.ok)
+        ::close(fd);
+    return result;
+}
+
 // Opens the file for writing (creating it when missing) and takes its lock; it must be an
 // ordinary file of at most maxBytes, judged again under the lock. A rewrite by another program
 // may rename a new file into place while we wait: the lock then guards a file that is no longer
@@ -163,40 +226,18 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
     const auto deadline = Clock::now() + patience;
     for (;;) {
         int fd = -1;
-        FileResult opened = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
-        if (!opened.ok)
-            return opened;
-        LockState state = lockWhole(fd);
-        if (state == LockState::Failed) {
-            int error = errno;
-            ::close(fd);
-            return failure(error, path);
-        }
-        if (state == LockState::Busy) {
-            ::close(fd);
-            auto now = Clock::now();
-            if (now >= deadline) {
-                FileResult busy = failure(EAGAIN, path);
-                busy.busy = true;
-                return busy;
-            }
-            std::this_thread::sleep_for(std::min<Clock::duration>(kRetryPause, deadline - now));
+        bool waited = false;
+        FileResult result = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
+        if (result.ok)
+            result = takeLock(fd, deadline, path, locked, waited);
+        if (result.ok && waited)
             continue;
-        }
-        locked = state == LockState::Locked;
+        if (result.ok)
+            result = checkLocked(fd, path, maxBytes, info);
+        if (!result.ok)
+            return result;
         struct stat named {};
-        if (::fstat(fd, &info) != 0) {
-            int error = errno;
-            ::close(fd);
-            return failure(error, path);
-        }
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == info.st_dev &&
-            named.st_ino == info.st_ino) {
-            FileResult checked = checkRecordFile(info, path, maxBytes);
-            if (!checked.ok) {
-                ::close(fd);
-                return checked;
-            }
+        if (::stat(path.c_str(), &named) == 0 && sameFile(named, info)) {
             fdOut = fd;
             return {};
         }
@@ -251,23 +292,16 @@ std::vector<std::string> splitRecords(const std::string& bytes, int recordLength
     return records;
 }
 
-void syncFolderOf(const std::string& path)
+// Writes the records in full to the file tmpName of the folder, and flushes them. On failure
+// the partial file is removed, so that nobody takes it for a copy of the records. tmpPath names
+// the file in messages.
+FileResult writeTemp(int folder, const std::string& tmpName, const std::string& tmpPath,
+                     const std::string& bytes, mode_t mode)
 {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the records to tmpPath in full and flushes them. On failure the partial file is
-// removed, so that nobody takes it for a copy of the records.
-FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_t mode)
-{
-    if (::unlink(tmpPath.c_str()) != 0 && errno != ENOENT)
+    if (::unlinkat(folder, tmpName.c_str(), 0) != 0 && errno != ENOENT)
         return failure(errno, tmpPath);
-    int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::openat(folder, tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0666);
     if (fd < 0)
         return failure(errno, tmpPath);
     ::fchmod(fd, mode & 07777); // keep the shared file's permissions
@@ -294,7 +328,7 @@ FileResult writeTemp(const std::string& tmpPath, const std::string& bytes, mode_
         ok = false;
     }
     if (!ok) {
-        ::unlink(tmpPath.c_str());
+        ::unlinkat(folder, tmpName.c_str(), 0);
         return failure(error, tmpPath);
     }
     return {};
@@ -354,7 +388,7 @@ namespace {
 // another program's write still under way) is not appended to: a record written there would
 // put every later record off its place.
 FileResult appendWithoutLock(int fd, const std::string& path, const std::string& record,
-                             int recordLength)
+                             int recordLength, std::uint64_t maxBytes)
 {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0)
@@ -367,6 +401,8 @@ FileResult appendWithoutLock(int fd, const std::string& path, const std::string&
         ragged.partialEnd = true;
         return ragged;
     }
+    if (static_cast<std::uint64_t>(info.st_size) + record.size() > maxBytes)
+        return refusedAsFull(path, maxBytes);
     if (appendHook())
         appendHook()();
     const char* data = record.data();
@@ -385,17 +421,19 @@ FileResult appendWithoutLock(int fd, const std::string& path, const std::string&
 }
 
 // The append of AppendFixedRecord and AppendMadeRecord: make() sees the file's whole records
-// (read under the lock) when given, else the record is the one passed.
+// (read under the lock) when given, else the record is the one passed. A file larger than
+// readBound is not opened; a record that would take it past maxBytes is not written.
 FileResult appendRecord(const std::string& path, int recordLength,
                         const std::string* given, const RecordMaker* make,
-                        std::chrono::milliseconds patience, std::uint64_t maxBytes)
+                        std::chrono::milliseconds patience, std::uint64_t readBound,
+                        std::uint64_t maxBytes)
 {
     if (recordLength <= 0 || (given && given->size() != static_cast<size_t>(recordLength)))
         return failure(EINVAL, path);
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLocked(path, patience, maxBytes, fd, info, locked);
+    FileResult opened = openLocked(path, patience, readBound, fd, info, locked);
     if (!opened.ok)
         return opened;
 
@@ -428,10 +466,14 @@ FileResult appendRecord(const std::string& path, int recordLength,
 
     FileResult result;
     if (!locked) {
-        result = appendWithoutLock(fd, path, record, recordLength);
+        result = appendWithoutLock(fd, path, record, recordLength, maxBytes);
     } else {
         // The size is read under the lock, so two appends never take the same place.
         const off_t end = info.st_size / recordLength * recordLength;
+        if (static_cast<std::uint64_t>(end) + record.size() > maxBytes) {
+            ::close(fd);
+            return refusedAsFull(path, maxBytes);
+        }
         if (appendHook())
             appendHook()();
         // A failed or short write is overwritten by a later attempt (it starts again at the
@@ -454,16 +496,143 @@ FileResult appendRecord(const std::string& path, int recordLength,
 } // namespace
 
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
-                             std::chrono::milliseconds patience)
+                             std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
-    return appendRecord(path, recordLength, &record, nullptr, patience, kNoSizeBound);
+    return appendRecord(path, recordLength, &record, nullptr, patience, kNoSizeBound, maxBytes);
 }
 
 FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
                             std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
-    return appendRecord(path, recordLength, nullptr, &make, patience, maxBytes);
+    return appendRecord(path, recordLength, nullptr, &make, patience, maxBytes, maxBytes);
 }
+
+namespace {
+
+// Where a rewrite replaces the record file: the folder of the file its name leads to, held open
+// so that no later change of a link or a folder's name can move the replacement elsewhere, and
+// the file's name in that folder.
+struct RewritePlace {
+    int folder = -1;
+    std::string name;
+    std::string target; // the folder and name as a path
+
+    RewritePlace() = default;
+    RewritePlace(const RewritePlace&) = delete;
+    RewritePlace& operator=(const RewritePlace&) = delete;
+    ~RewritePlace() { reset(); }
+    void reset()
+    {
+        if (folder >= 0)
+            ::close(folder);
+        folder = -1;
+        name.clear();
+        target.clear();
+    }
+};
+
+// Follows path's links once. A missing file is created first (through a link that leads
+// nowhere, where the link leads), as a rewrite of a missing file makes an empty one.
+FileResult findRewritePlace(const std::string& path, std::uint64_t maxBytes, RewritePlace& place)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved && errno == ENOENT) {
+        int fd = -1;
+        FileResult created = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
+        if (!created.ok)
+            return created;
+        ::close(fd);
+        resolved = ::realpath(path.c_str(), nullptr);
+    }
+    if (!resolved)
+        return failure(errno, path);
+    place.target = resolved;
+    std::free(resolved);
+    const std::filesystem::path target(place.target);
+    place.name = target.filename().string();
+    place.folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (place.folder < 0)
+        return failure(errno, target.parent_path().string());
+    return {};
+}
+
+// Whether path, and the name in the held folder, both lead to the file open as fd, whose
+// identity is locked. The folder's entry is looked at without following a link: the rename
+// replaces that entry.
+bool stillLeadsTo(const std::string& path, const RewritePlace& place, const struct stat& locked)
+{
+    struct stat named {};
+    struct stat entry {};
+    return ::stat(path.c_str(), &named) == 0 && sameFile(named, locked) &&
+           ::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(entry.st_mode) && sameFile(entry, locked);
+}
+
+// Opens the rewrite's file in its held folder and takes its lock, as openLocked does for a path.
+// Another program's rewrite may rename a new file into place while we wait, and a link may be
+// changed: the whole search starts again, a number of times, before the change is given up.
+FileResult openLockedForRewrite(const std::string& path, std::chrono::milliseconds patience,
+                                std::uint64_t maxBytes, RewritePlace& place, int& fdOut,
+                                struct stat& info, bool& locked)
+{
+    constexpr int kSearches = 100;
+    const auto deadline = Clock::now() + patience;
+    for (int search = 0; search < kSearches;) {
+        place.reset();
+        FileResult result = findRewritePlace(path, maxBytes, place);
+        if (!result.ok)
+            return result;
+        int fd = -1;
+        bool waited = false;
+        result = openRecordFileAt(place.folder, place.name, path, O_RDWR, false, maxBytes, fd);
+        if (!result.ok && (result.error == ENOENT || result.error == ELOOP)) {
+            ++search; // removed, or made a link, since it was found
+            continue;
+        }
+        if (result.ok)
+            result = takeLock(fd, deadline, path, locked, waited);
+        if (result.ok && waited)
+            continue;
+        if (result.ok)
+            result = checkLocked(fd, path, maxBytes, info);
+        if (!result.ok)
+            return result;
+        if (stillLeadsTo(path, place, info)) {
+            fdOut = fd;
+            return {};
+        }
+        ::close(fd); // replaced while we waited, or a link changed
+        ++search;
+    }
+    return refusedAsReplaced(path);
+}
+
+// Puts the new file (tmpName) in the record file's place. Where the file system can swap two
+// names at once, it does so and then looks at what it took out: when that is not the locked
+// file (the name was changed after the last look), the swap is undone. Elsewhere the last look
+// comes just before an ordinary rename.
+FileResult replaceRecordFile(const std::string& path, const RewritePlace& place,
+                             const std::string& tmpName, const struct stat& locked)
+{
+    if (!stillLeadsTo(path, place, locked))
+        return refusedAsReplaced(path);
+    const char* name = place.name.c_str();
+    if (::renameat2(place.folder, tmpName.c_str(), place.folder, name, RENAME_EXCHANGE) == 0) {
+        struct stat taken {};
+        if (::fstatat(place.folder, tmpName.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(taken, locked))
+            return {};
+        ::renameat2(place.folder, tmpName.c_str(), place.folder, name, RENAME_EXCHANGE);
+        return refusedAsReplaced(path);
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return failure(errno, path);
+    if (::renameat(place.folder, tmpName.c_str(), place.folder, name) != 0)
+        return failure(errno, path);
+    return {};
+}
+
+} // namespace
 
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
@@ -471,35 +640,25 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 {
     if (recordLength <= 0)
         return failure(EINVAL, path);
+    RewritePlace place;
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLocked(path, patience, maxBytes, fd, info, locked);
+    FileResult opened = openLockedForRewrite(path, patience, maxBytes, place, fd, info, locked);
     if (!opened.ok)
         return opened;
-
-    // A record file that is a symbolic link is rewritten where the link leads: the new file is
-    // written beside that file and renamed over it, so the link stays and names the changed
-    // records.
-    std::string target = path;
-    std::string tmp = tmpPath;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* resolved = ::realpath(path.c_str(), nullptr);
-        if (!resolved) {
-            FileResult result = failure(errno, path);
-            ::close(fd);
-            return result;
-        }
-        target = resolved;
-        std::free(resolved);
-        tmp = (std::filesystem::path(target).parent_path() /
-               std::filesystem::path(tmpPath).filename())
-                  .string();
-    }
+    // The .TMP file is written beside the file it replaces; through a link, that is where the
+    // link leads.
+    const std::string tmpName = std::filesystem::path(tmpPath).filename().string();
+    struct stat named {};
+    const bool throughLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+    const std::string tmp =
+        throughLink ? (std::filesystem::path(place.target).parent_path() / tmpName).string()
+                    : tmpPath;
 
     std::string bytes;
-    FileResult result = readAll(fd, path, maxBytes, bytes);
+    FileResult result = injectedFault(RewriteStep::Locked) ? failure(EIO, path)
+                                                           : readAll(fd, path, maxBytes, bytes);
     if (result.ok) {
         bool partial = false;
         std::string kept;
@@ -510,14 +669,17 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
             }
             kept += record;
         }
-        result = writeTemp(tmp, kept, info.st_mode);
+        if (kept.size() > maxBytes)
+            result = refusedAsFull(path, maxBytes);
+        if (result.ok)
+            result = writeTemp(place.folder, tmpName, tmp, kept, info.st_mode);
         if (result.ok) {
-            if (::rename(tmp.c_str(), target.c_str()) != 0) {
-                result = failure(errno, target);
-                ::unlink(tmp.c_str());
-            } else {
+            result = replaceRecordFile(path, place, tmpName, info);
+            // After a swap the old file stands under the .TMP name; after a refusal, the new one.
+            ::unlinkat(place.folder, tmpName.c_str(), 0);
+            if (result.ok) {
                 injectedFault(RewriteStep::Renamed);
-                syncFolderOf(target);
+                ::fsync(place.folder);
             }
         }
     }
@@ -538,6 +700,16 @@ QString DescribeFailure(const FileResult& result, const QString& what)
                               "program does not read or change it.")
             .arg(what, file,
                  QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes)));
+    if (result.full)
+        return QStringLiteral("%1\n\nThe file %2 holds as many records as the program can read "
+                              "(%3 bytes), so it takes no more. Remove records that are no longer "
+                              "needed, then try again.")
+            .arg(what, file,
+                 QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes)));
+    if (result.replaced)
+        return QStringLiteral("%1\n\nThe file %2 was replaced by another file while the program "
+                              "was changing it, so nothing was changed. Please try again.")
+            .arg(what, file);
     if (result.partialEnd)
         return QStringLiteral("%1\n\nThe file %2 ends in part of a record, and its folder offers "
                               "no file locks with which to complete it safely. Please try "

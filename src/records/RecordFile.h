@@ -47,7 +47,13 @@ struct FileResult {
     // would block or read without end), or it is larger than its records could ever make.
     bool notAFile = false;
     bool tooLarge = false;
-    std::uint64_t maxBytes = 0; // the bound a too large file passed
+    // Refused, nothing written: the change would make the file larger than maxBytes, which the
+    // program would then refuse to read.
+    bool full = false;
+    std::uint64_t maxBytes = 0; // the bound a too large file passed, or a full one would pass
+    // A rewrite found the name leading to another file than the one it had opened and locked
+    // (a link changed, or the file was replaced): nothing was written.
+    bool replaced = false;
 };
 
 struct ReadResult {
@@ -76,16 +82,20 @@ BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
 // another program's lock, trying again until the patience is used up; then the result is busy.
 // On a file system without locks the record goes to the end in one append-mode write, which
 // never writes over a record another program appended; a file that then ends in part of a
-// record is not appended to (partialEnd). A file that is no ordinary file is refused; its size
-// has no bound, as nothing is read (the network set-up's shared RECORDS.DAT only grows).
+// record is not appended to (partialEnd). A file that is no ordinary file is refused, and so is
+// a record that would take the file past maxBytes (full): the program never makes a file it
+// would refuse to read. Nothing is read, so a file already past the bound is not refused for
+// that alone, but it takes no more records.
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
-                             std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+                             std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Appends the record that make() builds from the file's whole records, read under the same
 // lock as the append: what make() chose from them (a free number) still holds when the record
 // is written. make() returning nothing appends nothing. Otherwise as AppendFixedRecord (without
 // locks the choice cannot be guarded; the append itself still overwrites nothing). A file that
-// is no ordinary file or holds more than maxBytes is refused.
+// is no ordinary file or holds more than maxBytes is refused, and so is a record that would take
+// it past maxBytes (full).
 using RecordMaker =
     std::function<std::optional<std::string>(const std::vector<std::string>& records)>;
 FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
@@ -93,10 +103,14 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Replaces the file's records by change(records), read under the file's lock: the new records
-// go to tmpPath, are flushed, and tmpPath is renamed over path. On failure the old file is left
-// as it was. A missing file counts as empty and is created. When path is a symbolic link, the
-// file it leads to is replaced (its .TMP file written beside it), and the link stays. A file
-// that is no ordinary file or holds more than maxBytes is refused.
+// go to a file named as tmpPath's, are flushed, and that file is renamed over the record file.
+// On failure the old file is left as it was. A missing file counts as empty and is created.
+// When path is a symbolic link, the file it leads to is replaced (its .TMP file written beside
+// it), and the link stays. Exactly the file that was opened, checked and locked is replaced:
+// the link is followed once, the folder it leads to is held open, and when path or that folder's
+// entry no longer leads to the locked file at the moment of the rename, nothing is written
+// (replaced). A file that is no ordinary file or holds more than maxBytes is refused, and so are
+// new records that would pass maxBytes (full).
 using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
@@ -118,7 +132,7 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
 // error would. Tests also use it to end a child process in the middle of a rewrite.
-enum class RewriteStep { TempHalfWritten, TempWritten, TempFlushed, Renamed };
+enum class RewriteStep { Locked, TempHalfWritten, TempWritten, TempFlushed, Renamed };
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook); // empty: no faults
 
 // Test seams: every lock attempt reports that the file system has no locks (as some network

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <utility>
@@ -261,6 +262,155 @@ TEST_F(RecordFileTest, ARewriteThroughASymbolicLinkChangesTheLinkedFileAndKeepsT
         EXPECT_FALSE(exists("shared/RECORDS.TMP"));
     }
     EXPECT_EQ(readFile("shared/records-2026.dat"), kOld.substr(50)) << "both rewrites reached it";
+}
+
+// What another user of the shared folder can put under the record file's name in the middle of
+// a rewrite: a link to a file of their choosing, or a pipe.
+enum class Swap { LinkElsewhere, Pipe };
+
+TEST_F(RecordFileTest, ARewriteReplacesOnlyTheFileItLockedWhateverTheNameLeadsToMeanwhile)
+{
+    testing_support::Watchdog watchdog("rewrites whose record file's name is changed");
+    const std::string real = path("records-real.dat");
+    const std::string unrelated = path("unrelated.txt");
+    const std::string unrelatedBytes(1000, 'u');
+    struct Case {
+        RewriteStep step;
+        Swap swap;
+    };
+    for (Case c : {Case{RewriteStep::Locked, Swap::LinkElsewhere},
+                   Case{RewriteStep::TempFlushed, Swap::LinkElsewhere},
+                   Case{RewriteStep::Locked, Swap::Pipe}, Case{RewriteStep::TempFlushed, Swap::Pipe}}) {
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << ", "
+                                        << (c.swap == Swap::Pipe ? "a pipe" : "a link"));
+        writeFile("records-real.dat", kOld);
+        writeFile("unrelated.txt", unrelatedBytes);
+        ::unlink(dat().c_str());
+        ASSERT_EQ(::symlink(real.c_str(), dat().c_str()), 0) << std::strerror(errno);
+        struct stat before {};
+        ASSERT_EQ(::stat(unrelated.c_str(), &before), 0);
+
+        records::SetRewriteFaultHook([&](RewriteStep step) {
+            if (step != c.step)
+                return false;
+            const std::string swapped = path("swapped");
+            if (c.swap == Swap::Pipe)
+                EXPECT_EQ(::mkfifo(swapped.c_str(), 0666), 0) << std::strerror(errno);
+            else
+                EXPECT_EQ(::symlink(unrelated.c_str(), swapped.c_str()), 0);
+            EXPECT_EQ(::rename(swapped.c_str(), dat().c_str()), 0) << std::strerror(errno);
+            return false;
+        });
+        const records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+        records::SetRewriteFaultHook({});
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.replaced);
+        EXPECT_EQ(records::DescribeFailure(result, "x"),
+                  QString("x\n\nThe file %1 was replaced by another file while the program was "
+                          "changing it, so nothing was changed. Please try again.")
+                      .arg(QString::fromStdString(dat())));
+        EXPECT_EQ(readFile("records-real.dat"), kOld) << "nothing written";
+        EXPECT_EQ(readFile("unrelated.txt"), unrelatedBytes);
+        struct stat after {};
+        ASSERT_EQ(::stat(unrelated.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the unrelated file was replaced";
+        ASSERT_EQ(::lstat(dat().c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.swap == Swap::Pipe ? S_IFIFO : S_IFLNK);
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        EXPECT_FALSE(exists("records-real.TMP"));
+    }
+}
+
+// Another process turns the record file's name, as fast as it can, into a link to the real file,
+// a link to an unrelated file, or a pipe, while the program's every rewrite runs again and again.
+// Whatever each rewrite concludes, the unrelated file (larger than any record file, so never
+// taken for one) stays as it was, and the name never becomes an ordinary file.
+TEST_F(RecordFileTest, EveryRewriteLeavesOtherFilesAloneWhileTheNameIsChangedUnderIt)
+{
+    testing_support::Watchdog watchdog("rewrites racing a process that changes the file's name");
+    records::gLockPatience = std::chrono::milliseconds(200);
+    const std::string unrelated = path("unrelated.txt");
+    writeSparse("unrelated.txt", records::kRecordFileMaxBytes + (1 << 20));
+    struct stat before {};
+    ASSERT_EQ(::stat(unrelated.c_str(), &before), 0);
+
+    struct Rewrite {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        std::function<records::FileResult(int)> run;
+    };
+    const std::string students = roster({{"Ann Lee", 1}, {"Bo Chan", 2}, {"Cy Diaz", 3}});
+    const std::string progress = records_test::progress(1, "121326", "P", 7, 5, 4, 10) +
+                                 records_test::progress(2, "121326", "T", 8, 5, 5, 12) +
+                                 records_test::progress(1, "121426", "P", 9, 3, 1, 4);
+    const Rewrite rewrites[] = {
+        {"Edit Student Name", "STUDENTS.DAT", students,
+         [](int n) { return FileEditStudent(2, n % 2 ? "Bea Chan" : "Bo Chan"); }},
+        {"Delete Student", "STUDENTS.DAT", students,
+         [](int) { return FileDeleteStudent(3, 1); }},
+        {"Erase All Students", "STUDENTS.DAT", students,
+         [](int) { return FileDeleteStudent(0, 2); }},
+        {"erase a student's records", "RECORDS.DAT", progress,
+         [](int) { return DeleteRecords(2, 1); }},
+        {"erase all records", "RECORDS.DAT", progress, [](int) { return DeleteRecords(0, 2); }},
+    };
+    constexpr int kRuns = 150;
+    for (const Rewrite& rewrite : rewrites) {
+        SCOPED_TRACE(rewrite.name);
+        const std::string name = path(rewrite.file);
+        const std::string real = path("real-" + rewrite.file);
+        writeFile("real-" + rewrite.file, rewrite.bytes);
+        ::unlink(name.c_str());
+        ASSERT_EQ(::symlink(real.c_str(), name.c_str()), 0);
+
+        int stop[2];
+        ASSERT_EQ(::pipe(stop), 0);
+        pid_t changer = ::fork();
+        ASSERT_GE(changer, 0);
+        if (changer == 0) {
+            ::close(stop[1]);
+            ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+            const std::string swapped = name + ".swap";
+            for (unsigned turn = 0;; ++turn) {
+                char any;
+                if (::read(stop[0], &any, 1) >= 0)
+                    ::_exit(0);
+                // What the name shows now must be one of ours: a rewrite that renamed over the
+                // name itself made it an ordinary file.
+                struct stat shown {};
+                if (::lstat(name.c_str(), &shown) == 0 && S_ISREG(shown.st_mode))
+                    ::_exit(3);
+                ::unlink(swapped.c_str());
+                const int made = turn % 3 == 0   ? ::symlink(real.c_str(), swapped.c_str())
+                                 : turn % 3 == 1 ? ::symlink(unrelated.c_str(), swapped.c_str())
+                                                 : ::mkfifo(swapped.c_str(), 0666);
+                if (made != 0 || ::rename(swapped.c_str(), name.c_str()) != 0)
+                    ::_exit(4);
+            }
+        }
+        ::close(stop[0]);
+        int succeeded = 0;
+        for (int n = 0; n < kRuns; ++n)
+            succeeded += rewrite.run(n).ok;
+        ASSERT_EQ(::write(stop[1], "x", 1), 1);
+        ::close(stop[1]);
+        int status = -1;
+        ASSERT_EQ(::waitpid(changer, &status, 0), changer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the name became an ordinary file";
+
+        struct stat after {};
+        ASSERT_EQ(::stat(unrelated.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the unrelated file was replaced";
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the unrelated file changed";
+        EXPECT_EQ(sizeOf("real-" + rewrite.file) % 25, 0u);
+        std::cout << "[ INFO     ] " << rewrite.name << ": " << succeeded << " of " << kRuns
+                  << " rewrites done\n";
+    }
 }
 
 TEST_F(RecordFileTest, AppendRefusesARecordOfTheWrongLength)
@@ -542,11 +692,60 @@ TEST_F(RecordFileTest, AFileLargerThanItsBoundIsRefusedUnread)
                       .arg(QString::fromStdString(dat())));
     }
 
-    // An append reads nothing, so only the kind of file counts: the shared record file of the
-    // network set-up may grow without bound.
+    // An append reads nothing, so a file past the bound is not refused as unreadable; it takes
+    // no more records, though.
     writeSparse("RECORDS.DAT", kBound + 1);
-    EXPECT_TRUE(records::AppendFixedRecord(dat(), std::string(25, 'x'), 25).ok);
-    EXPECT_EQ(sizeOf("RECORDS.DAT"), kBound + 25);
+    const records::FileResult append =
+        records::AppendFixedRecord(dat(), std::string(25, 'x'), 25, {}, kBound);
+    EXPECT_TRUE(append.full);
+    EXPECT_FALSE(append.tooLarge);
+    EXPECT_EQ(sizeOf("RECORDS.DAT"), kBound + 1);
+}
+
+// The program never makes a file larger than it reads: a record that would pass the bound is
+// refused with the file untouched, and the full file can still be read and emptied.
+TEST_F(RecordFileTest, AWriteThatWouldPassTheBoundIsRefusedAndTheFileStaysReadable)
+{
+    constexpr std::uint64_t kBound = 10 * 25;
+    const std::string record(25, 'x');
+    const auto grow = [&](std::vector<std::string> all) {
+        all.push_back(record);
+        return all;
+    };
+    const auto makeOne = [&](const auto&) { return std::optional<std::string>(record); };
+    for (bool withoutLocks : {false, true}) {
+        SCOPED_TRACE(withoutLocks ? "a folder without locks" : "a folder with locks");
+        records::SimulateFoldersWithoutLocks(withoutLocks);
+
+        // One record below the bound: the append reaches it exactly.
+        writeFile("RECORDS.DAT", std::string(kBound - 25, 'r'));
+        ASSERT_TRUE(records::AppendFixedRecord(dat(), record, 25, {}, kBound).ok);
+        ASSERT_EQ(sizeOf("RECORDS.DAT"), kBound);
+
+        const records::FileResult refused[] = {
+            records::AppendFixedRecord(dat(), record, 25, {}, kBound),
+            records::AppendMadeRecord(dat(), 25, makeOne, {}, kBound),
+            records::RewriteFixedRecords(dat(), tmp(), 25, grow, {}, kBound)};
+        for (const records::FileResult& result : refused) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.full);
+            EXPECT_EQ(result.maxBytes, kBound);
+            EXPECT_FALSE(result.mayRetry);
+        }
+        EXPECT_EQ(readFile("RECORDS.DAT"), std::string(kBound - 25, 'r') + record);
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        EXPECT_EQ(records::DescribeFailure(refused[0], "x"),
+                  QString("x\n\nThe file %1 holds as many records as the program can read "
+                          "(250 bytes), so it takes no more. Remove records that are no longer "
+                          "needed, then try again.")
+                      .arg(QString::fromStdString(dat())));
+
+        EXPECT_EQ(records::ReadFixedRecords(dat(), 25, kBound).records.size(), 10u);
+        ASSERT_TRUE(records::RemoveFixedRecords(
+                        dat(), tmp(), 25, [](const std::string&) { return true; }, {}, kBound)
+                        .ok);
+        EXPECT_EQ(sizeOf("RECORDS.DAT"), 0u);
+    }
 }
 
 // The roster, the two network lists and the progress records each have their own bound, which
@@ -587,4 +786,35 @@ TEST_F(RecordFileTest, EachKindOfRecordFileHasItsBound)
         EXPECT_EQ(sizeOf(kind.name), kind.bound + 1);
         ::unlink(path(kind.name).c_str());
     }
+}
+
+// The roster and the progress records at their bounds take nothing more, so that the program
+// can still read them and erase from them.
+TEST_F(RecordFileTest, TheProgramsWritersStopAtTheirFilesBounds)
+{
+    struct Writer {
+        const char* name;
+        std::uint64_t bound;
+        std::function<records::FileResult()> write;
+    };
+    const Writer writers[] = {
+        {"STUDENTS.DAT", kStudentsFileMaxBytes, [] { return FileAddStudent("Ann").file; }},
+        {"RECORDS.DAT", records::kRecordFileMaxBytes,
+         [] {
+             return records::AppendFixedRecord(RecordsFilePath(), std::string(25, 'x'), 25);
+         }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        writeSparse(writer.name, writer.bound);
+        const records::FileResult result = writer.write();
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.full);
+        EXPECT_EQ(result.maxBytes, writer.bound);
+        EXPECT_EQ(sizeOf(writer.name), writer.bound);
+    }
+    // The full roster is still listed and can be erased.
+    EXPECT_TRUE(ReadStudentRecords().status.ok);
+    EXPECT_TRUE(FileDeleteStudent(0, 2).ok);
+    EXPECT_EQ(sizeOf("STUDENTS.DAT"), 0u);
 }
