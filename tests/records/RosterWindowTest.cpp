@@ -121,6 +121,25 @@ TEST_F(RosterWindowTest, TheListIsAlphabeticalWhateverTheFileOrder)
     EXPECT_EQ(window.entries()[0].size(), 123u);
 }
 
+// É goes among the E's and Ñ among the N's, not after Z as their codes would put them.
+TEST_F(RosterWindowTest, AccentedNamesAreListedWithTheirBaseLetter)
+{
+    const auto bytes = [](const char* utf8) { return platform::toBytes(QString::fromUtf8(utf8)); };
+    const std::string elodie = bytes("\xC3\x89lodie"), smallElodie = bytes("\xC3\xA9lodie"),
+                      nandu = bytes("\xC3\x91" "and\xC3\xBA P\xC3\xA9rez");
+    writeFile("STUDENTS.DAT", roster({{"Zoe Adams", 1},
+                                      {elodie, 2},
+                                      {"Nora", 3},
+                                      {nandu, 4},
+                                      {"Adams", 5},
+                                      {smallElodie, 6},
+                                      {"Emma", 7}}));
+    frmStudents window;
+    window.Form_Load();
+    EXPECT_EQ(listedNames(window),
+              (Names{"Adams", elodie, smallElodie, "Emma", nandu, "Nora", "Zoe Adams"}));
+}
+
 TEST_F(RosterWindowTest, ChoosingAStudentEnablesEveryButton)
 {
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 2}}));
