@@ -34,8 +34,38 @@ bool nothingTyped(const std::optional<QString>& answer)
     return true;
 }
 
-// Why a typed name cannot be stored ("" when it can), ending in what did not happen. A tab or
-// a line break would shift every later column of the lists and the printed report, and a
+// A character that shows nothing by itself: a combining accent left over, a format character,
+// a space or line separator other than the blank. Between quotes it would look like nothing or
+// like a stray mark, so a message names it by its code.
+bool showsNothingAlone(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name as it is checked and stored: an accent typed as a letter followed by a combining
+// mark (as several keyboards and pasted text give it) is made the one accented letter, which
+// the records can hold.
+QString composedName(const QString& typed)
+{
+    return typed.normalized(QString::NormalizationForm_C);
+}
+
+// Why a composed name cannot be stored ("" when it can), ending in what did not happen. A tab
+// or a line break would shift every later column of the lists and the printed report, and a
 // character without a code in the records' single-byte set would be stored as something else.
 QString nameProblem(const QString& name, const QString& notDone)
 {
@@ -45,12 +75,18 @@ QString nameProblem(const QString& name, const QString& notDone)
                                   "another control character.\n\n") +
                    notDone;
         const QString character = QString::fromUcs4(&code, 1);
-        if (!platform::isSingleByteText(character))
-            return QStringLiteral("A student's name cannot contain \"%1\": the student list "
-                                  "holds only the letters and signs of Western European "
+        if (!platform::isSingleByteText(character)) {
+            const QString shown =
+                showsNothingAlone(code)
+                    ? QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                          .toUpper()
+                    : QStringLiteral("\"%1\"").arg(character);
+            return QStringLiteral("A student's name cannot contain %1: the student list holds "
+                                  "only the letters and signs of Western European "
                                   "languages.\n\n")
-                       .arg(character) +
+                       .arg(shown) +
                    notDone;
+        }
     }
     return {};
 }
@@ -184,12 +220,13 @@ void frmStudents::AddStudent()
         QStringLiteral("Add Student"), QString());
     if (nothingTyped(answer))
         return;
-    const QString problem = nameProblem(*answer, QStringLiteral("The student was not added."));
+    const QString name = composedName(*answer);
+    const QString problem = nameProblem(name, QStringLiteral("The student was not added."));
     if (!problem.isEmpty()) {
         platform::showMessage(problem);
         return;
     }
-    AddResult added = FileAddStudent(platform::toBytes(*answer));
+    AddResult added = FileAddStudent(platform::toBytes(name));
     if (added.rosterFull) {
         platform::showMessage(rosterFullText());
         return;
@@ -214,12 +251,13 @@ void frmStudents::EditStudent()
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
     if (nothingTyped(answer))
         return;
-    const QString problem = nameProblem(*answer, QStringLiteral("The name was not changed."));
+    const QString name = composedName(*answer);
+    const QString problem = nameProblem(name, QStringLiteral("The name was not changed."));
     if (!problem.isEmpty()) {
         platform::showMessage(problem);
         return;
     }
-    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*answer));
+    records::FileResult renamed = FileEditStudent(number, platform::toBytes(name));
     records::ReportFailure(renamed, QStringLiteral("The student's name could not be changed."));
     UpdateStudentList();
 }

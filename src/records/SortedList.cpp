@@ -6,15 +6,73 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// What one Windows-1252 character counts as when entries are put in order: its base letter,
+// small, without accents. Letters that are no accented form of another are spelled as they
+// are alphabetised; a no-break space counts as a blank. Qt's normalisation and case mapping
+// come from the Unicode tables, not from the locale.
+QString letterKey(char byte)
+{
+    const QString character = platform::toQString(std::string(1, byte));
+    switch (character.front().unicode()) {
+    case 0x00A0: return QStringLiteral(" ");
+    case 0x00DF: return QStringLiteral("ss");
+    case 0x00C6: case 0x00E6: return QStringLiteral("ae");
+    case 0x0152: case 0x0153: return QStringLiteral("oe");
+    case 0x00D8: case 0x00F8: return QStringLiteral("o");
+    case 0x00DE: case 0x00FE: return QStringLiteral("th");
+    case 0x00D0: case 0x00F0: return QStringLiteral("d");
+    case 0x0192: return QStringLiteral("f");
+    default: break;
+    }
+    QString base;
+    for (QChar c : character.normalized(QString::NormalizationForm_D))
+        if (!c.isMark())
+            base.append(c);
+    return base.toLower();
+}
+
+QString orderKey(const std::string& entry)
+{
+    static const std::array<QString, 256> keys = [] {
+        std::array<QString, 256> table;
+        for (int code = 0; code < 256; ++code)
+            table[static_cast<size_t>(code)] = letterKey(static_cast<char>(code));
+        return table;
+    }();
+    QString key;
+    for (char c : entry)
+        key += keys[static_cast<unsigned char>(c)];
+    return key;
+}
+
+// The order once the keys are alike: small and capital letters alike, then the bytes.
+bool lessAmongAlike(const std::string& a, const std::string& b)
+{
+    const int byLetters =
+        platform::toQString(a).compare(platform::toQString(b), Qt::CaseInsensitive);
+    return byLetters != 0 ? byLetters < 0 : a < b;
+}
+
+} // namespace
 
 void SortListEntries(std::vector<std::string>& entries)
 {
-    std::stable_sort(
-        entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-            int byLetters =
-                platform::toQString(a).compare(platform::toQString(b), Qt::CaseInsensitive);
-            return byLetters != 0 ? byLetters < 0 : a < b;
-        });
+    // Each entry's key is worked out once, not at every comparison.
+    std::vector<std::pair<QString, std::string>> keyed;
+    keyed.reserve(entries.size());
+    for (std::string& entry : entries)
+        keyed.emplace_back(orderKey(entry), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int byBase = a.first.compare(b.first);
+        return byBase != 0 ? byBase < 0 : lessAmongAlike(a.second, b.second);
+    });
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = std::move(keyed[i].second);
 }
 
 void ShowListEntries(QListWidget& list, const std::vector<std::string>& entries)

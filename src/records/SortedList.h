@@ -8,7 +8,10 @@
 
 class QListWidget;
 
-// Alphabetical order, small and capital letters alike; entries equal but for case in byte order.
+// Alphabetical order as a reader means it, the same on every machine whatever its locale
+// setting: an accented letter goes with its base letter (É among the E's, ß as "ss", Æ as
+// "AE"), small and capital letters alike. Entries alike so go unaccented before accented, then
+// capital before small; only identical entries are equal.
 void SortListEntries(std::vector<std::string>& entries);
 
 // Shows the entries, in the given order, in the list; nothing is selected. The entries are wide

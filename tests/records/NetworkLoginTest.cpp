@@ -254,6 +254,29 @@ TEST_F(NetworkLoginTest, ClassesAndTheChosenClassesStudentsAreListedByName)
     expectNobodyLoggedIn();
 }
 
+// Both lists put an accented letter with its base letter, not after Z as its code would.
+TEST_F(NetworkLoginTest, AccentedClassAndStudentNamesAreListedWithTheirBaseLetter)
+{
+    const auto bytes = [](const char* utf8) { return platform::toBytes(QString::fromUtf8(utf8)); };
+    const std::string economie = bytes("\xC3\x89" "conomie"), elodie = bytes("\xC3\x89lodie"),
+                      nandu = bytes("\xC3\x91" "and\xC3\xBA P\xC3\xA9rez");
+    writeFile("classes.dat", classRecord("Zoology", "3") + classRecord(economie, "12") +
+                                 classRecord("Algebra II", "7"));
+    writeFile("students.dat", studentRecord("Zoe Adams", "1", "12", "      ") +
+                                  studentRecord(nandu, "2", "12", "      ") +
+                                  studentRecord("Nora", "3", "12", "      ") +
+                                  studentRecord(elodie, "4", "12", "      "));
+    Names classes, students;
+    runLogin([&](frmNetworkLogin& login) {
+        classes = names(*login.lstClasses, 25);
+        choose(*login.lstClasses, economie);
+        students = names(*login.lstStudents, 21);
+        login.cmdSkip->click();
+    });
+    EXPECT_EQ(classes, (Names{"Algebra II", economie, "Zoology"}));
+    EXPECT_EQ(students, (Names{elodie, nandu, "Nora", "Zoe Adams"}));
+}
+
 TEST_F(NetworkLoginTest, TheRightPasswordLogsTheStudentIn)
 {
     writeLists();

@@ -121,6 +121,25 @@ TEST_F(RosterWindowTest, TheListIsAlphabeticalWhateverTheFileOrder)
     EXPECT_EQ(window.entries()[0].size(), 123u);
 }
 
+// É goes among the E's and Ñ among the N's, not after Z as their codes would put them.
+TEST_F(RosterWindowTest, AccentedNamesAreListedWithTheirBaseLetter)
+{
+    const auto bytes = [](const char* utf8) { return platform::toBytes(QString::fromUtf8(utf8)); };
+    const std::string elodie = bytes("\xC3\x89lodie"), smallElodie = bytes("\xC3\xA9lodie"),
+                      nandu = bytes("\xC3\x91" "and\xC3\xBA P\xC3\xA9rez");
+    writeFile("STUDENTS.DAT", roster({{"Zoe Adams", 1},
+                                      {elodie, 2},
+                                      {"Nora", 3},
+                                      {nandu, 4},
+                                      {"Adams", 5},
+                                      {smallElodie, 6},
+                                      {"Emma", 7}}));
+    frmStudents window;
+    window.Form_Load();
+    EXPECT_EQ(listedNames(window),
+              (Names{"Adams", elodie, smallElodie, "Emma", nandu, "Nora", "Zoe Adams"}));
+}
+
 TEST_F(RosterWindowTest, ChoosingAStudentEnablesEveryButton)
 {
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 2}}));
@@ -278,6 +297,43 @@ TEST_F(RosterWindowTest, WesternEuropeanNamesAreStoredAsTypedAndCut)
     EXPECT_TRUE(student.messages.empty());
 }
 
+// An accent typed or pasted as its own character after the letter (as several keyboards and
+// pasted text give it) makes with the letter the one character the records hold, in an add and
+// in a rename; a long name is cut to 21 characters once its accents are composed.
+TEST_F(RosterWindowTest, AccentsTypedApartAreStoredAsTheAccentedLetter)
+{
+    struct Case {
+        const char* typed;  // UTF-8
+        std::string stored; // the name field's bytes, before padding
+    };
+    const Case cases[] = {
+        {"Jose\xCC\x81", "Jos\xE9"},
+        {"A\xCC\x8Angstro\xCC\x88m", "\xC5ngstr\xF6m"},
+        {"N\xCC\x83" "andu\xCC\x81 Pe\xCC\x81rez", "\xD1" "and\xFA P\xE9rez"},
+        {"Zoe\xCC\x88 Mu\xCC\x88ller-Lu\xCC\x88" "denscheidt",
+         "Zo\xEB M\xFCller-L\xFC"
+         "denschei"},
+        // What holds already: the euro sign and a no-break space are kept.
+        {"\xE2\x82\xAC Ann\xC2\xA0Lee", "\x80 Ann\xA0Lee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeFile("STUDENTS.DAT", roster({{"Bob", 1}}));
+        frmStudents window;
+        window.Form_Load();
+        student.answerInput(QString::fromUtf8(c.typed));
+        window.cmdStudent[1]->click();
+        EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Bob", 1}, {c.stored, 2}}));
+
+        select(window, "Bob");
+        student.answerInput(QString::fromUtf8(c.typed));
+        window.cmdStudent[2]->click();
+        EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.stored, 1}, {c.stored, 2}}));
+        EXPECT_EQ(listedNames(window), (Names{c.stored, c.stored}));
+        EXPECT_TRUE(student.messages.empty());
+    }
+}
+
 // A tab or a line break would shift every later column of the lists and the printed report; a
 // character the records cannot hold would be stored as something else. Such a name is refused,
 // in an add and in a rename, and nothing is stored.
@@ -290,6 +346,11 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
                                  "only the letters and signs of Western European languages.\n\n")
             .arg(QString::fromUtf8(character));
     };
+    const auto byCode = [](const char* code) {
+        return QString::fromUtf8("A student's name cannot contain %1: the student list holds "
+                                 "only the letters and signs of Western European languages.\n\n")
+            .arg(QString::fromUtf8(code));
+    };
     struct Case {
         const char* typed;
         QString reason;
@@ -301,6 +362,13 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
         {"\tAnn", control},
         {"Yamada \xE5\xB1\xB1\xE7\x94\xB0", outside("\xE5\xB1\xB1")},
         {"Ann \xF0\x9F\x98\x80", outside("\xF0\x9F\x98\x80")},
+        // What shows nothing by itself is named by its code: an accent that composes with
+        // nothing, a zero-width space, a line separator.
+        {"Ax\xCC\x81", byCode("U+0301")},
+        {"Ann\xE2\x80\x8BLee", byCode("U+200B")},
+        {"Ann\xE2\x80\xA8Lee", byCode("U+2028")},
+        // Composed, the accent makes a letter the records cannot hold; it is shown as one.
+        {"Ja\xCC\x84nis", outside("\xC4\x81")},
     };
     const std::string before = roster({{"Bob", 1}});
     writeFile("STUDENTS.DAT", before);
