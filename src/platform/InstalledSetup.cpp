@@ -3,7 +3,6 @@
 #include "platform/ByteText.h"
 #include "platform/Environment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStringConverter>
@@ -23,10 +22,9 @@ constexpr qint64 kMaxSetupFileBytes = 64 * 1024;
 // The file's bytes, or why they cannot be had. It is opened without waiting and must be an
 // ordinary file: a pipe would block the start-up and a device read without end. A missing file
 // is no failure (missing is set when it is absent).
-QString readSetupBytes(const QString& path, QByteArray& bytes, bool& missing)
+QString readSetupBytes(const std::string& path, QByteArray& bytes, bool& missing)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         missing = errno == ENOENT;
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -162,7 +160,7 @@ int parseSetup(const QString& text, SetupFile& file)
 
 // Reads a whole number; a value that is present but not a number in [low, high] is a problem.
 void readNumber(const SetupFile& file, const char* section, const char* key, int low, int high,
-                int& value, QStringList& problems, const QString& path)
+                int& value, QStringList& problems, const QString& shownPath)
 {
     if (!file.contains(section, key))
         return;
@@ -175,7 +173,7 @@ void readNumber(const SetupFile& file, const char* section, const char* key, int
     }
     problems << QStringLiteral("The set-up file %1 gives %2 the value \"%3\", which is not "
                                "allowed. The program uses %4 instead.")
-                    .arg(QDir::toNativeSeparators(path), QLatin1String(key), text)
+                    .arg(shownPath, QLatin1String(key), text)
                     .arg(value);
 }
 
@@ -200,12 +198,19 @@ QString sectionOfKey(const QString& key)
 
 } // namespace
 
-QString installedSetupPath() { return QDir(programFolder()).filePath(QStringLiteral("calvero.ini")); }
+std::string installedSetupPath()
+{
+    const std::optional<std::string> folder = programFolder();
+    return folder ? *folder + "/calvero.ini" : std::string();
+}
 
-InstalledSetup readInstalledSetup(const QString& path)
+InstalledSetup readInstalledSetup(const std::string& path)
 {
     InstalledSetup setup;
-    const QString shownPath = QDir::toNativeSeparators(path);
+    if (path.empty())
+        return setup;
+    // Only for showing: a name in another encoding shows with stand-in characters.
+    const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
     const auto unreadable = [&](const QString& reason) {
         setup.problems << QStringLiteral("The set-up file %1 cannot be read: %2. The program "
                                          "uses the single-computer set-up.")
@@ -241,10 +246,10 @@ InstalledSetup readInstalledSetup(const QString& path)
     }
 
     readNumber(file, "RecordKeeping", "Mode", InstalledSetup::kSingleComputer,
-               InstalledSetup::kNetwork, setup.recordMode, setup.problems, path);
+               InstalledSetup::kNetwork, setup.recordMode, setup.problems, shownPath);
     // Scrambled codes stay within a byte, so the amount does too.
     readNumber(file, "RecordKeeping", "ScrambleAmount", 0, 255, setup.scrambleAmount,
-               setup.problems, path);
+               setup.problems, shownPath);
     readText(file, "Support", "WebAddress", setup.supportWebAddress);
     readText(file, "Support", "Telephone", setup.supportTelephone);
     return setup;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace platform {
 
@@ -36,7 +37,10 @@ struct InstalledSetup {
     QStringList problems;
 };
 
-QString installedSetupPath(); // calvero.ini in the program's folder
-InstalledSetup readInstalledSetup(const QString& path);
+// calvero.ini in the program's folder, as bytes; empty when that folder cannot be found (the
+// start-up then ends the program).
+std::string installedSetupPath();
+// An empty path reads as a missing file.
+InstalledSetup readInstalledSetup(const std::string& path);
 
 } // namespace platform

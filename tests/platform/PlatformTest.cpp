@@ -61,20 +61,22 @@ TEST(ByteText, RoundTripsSingleByteText)
 
 class InstalledSetupTest : public ::testing::Test {
 protected:
-    QString write(const QByteArray& content)
+    // The set-up file's path, as the reader takes it (bytes).
+    std::string write(const QByteArray& content)
     {
         QString path = dir.filePath("calvero.ini");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
-        return path;
+        return QFile::encodeName(path).toStdString();
     }
     QTemporaryDir dir;
 };
 
 TEST_F(InstalledSetupTest, MissingFileGivesTheSingleComputerDefaults)
 {
-    platform::InstalledSetup setup = platform::readInstalledSetup(dir.filePath("none.ini"));
+    platform::InstalledSetup setup =
+        platform::readInstalledSetup(QFile::encodeName(dir.filePath("none.ini")).toStdString());
     EXPECT_EQ(setup.recordMode, 2);
     EXPECT_EQ(setup.scrambleAmount, platform::InstalledSetup::kDefaultScrambleAmount);
     EXPECT_TRUE(setup.problems.isEmpty());
@@ -149,10 +151,11 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
                                   utf16WithoutMark.size() * 2);
     struct Case {
         const char* what;
-        std::function<QString()> make;
+        std::function<std::string()> make;
         const char* reason;
     };
     const QString at = dir.filePath("calvero.ini");
+    const std::string atBytes = QFile::encodeName(at).toStdString();
     const Case cases[] = {
         {"random bytes", [&] { return write(random); }, "is not a [section]"},
         {"a NUL before the section", [&] { return write(nulFirst); }, "it is not a text file"},
@@ -165,21 +168,21 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
          "line 1 is not a [section]"},
         {"a pipe",
          [&] {
-             EXPECT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0666), 0);
-             return at;
+             EXPECT_EQ(::mkfifo(atBytes.c_str(), 0666), 0);
+             return atBytes;
          },
          "it is not an ordinary file"},
         {"a link to /dev/zero",
          [&] {
              EXPECT_TRUE(QFile::link("/dev/zero", at));
-             return at;
+             return atBytes;
          },
          "it is not an ordinary file"},
         {"a sparse file of 2 GB",
          [&] {
              write("[RecordKeeping]\nMode=3\n");
-             EXPECT_EQ(::truncate(QFile::encodeName(at).constData(), 2'000'000'000), 0);
-             return at;
+             EXPECT_EQ(::truncate(atBytes.c_str(), 2'000'000'000), 0);
+             return atBytes;
          },
          "it is far larger than a set-up file can be"},
     };
