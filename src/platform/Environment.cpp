@@ -1,23 +1,70 @@
 #include "platform/Environment.h"
 
-#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform {
 namespace {
-QString& overrideFolder()
+
+struct FolderOverride {
+    bool active = false;
+    std::optional<std::string> folder;
+};
+
+FolderOverride& folderOverride()
 {
-    static QString folder;
-    return folder;
+    static FolderOverride value;
+    return value;
 }
+
 } // namespace
 
-QString programFolder()
+std::optional<std::string> folderOfExecutable(const char* link)
 {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    return QCoreApplication::applicationDirPath();
+    // The link's target can be as long as a path; grow until it fits.
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t got = ::readlink(link, target.data(), target.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (static_cast<size_t>(got) < target.size()) {
+            target.resize(static_cast<size_t>(got));
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    // An executable deleted while running reads "<path> (deleted)": only the name changes.
+    const size_t slash = target.rfind('/');
+    if (target.empty() || target.front() != '/' || slash == std::string::npos)
+        return std::nullopt;
+    return slash == 0 ? std::string("/") : target.substr(0, slash);
 }
 
-void setProgramFolder(const QString& folder) { overrideFolder() = folder; }
+std::optional<std::string> programFolder()
+{
+    if (folderOverride().active)
+        return folderOverride().folder;
+    return folderOfExecutable("/proc/self/exe");
+}
+
+void setProgramFolder(std::optional<std::string> folder)
+{
+    folderOverride() = {true, std::move(folder)};
+}
+
+void setProgramFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        useRealProgramFolder();
+    else
+        setProgramFolder(QFile::encodeName(folder).toStdString());
+}
+
+void useRealProgramFolder() { folderOverride() = {}; }
 
 } // namespace platform

@@ -3,10 +3,8 @@
 #include "platform/ByteText.h"
 #include "platform/Environment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QStringConverter>
 
 #include <cerrno>
 #include <cstring>
@@ -23,10 +21,9 @@ constexpr qint64 kMaxSetupFileBytes = 64 * 1024;
 // The file's bytes, or why they cannot be had. It is opened without waiting and must be an
 // ordinary file: a pipe would block the start-up and a device read without end. A missing file
 // is no failure (missing is set when it is absent).
-QString readSetupBytes(const QString& path, QByteArray& bytes, bool& missing)
+QString readSetupBytes(const std::string& path, QByteArray& bytes, bool& missing)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         missing = errno == ENOENT;
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -57,25 +54,146 @@ QString readSetupBytes(const QString& path, QByteArray& bytes, bool& missing)
     return problem;
 }
 
-// The text of the file: Unicode with its byte-order mark (Windows editors save "Unicode" as
-// UTF-16), else UTF-8, else the single-byte text of older editors. A NUL byte without a mark
-// is no text at all.
-bool decodeSetup(const QByteArray& bytes, QString& text)
+// The decoders below take the text whole or not at all: a stream decoder that is simply not
+// fed more would drop a sequence cut at the file's end without a word ("Mode=3\xE9" read as
+// "Mode=3").
+
+// Well-formed UTF-8 to the last byte: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+bool isWholeUtf8(QByteArrayView bytes)
 {
-    if (std::optional<QStringConverter::Encoding> marked =
-            QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*marked);
-        text = decoder(bytes);
-        return !decoder.hasError();
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = at + bytes.size();
+    while (at < end) {
+        const unsigned char lead = *at++;
+        if (lead < 0x80)
+            continue;
+        int more = 0;
+        unsigned char low = 0x80; // the second byte's range
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - at < more || *at < low || *at > high)
+            return false;
+        for (int i = 1; i < more; ++i)
+            if (at[i] < 0x80 || at[i] > 0xBF)
+                return false;
+        at += more;
+    }
+    return true;
+}
+
+// UTF-16 in whole units, every surrogate in its pair.
+bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString& text)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype units = bytes.size() / 2;
+    text.clear();
+    text.reserve(units);
+    for (qsizetype i = 0; i < units; ++i) {
+        const auto unit = [&](qsizetype index) {
+            const unsigned char* pair = at + 2 * index;
+            return static_cast<char16_t>(bigEndian ? (pair[0] << 8) | pair[1]
+                                                   : (pair[1] << 8) | pair[0]);
+        };
+        const char16_t first = unit(i);
+        if (QChar::isLowSurrogate(first))
+            return false;
+        text.append(QChar(first));
+        if (QChar::isHighSurrogate(first)) {
+            if (i + 1 == units || !QChar::isLowSurrogate(unit(i + 1)))
+                return false;
+            text.append(QChar(unit(++i)));
+        }
+    }
+    return true;
+}
+
+// UTF-32 in whole units, each a Unicode scalar value.
+bool decodeUtf32(QByteArrayView bytes, bool bigEndian, QString& text)
+{
+    if (bytes.size() % 4 != 0)
+        return false;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    text.clear();
+    for (qsizetype i = 0; i < bytes.size(); i += 4) {
+        const unsigned char* b = at + i;
+        const char32_t value = bigEndian ? (char32_t(b[0]) << 24) | (char32_t(b[1]) << 16) |
+                                               (char32_t(b[2]) << 8) | b[3]
+                                         : (char32_t(b[3]) << 24) | (char32_t(b[2]) << 16) |
+                                               (char32_t(b[1]) << 8) | b[0];
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        text.append(QChar::fromUcs4(value));
+    }
+    return true;
+}
+
+// The text of the file: Unicode with its byte-order mark (Windows editors save "Unicode" as
+// UTF-16), else UTF-8 when the bytes are UTF-8 throughout, else the single-byte text of older
+// editors. Returns why the bytes are no text, or an empty string: a NUL byte without a mark,
+// or marked text that its bytes are not (the mark names the encoding, so no guess is made).
+QString decodeSetup(const QByteArray& bytes, QString& text)
+{
+    enum class Kind { Utf8, Utf16, Utf32 };
+    struct Mark {
+        QByteArrayView bytes;
+        Kind kind;
+        bool bigEndian;
+        const char* name;
+    };
+    // UTF-32LE's mark begins with UTF-16LE's, so it is looked for first.
+    static const Mark marks[] = {
+        {QByteArrayView("\xFF\xFE\0\0", 4), Kind::Utf32, false, "UTF-32"},
+        {QByteArrayView("\0\0\xFE\xFF", 4), Kind::Utf32, true, "UTF-32"},
+        {QByteArrayView("\xEF\xBB\xBF", 3), Kind::Utf8, false, "UTF-8"},
+        {QByteArrayView("\xFF\xFE", 2), Kind::Utf16, false, "UTF-16"},
+        {QByteArrayView("\xFE\xFF", 2), Kind::Utf16, true, "UTF-16"},
+    };
+    for (const Mark& mark : marks) {
+        if (!bytes.startsWith(mark.bytes))
+            continue;
+        const QByteArrayView body = QByteArrayView(bytes).sliced(mark.bytes.size());
+        bool whole = false;
+        switch (mark.kind) {
+        case Kind::Utf8:
+            whole = isWholeUtf8(body);
+            if (whole)
+                text = QString::fromUtf8(body);
+            break;
+        case Kind::Utf16:
+            whole = decodeUtf16(body, mark.bigEndian, text);
+            break;
+        case Kind::Utf32:
+            whole = decodeUtf32(body, mark.bigEndian, text);
+            break;
+        }
+        if (whole)
+            return {};
+        return QStringLiteral("it is marked as %1 text but is not %1 text throughout")
+            .arg(QLatin1String(mark.name));
     }
     if (bytes.contains('\0'))
-        return false;
-    QStringDecoder utf8(QStringConverter::Utf8);
-    text = utf8(bytes);
-    if (!utf8.hasError())
-        return true;
-    text = toQString(bytes.toStdString());
-    return true;
+        return QStringLiteral("it is not a text file");
+    text = isWholeUtf8(bytes) ? QString::fromUtf8(bytes) : toQString(bytes.toStdString());
+    return {};
 }
 
 QString valueText(QString value)
@@ -162,7 +280,7 @@ int parseSetup(const QString& text, SetupFile& file)
 
 // Reads a whole number; a value that is present but not a number in [low, high] is a problem.
 void readNumber(const SetupFile& file, const char* section, const char* key, int low, int high,
-                int& value, QStringList& problems, const QString& path)
+                int& value, QStringList& problems, const QString& shownPath)
 {
     if (!file.contains(section, key))
         return;
@@ -175,7 +293,7 @@ void readNumber(const SetupFile& file, const char* section, const char* key, int
     }
     problems << QStringLiteral("The set-up file %1 gives %2 the value \"%3\", which is not "
                                "allowed. The program uses %4 instead.")
-                    .arg(QDir::toNativeSeparators(path), QLatin1String(key), text)
+                    .arg(shownPath, QLatin1String(key), text)
                     .arg(value);
 }
 
@@ -200,12 +318,19 @@ QString sectionOfKey(const QString& key)
 
 } // namespace
 
-QString installedSetupPath() { return QDir(programFolder()).filePath(QStringLiteral("calvero.ini")); }
+std::string installedSetupPath()
+{
+    const std::optional<std::string> folder = programFolder();
+    return folder ? *folder + "/calvero.ini" : std::string();
+}
 
-InstalledSetup readInstalledSetup(const QString& path)
+InstalledSetup readInstalledSetup(const std::string& path)
 {
     InstalledSetup setup;
-    const QString shownPath = QDir::toNativeSeparators(path);
+    if (path.empty())
+        return setup;
+    // Only for showing: a name in another encoding shows with stand-in characters.
+    const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
     const auto unreadable = [&](const QString& reason) {
         setup.problems << QStringLiteral("The set-up file %1 cannot be read: %2. The program "
                                          "uses the single-computer set-up.")
@@ -221,8 +346,8 @@ InstalledSetup readInstalledSetup(const QString& path)
     if (!problem.isEmpty())
         return unreadable(problem);
     QString text;
-    if (!decodeSetup(bytes, text))
-        return unreadable(QStringLiteral("it is not a text file"));
+    if (const QString notText = decodeSetup(bytes, text); !notText.isEmpty())
+        return unreadable(notText);
     SetupFile file;
     if (int line = parseSetup(text, file))
         return unreadable(QStringLiteral("line %1 is not a [section], a name=value setting or "
@@ -241,10 +366,10 @@ InstalledSetup readInstalledSetup(const QString& path)
     }
 
     readNumber(file, "RecordKeeping", "Mode", InstalledSetup::kSingleComputer,
-               InstalledSetup::kNetwork, setup.recordMode, setup.problems, path);
+               InstalledSetup::kNetwork, setup.recordMode, setup.problems, shownPath);
     // Scrambled codes stay within a byte, so the amount does too.
     readNumber(file, "RecordKeeping", "ScrambleAmount", 0, 255, setup.scrambleAmount,
-               setup.problems, path);
+               setup.problems, shownPath);
     readText(file, "Support", "WebAddress", setup.supportWebAddress);
     readText(file, "Support", "Telephone", setup.supportTelephone);
     return setup;

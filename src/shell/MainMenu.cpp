@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -142,6 +141,17 @@ void frmMainMenu::Form_Load()
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
     CenterForm(*this);
 
+    // The program's folder holds the set-up and the records; without it there is no telling
+    // where they are, and the current folder or / would be somebody else's.
+    const std::optional<std::string> programFolder = platform::programFolder();
+    if (!programFolder) {
+        platform::showMessage(QStringLiteral("The program cannot find the folder it was started "
+                                             "from, where its set-up and its records are kept. "
+                                             "The program ends."),
+                              {}, platform::MessageIcon::Critical);
+        platform::endProgram(1);
+    }
+
     // The set-up fixed at installation.
     platform::InstalledSetup setup = platform::readInstalledSetup(platform::installedSetupPath());
     for (const QString& problem : setup.problems)
@@ -149,11 +159,11 @@ void frmMainMenu::Form_Load()
     gRecordMode = static_cast<std::int16_t>(setup.recordMode);
     gScrambleAmount = setup.scrambleAmount;
 
-    // 3. The data folder: the program's folder, or its parent in the network set-up.
-    QString folder = platform::programFolder() + QDir::separator();
+    // 3. The data folder: the program's folder, or its parent in the network set-up. Kept as
+    // the path's bytes, whatever the folder names' encoding.
+    gDataPath = *programFolder + "/";
     if (gRecordMode == platform::InstalledSetup::kNetwork)
-        folder += QStringLiteral("..") + QDir::separator();
-    gDataPath = QDir::toNativeSeparators(folder).toStdString();
+        gDataPath += "../";
 
     // 4. The title and the series line.
     Label1[1]->setFont(platform::resolveFont("Times New Roman", 48, true));
@@ -204,7 +214,8 @@ void frmMainMenu::cmdTest_Click()
 
 void frmMainMenu::mnuFileExit_Click()
 {
-    StartFamilyMenu(platform::programFolder());
+    if (const std::optional<std::string> folder = platform::programFolder())
+        StartFamilyMenu(*folder);
     platform::endProgram(0);
 }
 

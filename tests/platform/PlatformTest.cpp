@@ -61,20 +61,22 @@ TEST(ByteText, RoundTripsSingleByteText)
 
 class InstalledSetupTest : public ::testing::Test {
 protected:
-    QString write(const QByteArray& content)
+    // The set-up file's path, as the reader takes it (bytes).
+    std::string write(const QByteArray& content)
     {
         QString path = dir.filePath("calvero.ini");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
-        return path;
+        return QFile::encodeName(path).toStdString();
     }
     QTemporaryDir dir;
 };
 
 TEST_F(InstalledSetupTest, MissingFileGivesTheSingleComputerDefaults)
 {
-    platform::InstalledSetup setup = platform::readInstalledSetup(dir.filePath("none.ini"));
+    platform::InstalledSetup setup =
+        platform::readInstalledSetup(QFile::encodeName(dir.filePath("none.ini")).toStdString());
     EXPECT_EQ(setup.recordMode, 2);
     EXPECT_EQ(setup.scrambleAmount, platform::InstalledSetup::kDefaultScrambleAmount);
     EXPECT_TRUE(setup.problems.isEmpty());
@@ -149,10 +151,11 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
                                   utf16WithoutMark.size() * 2);
     struct Case {
         const char* what;
-        std::function<QString()> make;
+        std::function<std::string()> make;
         const char* reason;
     };
     const QString at = dir.filePath("calvero.ini");
+    const std::string atBytes = QFile::encodeName(at).toStdString();
     const Case cases[] = {
         {"random bytes", [&] { return write(random); }, "is not a [section]"},
         {"a NUL before the section", [&] { return write(nulFirst); }, "it is not a text file"},
@@ -165,21 +168,21 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
          "line 1 is not a [section]"},
         {"a pipe",
          [&] {
-             EXPECT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0666), 0);
-             return at;
+             EXPECT_EQ(::mkfifo(atBytes.c_str(), 0666), 0);
+             return atBytes;
          },
          "it is not an ordinary file"},
         {"a link to /dev/zero",
          [&] {
              EXPECT_TRUE(QFile::link("/dev/zero", at));
-             return at;
+             return atBytes;
          },
          "it is not an ordinary file"},
         {"a sparse file of 2 GB",
          [&] {
              write("[RecordKeeping]\nMode=3\n");
-             EXPECT_EQ(::truncate(QFile::encodeName(at).constData(), 2'000'000'000), 0);
-             return at;
+             EXPECT_EQ(::truncate(atBytes.c_str(), 2'000'000'000), 0);
+             return atBytes;
          },
          "it is far larger than a set-up file can be"},
     };
@@ -194,6 +197,184 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
             << setup.problems[0].toStdString();
         EXPECT_TRUE(setup.problems[0].contains(c.reason)) << setup.problems[0].toStdString();
         EXPECT_TRUE(setup.problems[0].endsWith("The program uses the single-computer set-up."));
+    }
+}
+
+namespace {
+
+// Unicode text in the given form, unit by unit as written, so that broken text (a lone
+// surrogate, a value past U+10FFFF) can be made too.
+QByteArray utf16Units(const std::u16string& units, bool bigEndian)
+{
+    QByteArray bytes;
+    for (char16_t unit : units)
+        for (int i = 0; i < 2; ++i)
+            bytes += static_cast<char>(unit >> (bigEndian ? 8 - 8 * i : 8 * i));
+    return bytes;
+}
+
+QByteArray utf32Units(const std::u32string& units, bool bigEndian)
+{
+    QByteArray bytes;
+    for (char32_t unit : units)
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(unit >> (bigEndian ? 24 - 8 * i : 8 * i));
+    return bytes;
+}
+
+} // namespace
+
+// The file's text is decided by the whole of it, to the last byte: a file saved without a final
+// newline reads as the same file with one. Without a byte-order mark, text that is not UTF-8
+// throughout (a sequence cut at the very end included) is single-byte text; with a mark, text
+// that is not exactly what the mark says cannot be read, and every default is used.
+TEST_F(InstalledSetupTest, TheTextIsDecodedWholeToItsLastByte)
+{
+    enum Outcome { Read, Unreadable };
+    struct Case {
+        const char* what;
+        // The file's bytes, with or without a newline ending its last setting line.
+        std::function<QByteArray(bool newline)> bytes;
+        Outcome outcome;
+        int mode;              // when read
+        const char* telephone; // when read, as UTF-8; nullptr: the default
+        const char* problem;   // when read: a part of the one problem reported; nullptr: none
+    };
+    const auto nl = [](bool newline) { return QByteArray(newline ? "\n" : ""); };
+    const std::u16string support16 = u"[Support]\nTelephone=555";
+    const std::u32string support32 = U"[Support]\nTelephone=555";
+    const Case cases[] = {
+        // Without a mark.
+        {"single-byte \xC3\xA9 after the mode",
+         [&](bool n) { return "[RecordKeeping]\nMode=3\xE9" + nl(n); }, Read, 2, nullptr,
+         "gives Mode the value \"3\xC3\xA9\", which is not allowed"},
+        {"single-byte \xC3\xA9 ending the telephone",
+         [&](bool n) { return "[Support]\nTelephone=caf\xE9" + nl(n); }, Read, 2,
+         "caf\xC3\xA9", nullptr},
+        {"UTF-8 \xC3\xA9 ending the telephone",
+         [&](bool n) { return "[Support]\nTelephone=caf\xC3\xA9" + nl(n); }, Read, 2,
+         "caf\xC3\xA9", nullptr},
+        {"UTF-8 of four bytes ending the telephone",
+         [&](bool n) { return "[Support]\nTelephone=555\xF0\x9F\x93\x9E" + nl(n); }, Read, 2,
+         "555\xF0\x9F\x93\x9E", nullptr},
+        {"UTF-8 cut after its first byte",
+         [&](bool n) { return "[Support]\nTelephone=caf\xC3" + nl(n); }, Read, 2,
+         "caf\xC3\x83", nullptr},
+        {"UTF-8 cut after three of four bytes",
+         [&](bool n) { return "[Support]\nTelephone=555\xF0\x9F\x93" + nl(n); }, Read, 2,
+         "555\xC3\xB0\xC5\xB8\xE2\x80\x9C", nullptr},
+        {"UTF-8 earlier, a single-byte \xC3\xA9 last",
+         [&](bool n) { return "[Support]\nTelephone=\xC3\xA9t\xE9" + nl(n); }, Read, 2,
+         "\xC3\x83\xC2\xA9t\xC3\xA9", nullptr},
+        {"UTF-8 of a surrogate",
+         [&](bool n) { return "[Support]\nTelephone=555\xED\xA0\x80" + nl(n); }, Read, 2,
+         "555\xC3\xAD\xC2\xA0\xE2\x82\xAC", nullptr},
+
+        // With a mark: whole text is read.
+        {"UTF-8 after its mark",
+         [&](bool n) { return "\xEF\xBB\xBF[Support]\nTelephone=caf\xC3\xA9" + nl(n); }, Read,
+         2, "caf\xC3\xA9", nullptr},
+        {"UTF-16LE with a surrogate pair last",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + u"\U0001F4DE" + (n ? u"\n" : u""), false);
+         },
+         Read, 2, "555\xF0\x9F\x93\x9E", nullptr},
+        {"UTF-32BE",
+         [&](bool n) { return utf32Units(U"\uFEFF" + support32 + (n ? U"\n" : U""), true); },
+         Read, 2, "555", nullptr},
+        {"UTF-32LE",
+         [&](bool n) {
+             return utf32Units(U"\uFEFF[RecordKeeping]\nMode=3" + std::u32string(n ? U"\n" : U""),
+                               false);
+         },
+         Read, 3, nullptr, nullptr},
+
+        // With a mark: text that is not what the mark says.
+        {"UTF-8 cut after its mark",
+         [&](bool n) { return "\xEF\xBB\xBF[Support]\nTelephone=caf\xC3" + nl(n); }, Unreadable,
+         0, nullptr, "it is marked as UTF-8 text but is not UTF-8 text throughout"},
+        {"single-byte text after a UTF-8 mark",
+         [&](bool n) { return "\xEF\xBB\xBF[Support]\nTelephone=caf\xE9" + nl(n); }, Unreadable,
+         0, nullptr, "it is marked as UTF-8 text but is not UTF-8 text throughout"},
+        {"UTF-16LE with an odd byte last",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + (n ? u"\n" : u""), false) + "0";
+         },
+         Unreadable, 0, nullptr, "it is marked as UTF-16 text but is not UTF-16 text throughout"},
+        {"UTF-16BE with an odd byte last",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + (n ? u"\n" : u""), true) + "0";
+         },
+         Unreadable, 0, nullptr, "it is marked as UTF-16 text but is not UTF-16 text throughout"},
+        {"UTF-16LE with a lone high surrogate inside",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + u'\xD800' + u"0199" + (n ? u"\n" : u""),
+                               false);
+         },
+         Unreadable, 0, nullptr, "UTF-16"},
+        {"UTF-16BE with a lone high surrogate last",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + u'\xDBFF' + (n ? u"\n" : u""), true);
+         },
+         Unreadable, 0, nullptr, "UTF-16"},
+        {"UTF-16LE with a lone low surrogate",
+         [&](bool n) {
+             return utf16Units(u"\uFEFF" + support16 + u'\xDC00' + (n ? u"\n" : u""), false);
+         },
+         Unreadable, 0, nullptr, "UTF-16"},
+        {"UTF-32LE with a partial unit last",
+         [&](bool n) {
+             return utf32Units(U"\uFEFF" + support32 + (n ? U"\n" : U""), false) +
+                    QByteArray("0\0", 2);
+         },
+         Unreadable, 0, nullptr, "it is marked as UTF-32 text but is not UTF-32 text throughout"},
+        {"UTF-32BE with a value past U+10FFFF",
+         [&](bool n) {
+             return utf32Units(U"\uFEFF" + support32 + char32_t(0x110000) + (n ? U"\n" : U""),
+                               true);
+         },
+         Unreadable, 0, nullptr, "UTF-32"},
+        {"UTF-32LE with a surrogate value",
+         [&](bool n) {
+             return utf32Units(U"\uFEFF" + support32 + char32_t(0xD800) + U"0199" +
+                                   (n ? U"\n" : U""),
+                               false);
+         },
+         Unreadable, 0, nullptr, "UTF-32"},
+    };
+    const QString at = dir.filePath("calvero.ini");
+    for (const Case& c : cases) {
+        for (bool newline : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (newline ? ", with a final newline" : ""));
+            platform::InstalledSetup setup = platform::readInstalledSetup(write(c.bytes(newline)));
+            const std::string problems = setup.problems.join('|').toStdString();
+            if (c.outcome == Unreadable) {
+                EXPECT_EQ(setup.recordMode, 2);
+                EXPECT_EQ(setup.supportTelephone,
+                          platform::InstalledSetup::kDefaultSupportTelephone);
+                EXPECT_EQ(setup.problems.size(), 1) << problems;
+                if (setup.problems.size() != 1)
+                    continue;
+                EXPECT_TRUE(setup.problems[0].startsWith("The set-up file " + at +
+                                                         " cannot be read: it is marked as "))
+                    << problems;
+                EXPECT_TRUE(setup.problems[0].contains(QString::fromUtf8(c.problem))) << problems;
+                continue;
+            }
+            EXPECT_EQ(setup.recordMode, c.mode);
+            EXPECT_EQ(setup.supportTelephone,
+                      QString::fromUtf8(c.telephone
+                                            ? c.telephone
+                                            : platform::InstalledSetup::kDefaultSupportTelephone));
+            if (!c.problem) {
+                EXPECT_TRUE(setup.problems.isEmpty()) << problems;
+                continue;
+            }
+            EXPECT_EQ(setup.problems.size(), 1) << problems;
+            if (setup.problems.size() == 1) {
+                EXPECT_TRUE(setup.problems[0].contains(QString::fromUtf8(c.problem))) << problems;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "display/Helpers.h"
 #include "platform/Environment.h"
 #include "platform/Geometry.h"
+#include "platform/InstalledSetup.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "session/SessionState.h"
@@ -18,7 +19,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QThread>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::ProgramEnded;
 
@@ -28,9 +35,28 @@ class MainMenuTest : public testing_support::SeamsTest {
 protected:
     void writeSetup(const QByteArray& content)
     {
-        QFile file(QDir(platform::programFolder()).filePath("calvero.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        writeFile(*platform::programFolder() + "/calvero.ini", content);
+    }
+
+    // Files by their paths' bytes: folder names here may be in any encoding.
+    static void writeFile(const std::string& path, const QByteArray& content,
+                          mode_t mode = 0644)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+        ASSERT_GE(fd, 0) << path;
+        EXPECT_EQ(::write(fd, content.constData(), content.size()), content.size());
+        ::close(fd);
+    }
+    static bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+    // The test's folder as bytes, and a folder in it named "Schüler" in Latin-1 (byte 0xFC),
+    // as old file servers and USB sticks give.
+    std::string testFolder() const { return QFile::encodeName(programFolder()).toStdString(); }
+    std::string makeLatin1Folder() const
+    {
+        const std::string latin1 = testFolder() + "/Sch\xFCler";
+        EXPECT_EQ(::mkdir(latin1.c_str(), 0755), 0);
+        return latin1;
     }
 
     // The pixel at a point of the window's client area.
@@ -259,4 +285,107 @@ TEST_F(MainMenuTest, ExitStartsTheFamilyMenuWhenPresent)
     for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
         QThread::msleep(50);
     EXPECT_TRUE(QFile::exists(marker));
+}
+
+// The program's folder named in Latin-1: the set-up there is read, the data folder is there
+// (its parent in the network set-up) and the family menu beside it is started, in its folder.
+TEST_F(MainMenuTest, AFolderNamedInAnyEncodingHoldsTheSetUpTheDataAndTheFamilyMenu)
+{
+    const std::string top = makeLatin1Folder();
+    const std::string program = top + "/program";
+    ASSERT_EQ(::mkdir(program.c_str(), 0755), 0);
+    platform::setProgramFolder(program);
+    writeSetup("[RecordKeeping]\nMode=3\n[Support]\nTelephone=(555) 555-0199\n");
+    // The family menu marks its working folder, which is to be its own.
+    writeFile(top + "/QuillotMenu", "#!/bin/sh\ntouch started\n", 0755);
+
+    frmMainMenu menu;
+    testing_support::ScriptStartUp(student);
+    menu.Form_Load();
+    EXPECT_TRUE(student.messages.empty());
+    EXPECT_EQ(gRecordMode, 3);
+    EXPECT_EQ(gDataPath, program + "/../");
+    EXPECT_EQ(platform::readInstalledSetup(platform::installedSetupPath()).supportTelephone,
+              "(555) 555-0199");
+
+    EXPECT_THROW(menu.mnuFileExit_Click(), ProgramEnded);
+    for (int i = 0; i < 100 && !exists(top + "/started"); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(exists(top + "/started"));
+}
+
+// Where the program's own folder cannot be found, it says so and ends: it never falls back on
+// the current folder or /, where the set-up and the records would be somebody else's.
+TEST_F(MainMenuTest, WithoutItsOwnFolderTheProgramSaysSoAndEnds)
+{
+    platform::setProgramFolder(std::nullopt);
+    frmMainMenu menu;
+    // No window is scripted: the start-up must end before the login.
+    try {
+        menu.Form_Load();
+        ADD_FAILURE() << "the start-up went on";
+    } catch (const ProgramEnded& ended) {
+        EXPECT_EQ(ended.code, 1);
+    }
+    ASSERT_EQ(student.messages.size(), 1u);
+    EXPECT_TRUE(student.messages[0].text.startsWith("The program cannot find the folder it was "
+                                                    "started from"))
+        << student.messages[0].text.toStdString();
+    EXPECT_TRUE(gDataPath.empty());
+    EXPECT_EQ(gRecordMode, 0);
+}
+
+// The real thing: this test program, linked into a folder named in Latin-1 and started from
+// another current folder (which holds a set-up of its own), finds its set-up and data folder
+// through its own executable's path.
+TEST_F(MainMenuTest, TheRealProgramFolderIsFoundWhateverItsNameEncoding)
+{
+    const char* probe = "CALVERO_PROGRAM_FOLDER_PROBE";
+    if (qEnvironmentVariableIsSet(probe)) {
+        // The child: the start-up with the real program folder.
+        platform::setProgramFolder(QString());
+        testing_support::ScriptStartUp(student);
+        frmMainMenu menu;
+        menu.Form_Load();
+        std::printf("data folder %s mode %d\n",
+                    QByteArray::fromStdString(gDataPath).toHex().constData(), int(gRecordMode));
+        return;
+    }
+    const std::string top = makeLatin1Folder();
+    const std::string elsewhere = testFolder() + "/elsewhere";
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+    writeFile(top + "/calvero.ini", "[RecordKeeping]\nMode=3\n");
+    writeFile(elsewhere + "/calvero.ini", "[RecordKeeping]\nMode=9\n");
+
+    const std::string self =
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::string linked = top + "/program";
+    if (::link(self.c_str(), linked.c_str()) != 0) {
+        // Another file system: a copy does as well.
+        QFile source(QCoreApplication::applicationFilePath());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        writeFile(linked, source.readAll(), 0755);
+    }
+    // Started by a link of a plain name (the process starter takes names as text); the
+    // program's own path is the file behind it.
+    const std::string start = testFolder() + "/start";
+    ASSERT_EQ(::symlink(linked.c_str(), start.c_str()), 0);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(probe, "1");
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(QFile::decodeName(QByteArray::fromStdString(elsewhere)));
+    child.start(
+        QFile::decodeName(QByteArray::fromStdString(start)),
+        {"--gtest_filter=MainMenuTest.TheRealProgramFolderIsFoundWhateverItsNameEncoding"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0)
+        << output.toStdString() << child.readAllStandardError().toStdString();
+    const QByteArray expected =
+        "data folder " + QByteArray::fromStdString(top + "/../").toHex() + " mode 3\n";
+    EXPECT_TRUE(output.contains(expected)) << output.toStdString();
 }

@@ -111,7 +111,7 @@ void SeamsTest::TearDown()
     platform::setClock(nullptr);
     platform::setScreenInfo(nullptr);
     platform::setProgramExit(nullptr);
-    platform::setProgramFolder({});
+    platform::useRealProgramFolder();
 }
 
 void ResetProgramState()
