@@ -342,9 +342,9 @@ TEST_F(RecordFileTest, EveryRewriteLeavesOtherFilesAloneWhileTheNameIsChangedUnd
         std::function<records::FileResult(int)> run;
     };
     const std::string students = roster({{"Ann Lee", 1}, {"Bo Chan", 2}, {"Cy Diaz", 3}});
-    const std::string progress = records_test::progress(1, "121326", "P", 7, 5, 4, 10) +
-                                 records_test::progress(2, "121326", "T", 8, 5, 5, 12) +
-                                 records_test::progress(1, "121426", "P", 9, 3, 1, 4);
+    const std::string progress = records_test::progress(1, "121326", "99", 7, 5, 4, 10) +
+                                 records_test::progress(2, "121326", "88", 8, 5, 5, 12) +
+                                 records_test::progress(1, "121426", "99", 9, 3, 1, 4);
     const Rewrite rewrites[] = {
         {"Edit Student Name", "STUDENTS.DAT", students,
          [](int n) { return FileEditStudent(2, n % 2 ? "Bea Chan" : "Bo Chan"); }},
