@@ -35,11 +35,20 @@ jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# Qt warns on every run without a private runtime folder.
+# Qt warns on every run without a private runtime folder. The folder is this user's own:
+# what someone else may have put at its name (a link, their folder, a folder others may enter)
+# is neither changed nor used, and a fresh private folder is made instead. Without one,
+# XDG_RUNTIME_DIR stays unset and Qt only warns.
 ensure_runtime_dir() {
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/calvero-runtime-$(id -u)"
-        mkdir -p "$XDG_RUNTIME_DIR"
-        chmod 700 "$XDG_RUNTIME_DIR"
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
+    local temp="${TMPDIR:-/tmp}"
+    local uid
+    uid="$(id -u)"
+    local dir="$temp/calvero-runtime-$uid"
+    mkdir -m 700 "$dir" 2>/dev/null || true
+    # stat does not follow a link: a link shows as one, and a folder's owner and mode are its own.
+    if [ -L "$dir" ] || [ "$(stat -c '%F %u %a' -- "$dir" 2>/dev/null)" != "directory $uid 700" ]; then
+        dir="$(mktemp -d "$temp/calvero-runtime-XXXXXX" 2>/dev/null)" || return 0
     fi
+    export XDG_RUNTIME_DIR="$dir"
 }

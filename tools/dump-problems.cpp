@@ -94,9 +94,9 @@ Exit status: 0 when every problem was recorded; 1 when the type has no generator
 a run failed (the reason on standard error); 2 for bad arguments.
 
 --bench   prints nothing per problem; reports on standard error how many problems a second
-          the generator made. Measured on a developer machine, release build: about 11 000
-          a second for type 6 and 20 000 to 26 000 for types 2-5, 7 and 8; the debug build
-          with sanitizers makes 500 to 1 400.
+          the generator made. Measured on a developer machine, release build: about 23 000
+          a second for type 6 and 45 000 to 64 000 for types 2-5, 7 and 8; the debug build
+          with sanitizers makes 900 to 3 100.
 )";
 
 bool ParseNumber(const char* text, long long& value)

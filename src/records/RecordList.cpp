@@ -354,6 +354,10 @@ void OrderByKey(const std::vector<std::string>& keys, size_t n, bool increasing,
     // pass a stable counting sort, so that entries end in key order and, within equal keys, in
     // file order. Decreasing order sorts on inverted bytes.
     const size_t length = first.size();
+    if (length == 0) { // every key empty, so all equal: file order, one group
+        std::iota(byKey.begin(), byKey.end(), 1);
+        return;
+    }
     // The keys side by side (one pass over the strings, wherever they lie), each padded to
     // whole words, then their differences from the first key OR-ed together a word at a time.
     const size_t wordCount = (length + 7) / 8;

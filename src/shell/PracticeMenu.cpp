@@ -151,11 +151,14 @@ void frmPracticeMenu::cmdDoProblem_Click()
     // The whole session runs inside this call; it returns when the student leaves.
     CallGenerator();
 
+    // The menu comes back and the problem window goes before the record is kept, so that a
+    // warning about the record file shows over the whole menu: the problem window's lesson
+    // panel is already blank once the feedback window has closed over it.
+    show();
+    CloseProblemWindow();
     if (gProblemsAttempted != 0)
         KeepProgressRecord(kPracticeRecordKind, gProblemType);
 
-    show();
-    CloseProblemWindow();
     if (gReturnToMainMenu == 1) {
         gReturnToMainMenu = 0;
         ReturnToMainMenu();

@@ -136,6 +136,14 @@ TEST_F(RecordListTest, EqualKeysKeepTheOrderTheExchangesGiveThem)
     EXPECT_EQ(noneLines, lines);
     SortRecordList(none, noneLines, 1, 2); // only the first two entries
     EXPECT_EQ(noneLines, (std::vector<std::string>{"", "A1", "B1", "B2", "A2"}));
+
+    // Keys that are all empty are all equal: nothing moves, either way.
+    for (std::int16_t direction : {1, 2}) {
+        std::vector<std::string> empty(5), emptyLines = lines;
+        SortRecordList(empty, emptyLines, direction, 4);
+        EXPECT_EQ(emptyLines, lines) << "direction " << direction;
+        EXPECT_EQ(empty, std::vector<std::string>(5));
+    }
 }
 
 TEST_F(RecordListTest, SortMatchesTheExchangeLoopOnManyFixtures)

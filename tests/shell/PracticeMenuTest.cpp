@@ -1,17 +1,27 @@
 #include "shell/PracticeMenu.h"
 
 #include "ScriptedGenerator.h"
+#include "display/LessonPanel.h"
+#include "display/Surface.h"
+#include "platform/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
+#include "shell/FeedbackWindow.h"
+#include "shell/GeneratorTable.h"
+#include "shell/ProblemWindow.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
+#include "support/Watchdog.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace scripted_generator;
 using testing_support::ProgramEnded;
@@ -47,6 +57,51 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
+
+// The scripted student, who also looks at the screen whenever a message box comes up.
+class LookingStudent final : public platform::Interaction {
+public:
+    LookingStudent(testing_support::ScriptedInteraction& student, std::function<void()> look)
+        : student_(student), look_(std::move(look))
+    {
+    }
+    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
+    {
+        look_();
+        student_.message(text, title, icon);
+    }
+    platform::Confirmation confirm(const QString& text, const QString& title) override
+    {
+        return student_.confirm(text, title);
+    }
+    bool okCancel(const QString& text, const QString& title) override
+    {
+        return student_.okCancel(text, title);
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override
+    {
+        return student_.input(prompt, title, initial);
+    }
+    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
+    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
+
+private:
+    testing_support::ScriptedInteraction& student_;
+    std::function<void()> look_;
+};
+
+// Whether the lesson panel shows nothing but its background.
+bool LessonPanelBlank()
+{
+    const QImage image = display::lessonSurface().image();
+    const QColor background = platform::bgrColour(display::kLessonBackground);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                return false;
+    return true;
+}
 
 QRect twipRect(int left, int top, int width, int height)
 {
@@ -232,4 +287,88 @@ TEST_F(PracticeMenuTest, ExitFromTheProblemWindowEndsTheRunWithoutARecord)
     EXPECT_THROW(menu.cmdDoProblem_Click(), ProgramEnded);
     EXPECT_TRUE(gSessionRecords.empty());
     EXPECT_TRUE(recordFile().isEmpty());
+}
+
+// The record file cannot take the session's record (a pipe stands in its place): the warning
+// shows over a window that is whole, never over a problem window whose lesson panel the
+// feedback window's closing has already cleared while its answer boxes and tally still show.
+TEST_F(PracticeMenuTest, TheRecordFilesWarningNeverShowsOverAHalfClearedProblemWindow)
+{
+    testing_support::Watchdog watchdog("a practice session on the real problem window");
+    constexpr int kType = 7; // a real generator, drawing on the real problem window
+    SetTestGenerator(kType, nullptr);
+    gScreenCols = 40;
+    gStudentName = "Ann";
+    gStudentNumber = 7;
+    gClassName = "Non-Network";
+    gClassNumber = 99;
+    const QString records = programFolder() + "/RECORDS.DAT";
+    ASSERT_EQ(mkfifo(QFile::encodeName(records).constData(), 0600), 0);
+
+    const auto clickBox = [](QWidget*) {
+        frmPR* window = ProblemWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->picAnswer[1], Qt::LeftButton, {}, QPoint(20, 15));
+    };
+    const auto chooseOption = [](int index) {
+        return [index](QWidget* modal) {
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            QTest::mouseClick(feedback->cmdOption[static_cast<size_t>(index)], Qt::LeftButton);
+        };
+    };
+    const auto returnFromFileMenu = [](QWidget*) {
+        frmPR* window = ProblemWindow();
+        ASSERT_NE(window, nullptr);
+        window->mnuFileReturn->trigger();
+    };
+    struct Case {
+        const char* how;
+        std::vector<testing_support::ScriptedInteraction::Step> steps;
+        bool backAtTheMainMenu;
+    };
+    const Case cases[] = {
+        {"Return to PRACTICE MODE MENU", {clickBox, chooseOption(3)}, false},
+        {"Return to MAIN MENU", {clickBox, chooseOption(4)}, true},
+        {"File > Return to Main Menu while the problem is tried again",
+         {clickBox, chooseOption(0), returnFromFileMenu},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        frmPracticeMenu& menu = open();
+        tick(menu.chkProblem[kType]);
+        student.messages.clear();
+        gSessionRecords.clear();
+        for (const auto& step : c.steps)
+            student.then(step);
+
+        int warnings = 0;
+        LookingStudent looking(student, [&] {
+            ++warnings;
+            const frmPR* window = ProblemWindow();
+            if (window && window->isVisible()) {
+                EXPECT_FALSE(LessonPanelBlank())
+                    << "the problem window shows with its lesson panel cleared";
+            }
+            EXPECT_TRUE(menu.isVisible() || (window && window->isVisible()))
+                << "a whole window stands behind the warning";
+        });
+        platform::setInteraction(&looking);
+        QTest::mouseClick(menu.cmdDoProblem, Qt::LeftButton);
+        platform::setInteraction(&student);
+
+        EXPECT_TRUE(student.steps.empty());
+        EXPECT_EQ(warnings, 1);
+        ASSERT_EQ(student.messages.size(), 1u);
+        EXPECT_TRUE(student.messages[0].text.contains("could not be saved"))
+            << student.messages[0].text.toStdString();
+        EXPECT_EQ(gSessionRecords.size(), 1u) << "the record stays in the session's records";
+        EXPECT_EQ(ProblemWindow(), nullptr);
+        EXPECT_EQ(mainMenu->isVisible(), c.backAtTheMainMenu);
+        EXPECT_EQ(menu.isVisible(), !c.backAtTheMainMenu);
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(records).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is left alone";
 }

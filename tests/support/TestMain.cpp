@@ -1,13 +1,12 @@
+#include "../../tools/Headless.h"
 #include "platform/ProgramLook.h"
 #include "support/ScreenProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -17,12 +16,7 @@ int main(int argc, char** argv)
             return RUN_ALL_TESTS();
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        QString runtime = QDir::temp().filePath(QStringLiteral("calvero-runtime"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
-    }
+    PrepareRuntimeFolder();
     QApplication app(argc, argv);
     platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
