@@ -1,7 +1,7 @@
 // The private runtime folder that the tools and the tests' main() make for Qt when the
 // environment names none.
 
-#include "../../tools/Headless.h"
+#include "Headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "../../tools/Headless.h"
+#include "Headless.h"
 #include "platform/ProgramLook.h"
 #include "support/ScreenProbe.h"
 
