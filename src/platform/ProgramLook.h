@@ -1,8 +1,9 @@
 #pragma once
 
 // What every window of the program shares, set once on the application: the style that draws
-// the designed colours as they were designed, and the rule that a window just shown (or a page
-// just brought up in it) takes no mouse press that belongs to a double click before it.
+// the designed colours as they were designed and lets Enter press the focused button, and the
+// rule that a window just shown (or a page just brought up in it) takes no mouse press that
+// belongs to a double click before it.
 
 #include <QObject>
 
@@ -12,7 +13,8 @@ namespace platform {
 
 // Fusion (palette colours show as designed) with command buttons drawn flat in their designed
 // face colour inside the window system's classic raised edge (sunken while pressed); a default
-// button gets a dark outline.
+// button gets a dark outline. Enter (Return or the keypad's) presses the command button that
+// has the focus; elsewhere it goes to the window's default button, if any.
 QStyle* createProgramStyle();
 // Makes it the application's style.
 void useProgramStyle();

@@ -8,7 +8,8 @@ namespace platform {
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
-    // Enter presses a button only where a window names it its default button.
+    // A default button only where a window names one; Enter on the focused button is the
+    // program style's.
     setAutoDefault(false);
 }
 

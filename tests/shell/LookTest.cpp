@@ -1,6 +1,12 @@
 // What every window shares: disabled controls that look disabled, flat designed button colours,
-// no default button a design does not give, and no press taken by a window shown a moment ago.
+// no default button a design does not give, Enter on the focused button, and no press taken by a
+// window shown a moment ago.
 
+#include "FocusMark.h"
+#include "display/ProblemWindowRoutines.h"
+#include "shell/Windows.h"
+
+#include "platform/ListChoice.h"
 #include "platform/NoCloseDialog.h"
 #include "platform/ProgramLook.h"
 #include "records/LoginWindow.h"
@@ -29,11 +35,17 @@
 #include "support/Seams.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 
@@ -173,6 +185,59 @@ TEST_F(LookTest, OnlyTheDesignedDefaultButtonsTakeEnter)
     EXPECT_EQ(gTestLength, 0);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.result(), 0);
+}
+
+TEST_F(LookTest, EnterPressesTheFocusedButtonOfEveryWindow)
+{
+    // Each window opened as the program opens it; the named button is no default button.
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+        std::function<void()> expectAction;
+    };
+    const Case cases[] = {
+        {"logo", [] { ShowLogoWindow(); }, "Command1", {}},
+        {"welcome", [] { ShowWelcomeWindow(); }, "cmdOK", {}},
+        {"technical support", [] { ShowTechSupport(); }, "cmdOK", {}},
+        {"about", [] { ShowAbout(); }, "cmdOK", {}},
+        {"help", [] { ShowHelp(); }, "cmdOK", {}},
+        {"session results", [] { ShowSessionResults(); }, "cmdMainMenu", {}},
+        {"feedback",
+         [] {
+             ShowProblemWindow();
+             gNextAction = 0;
+             ShowPracticeResult(-1, 3);
+             CloseProblemWindow();
+         },
+         "cmdOption_2", [] { EXPECT_EQ(gNextAction, 3) << "See Explanation of Problem"; }},
+    };
+    // Return, and Enter of the keypad.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enterKeys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Case& c : cases)
+        for (const auto& [key, modifiers] : enterKeys) {
+            SCOPED_TRACE(std::string(c.window) + (key == Qt::Key_Enter ? ", keypad" : ""));
+            bool pressed = false;
+            student.then([&](QWidget* modal) {
+                auto* button = modal->findChild<QPushButton*>(c.button);
+                ASSERT_NE(button, nullptr);
+                ASSERT_FALSE(button->isDefault());
+                focus_mark::ShowActive(*button);
+                button->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(button->hasFocus());
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                pressed = !modal->isVisible() && qobject_cast<QDialog*>(modal)->result() ==
+                                                     QDialog::Accepted;
+                if (!pressed) // leave the window as the mouse would, for the next case
+                    button->click();
+            });
+            c.open();
+            EXPECT_TRUE(pressed) << "Enter pressed the focused button, which closes its window";
+            if (c.expectAction)
+                c.expectAction();
+        }
+    EXPECT_TRUE(student.steps.empty());
 }
 
 TEST_F(LookTest, AWindowJustShownTakesNoPressForADoubleClickInterval)
