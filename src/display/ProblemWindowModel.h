@@ -71,6 +71,9 @@ struct ScrollBarState {
     bool visible = false;
     int minimum = 0;
     int maximum = 0;
+    // The arrow keys and arrows move by the small change, Page Up/Down and the track by the
+    // large change. The design leaves the small change at the window system's 1.
+    int smallChange = 1;
     int largeChange = 1;
     int value = 0;
 };

@@ -1,26 +1,162 @@
 #include "platform/ProgramLook.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <vector>
+
 namespace platform {
 namespace {
+
+// Black on a light face, white on a dark one, so that the mark shows on every designed colour.
+QColor focusMarkColour(const QColor& face)
+{
+    return qGray(face.rgb()) >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// The classic focus rectangle: every other pixel of the rectangle's edge, in the colour that
+// contrasts with what lies under it.
+void drawDottedFrame(QPainter& painter, const QRect& rect, const QColor& under)
+{
+    if (rect.width() < 1 || rect.height() < 1)
+        return;
+    std::vector<QPoint> dots;
+    const auto dot = [&](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0)
+            dots.emplace_back(x, y);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(focusMarkColour(under), 1));
+    painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    painter.restore();
+}
+
+// What a focus rectangle is drawn over: a command button's face, a list row (chosen or not),
+// or else the window behind the control's caption.
+QColor focusBackground(const QStyleOption& option, const QWidget* widget)
+{
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QScrollBar*>(widget))
+        return option.palette.color(QPalette::Button);
+    if (qobject_cast<const QAbstractItemView*>(widget))
+        return option.palette.color((option.state & QStyle::State_Selected) ? QPalette::Highlight
+                                                                           : QPalette::Base);
+    return option.palette.color(QPalette::Window);
+}
+
+bool isEnterKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    // Return alone, or Enter of the keypad; with Shift, Ctrl or Alt it is another command.
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 class ProgramStyle final : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        // Enter presses the command button that has the focus.
+        if (qobject_cast<QPushButton*>(widget))
+            widget->installEventFilter(this);
+    }
+
+    void unpolish(QWidget* widget) override
+    {
+        if (qobject_cast<QPushButton*>(widget))
+            widget->removeEventFilter(this);
+        QProxyStyle::unpolish(widget);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && isEnterKey(*static_cast<QKeyEvent*>(event))) {
+            // Qt lets Enter press a button only when it is a default button; here it presses
+            // the focused button, whatever the window's default is.
+            auto* button = qobject_cast<QPushButton*>(watched);
+            if (button && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!(option->state & State_HasFocus))
+            return;
+        // Fusion shows a command button's focus as a tint of the edge that this style draws
+        // its own way, and a tab's not at all: both get the dotted rectangle.
+        if (element == CE_PushButton)
+            drawDottedFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                            focusBackground(*option, widget));
+        if (element == CE_TabBarTabLabel)
+            drawDottedFrame(*painter, option->rect.adjusted(3, 3, -3, -3),
+                            focusBackground(*option, widget));
+        // A list with the focus dots its edge: it has the focus even while no row is current
+        // (so that no row shows the rectangle), and no row looks chosen by it.
+        if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget))
+            drawDottedFrame(*painter, option->rect, option->palette.color(QPalette::Base));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // A scroll bar with the focus marks its thumb.
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+            drawDottedFrame(*painter, thumb.adjusted(2, 2, -2, -2),
+                            focusBackground(*option, widget));
+        }
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override
+    {
+        // Inside the raised edge and a pixel of face, as the classic buttons drew it.
+        if (element == SE_PushButtonFocusRect)
+            return option->rect.adjusted(4, 4, -4, -4);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameFocusRect) {
+            // Fusion tints the control faintly, and only after a Tab: draw the classic dotted
+            // rectangle whenever the control has the focus, and keep its face colour.
+            drawDottedFrame(*painter, option->rect, focusBackground(*option, widget));
+            return;
+        }
         if (element != PE_PanelButtonCommand) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -39,6 +175,7 @@ public:
         const QBrush face = option->palette.brush(QPalette::Button);
         qDrawWinButton(painter, rect, option->palette, sunken, &face);
     }
+
 };
 
 // When each window was last shown, by the guard's clock.

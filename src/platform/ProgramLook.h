@@ -1,8 +1,9 @@
 #pragma once
 
 // What every window of the program shares, set once on the application: the style that draws
-// the designed colours as they were designed, and the rule that a window just shown (or a page
-// just brought up in it) takes no mouse press that belongs to a double click before it.
+// the designed colours as they were designed, shows the keyboard focus and lets Enter press the
+// focused button, and the rule that a window just shown (or a page just brought up in it) takes
+// no mouse press that belongs to a double click before it.
 
 #include <QObject>
 
@@ -12,7 +13,11 @@ namespace platform {
 
 // Fusion (palette colours show as designed) with command buttons drawn flat in their designed
 // face colour inside the window system's classic raised edge (sunken while pressed); a default
-// button gets a dark outline.
+// button gets a dark outline. The control with the keyboard focus shows the classic dotted
+// focus rectangle, black or white against what it covers: inside a button's edge, round a check
+// box's or option button's caption and the current tab, on a list row that is current, on the
+// edge of a list, inside a scroll bar's thumb. Enter (Return or the keypad's) presses the
+// command button that has the focus; elsewhere it goes to the window's default button, if any.
 QStyle* createProgramStyle();
 // Makes it the application's style.
 void useProgramStyle();

@@ -8,7 +8,8 @@ namespace platform {
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
-    // Enter presses a button only where a window names it its default button.
+    // A default button only where a window names one; Enter on the focused button is the
+    // program style's.
     setAutoDefault(false);
 }
 
@@ -84,7 +85,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -157,6 +157,8 @@ void frmPR::buildControls()
                                                       model.picExpWindowHeading);
     vScrollExpWindow = new QScrollBar(Qt::Vertical, pnlLesson);
     vScrollExpWindow->setObjectName(QStringLiteral("vScrollExpWindow"));
+    // A tab stop, as scroll bars were: the keys scroll the explanation without a mouse.
+    vScrollExpWindow->setFocusPolicy(Qt::StrongFocus);
     vScrollExpWindow->hide();
     connect(vScrollExpWindow, &QScrollBar::valueChanged, this, &frmPR::vScrollExpWindow_Change);
 
@@ -299,6 +301,7 @@ void frmPR::showState()
         const display::ScrollBarState& bar = model.vScrollExpWindow;
         vScrollExpWindow->setGeometry(bar.place);
         vScrollExpWindow->setRange(bar.minimum, bar.maximum);
+        vScrollExpWindow->setSingleStep(bar.smallChange);
         vScrollExpWindow->setPageStep(bar.largeChange);
         vScrollExpWindow->setValue(bar.value);
         vScrollExpWindow->setVisible(bar.visible);

@@ -6,6 +6,7 @@
 #include "shell/Windows.h"
 #include "support/StartUpWindows.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -177,6 +178,43 @@ TEST_F(LoginWindowTest, EnterLogsInAndEscSkips)
     ScriptStartUp(student, escape);
     ShowLoginWindow();
     expectNobodyLoggedIn();
+}
+
+TEST_F(LoginWindowTest, EnterPressesTheFocusedButtonRatherThanTheDefault)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 12}}));
+    struct Case {
+        const char* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int studentNumber;
+    };
+    const Case cases[] = {
+        {"cmdSkip", Qt::Key_Return, Qt::NoModifier, 0},
+        {"cmdSkip", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"cmdLogin", Qt::Key_Return, Qt::NoModifier, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.key == Qt::Key_Enter ? ", keypad" : ""));
+        gStudentNumber = 0;
+        StartUpScript script;
+        script.login = [&](QDialog& dialog) {
+            choose(dialog, "Ann");
+            auto* button = dialog.findChild<QPushButton*>(c.button);
+            ASSERT_NE(button, nullptr);
+            dialog.activateWindow();
+            QApplication::setActiveWindow(&dialog);
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible())
+                static_cast<frmLogin&>(dialog).cmdSkip->click();
+        };
+        ScriptStartUp(student, script);
+        ShowLoginWindow();
+        EXPECT_EQ(gStudentNumber, c.studentNumber);
+    }
 }
 
 TEST_F(LoginWindowTest, LoginWithNobodyChosenWarnsAndStays)

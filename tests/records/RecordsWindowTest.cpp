@@ -562,6 +562,42 @@ TEST_F(RecordsWindowTest, PrintButtonsPrintAllOrTheSelectedStudent)
     EXPECT_EQ(printer.jobs[1].texts.size(), 5u);
 }
 
+TEST_F(RecordsWindowTest, EnterPressesTheFocusedButton)
+{
+    // The window has no default button: Enter presses whichever button has the focus.
+    struct Case {
+        QPushButton* button;
+        std::function<void()> expectAction;
+    };
+    Shown shown;
+    const Case cases[] = {
+        {window.cmdAll[1],
+         [&] {
+             EXPECT_EQ(shown.caption, "STUDENT RECORDS: All Students");
+             EXPECT_TRUE(student.steps.empty()) << "the record list window opened";
+         }},
+        {window.cmdAll[3],
+         [&] {
+             ASSERT_EQ(student.confirmsAsked.size(), 1u);
+             EXPECT_EQ(student.confirmsAsked[0].text,
+                       "Are you sure you want to erase the records for ALL students?");
+         }},
+        {window.cmdMenu, [&] { EXPECT_FALSE(window.isVisible()) << "Return to Menu"; }},
+    };
+    expectList(shown);
+    student.answerConfirm(Confirmation::No);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        c.button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.button->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        c.expectAction();
+    }
+}
+
 TEST_F(RecordsWindowTest, TheMainMenuOpensItModallyAndReturnToMenuLeaves)
 {
     frmMainMenu menu;

@@ -7,6 +7,7 @@
 #include "platform/ByteText.h"
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -401,6 +402,37 @@ TEST_F(RosterWindowTest, AFolderThatCannotBeWrittenIsReported)
     ASSERT_EQ(student.messages.size(), 1u);
     EXPECT_TRUE(student.messages[0].text.startsWith("The student could not be added."));
     EXPECT_TRUE(student.messages[0].text.contains("No such file or directory"));
+}
+
+TEST_F(RosterWindowTest, EnterPressesTheFocusedButton)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
+    frmStudents window;
+    window.Form_Load();
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    const auto enterOn = [](QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    // "Add a Student" asks for the name.
+    student.answerInput(QString("Lee"));
+    enterOn(window.cmdStudent[1]);
+    EXPECT_TRUE(student.inputs.empty()) << "the name was asked";
+    EXPECT_EQ(listedNames(window), (Names{"Ann", "Lee"}));
+
+    // "Erase All Students" asks first.
+    student.answerConfirm(Confirmation::No);
+    enterOn(window.cmdStudent[4]);
+    ASSERT_EQ(student.confirmsAsked.size(), 1u);
+    EXPECT_EQ(student.confirmsAsked[0].text, "Are you sure you want to delete ALL students?");
+
+    // "Return to Menu" leaves.
+    enterOn(window.cmdMenu);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(RosterWindowTest, ShownModallyAndLeftByReturnToMenuOrEsc)

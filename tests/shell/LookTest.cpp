@@ -1,6 +1,12 @@
 // What every window shares: disabled controls that look disabled, flat designed button colours,
-// no default button a design does not give, and no press taken by a window shown a moment ago.
+// no default button a design does not give, Enter on the focused button, a focus mark on every
+// control that takes the focus, and no press taken by a window shown a moment ago.
 
+#include "FocusMark.h"
+#include "display/ProblemWindowRoutines.h"
+#include "shell/Windows.h"
+
+#include "platform/ListChoice.h"
 #include "platform/NoCloseDialog.h"
 #include "platform/ProgramLook.h"
 #include "records/LoginWindow.h"
@@ -29,11 +35,17 @@
 #include "support/Seams.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 
@@ -173,6 +185,113 @@ TEST_F(LookTest, OnlyTheDesignedDefaultButtonsTakeEnter)
     EXPECT_EQ(gTestLength, 0);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.result(), 0);
+}
+
+TEST_F(LookTest, EnterPressesTheFocusedButtonOfEveryWindow)
+{
+    // Each window opened as the program opens it; the named button is no default button.
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* button;
+        std::function<void()> expectAction;
+    };
+    const Case cases[] = {
+        {"logo", [] { ShowLogoWindow(); }, "Command1", {}},
+        {"welcome", [] { ShowWelcomeWindow(); }, "cmdOK", {}},
+        {"technical support", [] { ShowTechSupport(); }, "cmdOK", {}},
+        {"about", [] { ShowAbout(); }, "cmdOK", {}},
+        {"help", [] { ShowHelp(); }, "cmdOK", {}},
+        {"session results", [] { ShowSessionResults(); }, "cmdMainMenu", {}},
+        {"feedback",
+         [] {
+             ShowProblemWindow();
+             gNextAction = 0;
+             ShowPracticeResult(-1, 3);
+             CloseProblemWindow();
+         },
+         "cmdOption_2", [] { EXPECT_EQ(gNextAction, 3) << "See Explanation of Problem"; }},
+    };
+    // Return, and Enter of the keypad.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enterKeys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Case& c : cases)
+        for (const auto& [key, modifiers] : enterKeys) {
+            SCOPED_TRACE(std::string(c.window) + (key == Qt::Key_Enter ? ", keypad" : ""));
+            bool pressed = false;
+            student.then([&](QWidget* modal) {
+                auto* button = modal->findChild<QPushButton*>(c.button);
+                ASSERT_NE(button, nullptr);
+                ASSERT_FALSE(button->isDefault());
+                focus_mark::ShowActive(*button);
+                button->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(button->hasFocus());
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                pressed = !modal->isVisible() && qobject_cast<QDialog*>(modal)->result() ==
+                                                     QDialog::Accepted;
+                if (!pressed) // leave the window as the mouse would, for the next case
+                    button->click();
+            });
+            c.open();
+            EXPECT_TRUE(pressed) << "Enter pressed the focused button, which closes its window";
+            if (c.expectAction)
+                c.expectAction();
+        }
+    EXPECT_TRUE(student.steps.empty());
+}
+
+TEST_F(LookTest, EveryControlThatTakesTheFocusShowsADottedFocusRectangle)
+{
+    frmLogin login;
+    login.lstStudents->addItems({"Ann", "Bob"});
+    platform::ShowNoChoice(*login.lstStudents);
+    frmWelcome welcome;
+    frmMainMenu menu;
+    frmCorrect feedback;
+    frmDPIAlert dpi;
+    frmPracticeMenu practice;
+    frmTestMnu2 test;
+    frmHelp help;
+    frmStudents roster;
+    // A command button's face keeps its designed colour; the mark stands 4 pixels inside its
+    // edge. Check boxes, option buttons, tabs and lists show the mark round their caption,
+    // current tab or list.
+    struct Case {
+        const char* control;
+        QWidget* widget;
+        std::optional<QColor> face;
+    };
+    const QColor standardFace = QApplication::palette().color(QPalette::Button);
+    const Case cases[] = {
+        {"login Skip Login", login.cmdSkip, standardFace},
+        {"login Login (the default)", login.cmdLogin, standardFace},
+        {"welcome OK", welcome.cmdOK, standardFace},
+        {"roster Return to Menu", roster.cmdMenu, standardFace},
+        {"feedback option", feedback.cmdOption[2], standardFace},
+        {"main menu Practice Mode", menu.cmdPractice, QColor(192, 255, 255)},
+        {"main menu End Program", menu.cmdExit, QColor(255, 255, 192)},
+        {"practice menu Do Problem", practice.cmdDoProblem, QColor(1, 216, 255)},
+        {"DPI advice Close", dpi.cmdClose, QColor(255, 192, 192)},
+        {"practice menu check box", practice.chkProblem[3], std::nullopt},
+        {"DPI advice option button", dpi.optWinVersion[1], std::nullopt},
+        {"test menu option button", test.optTest[1], std::nullopt},
+        {"login list, no row current", login.lstStudents, std::nullopt},
+        {"help tabs", help.sstabHelp->tabBar(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const focus_mark::Pictures pictures = focus_mark::Grab(*c.widget);
+        const QRect mark = focus_mark::DottedRectangle(pictures);
+        EXPECT_FALSE(mark.isEmpty()) << "the focus shows";
+        if (c.face) {
+            EXPECT_EQ(mark, c.widget->rect().adjusted(4, 4, -4, -4));
+            // Between the edge and the mark, the designed face, focused or not.
+            const int middle = c.widget->height() / 2;
+            EXPECT_EQ(pictures.focused.pixelColor(3, middle), *c.face);
+            EXPECT_EQ(pictures.unfocused.pixelColor(3, middle), *c.face);
+        }
+        c.widget->window()->hide();
+    }
 }
 
 TEST_F(LookTest, AWindowJustShownTakesNoPressForADoubleClickInterval)

@@ -1,5 +1,6 @@
 #include "shell/ProblemWindow.h"
 
+#include "FocusMark.h"
 #include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/LessonPanel.h"
@@ -260,6 +261,60 @@ TEST_F(ProblemWindowTest, TheScrollBarMovesTheExplanationText)
     HideExplanationWindow();
     EXPECT_FALSE(window.picExpWindowMain->isVisible());
     EXPECT_FALSE(window.vScrollExpWindow->isVisible());
+}
+
+TEST_F(ProblemWindowTest, TheKeyboardScrollsTheExplanationAndProceeds)
+{
+    frmPR& window = open();
+    ClearProblemWindow();
+    PrintExplanationHeading(3);
+    SetupExplanationWindow(3, 40, 4); // 613 pixels to scroll
+    ExpPrintLine("first line");
+    QScrollBar* bar = window.vScrollExpWindow;
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    bool reached = false;
+    student.then([&](QWidget*) { // the "Click to Proceed" wait
+        focus_mark::ShowActive(window);
+        window.cmdProceed->setFocus(Qt::TabFocusReason);
+        // Tab goes round the controls that take the focus: the button and the bar.
+        for (int tabs = 0; tabs < 3 && !bar->hasFocus(); ++tabs)
+            press(Qt::Key_Tab);
+        reached = bar->hasFocus();
+        if (!reached) {
+            window.cmdProceed->click();
+            return;
+        }
+        // A line (the small change, 1 pixel) on the arrows, the large change of 22 pixels on
+        // Page Up and Page Down, the ends on Home and End.
+        const std::pair<Qt::Key, int> keys[] = {
+            {Qt::Key_Down, 1},     {Qt::Key_PageDown, 23}, {Qt::Key_PageDown, 45},
+            {Qt::Key_Up, 44},      {Qt::Key_PageUp, 22},   {Qt::Key_End, 613},
+            {Qt::Key_PageDown, 613}, {Qt::Key_Home, 0},    {Qt::Key_Up, 0},
+        };
+        for (const auto& [key, value] : keys) {
+            SCOPED_TRACE(QTest::toString(key));
+            press(key);
+            EXPECT_EQ(bar->value(), value);
+            EXPECT_EQ(window.picExpWindowScrolling->y(), -value) << "the text moves with it";
+        }
+        // The bar shows that it has the focus: a dotted rectangle inside its thumb.
+        press(Qt::Key_PageDown);
+        const focus_mark::Pictures pictures = focus_mark::Grab(*bar);
+        const QRect mark = focus_mark::DottedRectangle(pictures);
+        EXPECT_FALSE(mark.isEmpty());
+        EXPECT_TRUE(bar->rect().adjusted(1, 1, -1, -1).contains(mark));
+
+        // Back to the button, and Enter presses it.
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(window.cmdProceed->hasFocus());
+        press(Qt::Key_Return);
+    });
+    WaitForProceed();
+    EXPECT_TRUE(reached) << "Tab reaches the scroll bar";
+    EXPECT_EQ(gResponse, "1");
+    EXPECT_TRUE(student.steps.empty());
 }
 
 TEST_F(ProblemWindowTest, TheFeedbackWindowRefusesEscAndClose)
