@@ -97,10 +97,12 @@ public:
     {
         if (event->type() == QEvent::KeyPress && isEnterKey(*static_cast<QKeyEvent*>(event))) {
             // Qt lets Enter press a button only when it is a default button; here it presses
-            // the focused button, whatever the window's default is.
+            // the focused button, whatever the window's default is. A held key presses it once:
+            // its repeats would press the button of the window that comes next.
             auto* button = qobject_cast<QPushButton*>(watched);
             if (button && button->isEnabled()) {
-                button->click();
+                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                    button->click();
                 return true;
             }
         }

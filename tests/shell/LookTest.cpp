@@ -240,6 +240,26 @@ TEST_F(LookTest, EnterPressesTheFocusedButtonOfEveryWindow)
     EXPECT_TRUE(student.steps.empty());
 }
 
+// A held Enter key presses the focused button once: its repeats would otherwise press the
+// focused button of whatever window the first press brought up.
+TEST_F(LookTest, AHeldEnterKeyPressesTheFocusedButtonOnce)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    focus_mark::ShowActive(*button);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(button, &press);
+        EXPECT_TRUE(press.isAccepted());
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(LookTest, EveryControlThatTakesTheFocusShowsADottedFocusRectangle)
 {
     frmLogin login;
