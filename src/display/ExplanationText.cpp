@@ -2,6 +2,7 @@
 // raised characters, exponent expressions, fractions, bars, lines and the markup printer.
 
 #include "display/ExplanationWindow.h"
+#include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/MarkupPrinter.h"
@@ -27,19 +28,6 @@ void ExpNewLine()
 
 // A width below one column would never shorten a line.
 size_t WrapWidth() { return static_cast<size_t>(std::max<int>(1, gExpLineWidth)); }
-
-std::string TrimRight(std::string text)
-{
-    const size_t end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
-
-std::string TrimLeft(const std::string& text)
-{
-    const size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : text.substr(start);
-}
 
 // The highest position (1-based) from `from` down to `lowest` that holds a blank; 0 for none.
 size_t BlankAtOrBefore(const std::string& text, size_t from, size_t lowest)

@@ -138,6 +138,21 @@ std::string CollapseSpaces(std::string text)
 
 std::string RemoveSpaces(const std::string& text) { return StripChars(text, " "); }
 
+std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+
+std::string TrimLeft(const std::string& text)
+{
+    const size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+std::string TrimRight(std::string text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
 std::string SpaceAroundEquals(std::string text)
 {
     if (CountChar(text, "=") != 1)

@@ -45,6 +45,10 @@ int GetScreenDPI();
 void GetWindowsVersionName();
 
 std::string StripChars(const std::string& text, const std::string& chars);
+// The text without the blanks at its ends (only blanks: other characters are glyph codes).
+std::string Trim(const std::string& text);
+std::string TrimLeft(const std::string& text);
+std::string TrimRight(std::string text);
 int CountChar(const std::string& text, const std::string& ch);
 std::string CollapseSpaces(std::string text);
 std::string RemoveSpaces(const std::string& text);

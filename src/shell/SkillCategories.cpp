@@ -23,14 +23,6 @@ constexpr std::string_view kTypeCategoryText =
     " 1 3 0 3 0 0 6 0 0 4 6 0 4 5 0 4 0 0 4 5 0 4 6 0 4 0 0 4 0 0 4 6 0";
 static_assert(kTypeCategoryText.size() == 99 * 2);
 
-std::string Trimmed(const std::string& text)
-{
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string RightAligned4(int value)
 {
     std::string digits = NumToStr(value);
@@ -43,7 +35,7 @@ std::string TestResultRow(int problem)
 {
     auto i = static_cast<size_t>(problem);
     const std::string& typeText = gTestProblemTypes[i];
-    std::string name = Trimmed(gTypeNames[static_cast<size_t>(std::stoi("0" + typeText))]);
+    std::string name = Trim(gTypeNames[static_cast<size_t>(std::stoi("0" + typeText))]);
     name.resize(28, ' ');
     bool agree = gTestGivenAnswers[i] == gTestCorrectAnswers[i];
     return FormatStringField("  \\\\", NumToStr(problem)) +

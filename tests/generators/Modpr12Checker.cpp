@@ -5,6 +5,7 @@
 // be the value, no other box A-D may be, and no two boxes A-D may name one number.
 
 #include "ProblemCheckers.h"
+#include "display/Helpers.h"
 
 #include <cctype>
 #include <numeric>
@@ -56,14 +57,6 @@ std::optional<Complex> Over(const Complex& x, const Complex& y)
     const Complex conjugate{y.re, Rational{-y.im.p, y.im.q}};
     const Complex top = Times(x, conjugate);
     return Complex{top.re * inverse, top.im * inverse};
-}
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }

@@ -8,6 +8,7 @@
 // in x and y are a fraction of whole numbers and the two exponents.
 
 #include "ProblemCheckers.h"
+#include "display/Helpers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,14 +22,6 @@ namespace {
 using Int = long long;
 using Big = __int128;
 constexpr char kDot = '\xF8';
-
-std::string Trim(const std::string& s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string WithoutBlanks(const std::string& s)
 {

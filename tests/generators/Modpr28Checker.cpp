@@ -8,6 +8,7 @@
 // boxes may show the same value (the same equation, point, pair of foci, line or number).
 
 #include "ConicReading.h"
+#include "display/Helpers.h"
 #include "ProblemCheckers.h"
 
 #include <algorithm>
@@ -27,14 +28,6 @@ using conic_reading::Quadratic;
 using conic_reading::Shape;
 
 const char kBullet = '\xFD';
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool StartsWith(const std::string& text, const std::string& head)
 {

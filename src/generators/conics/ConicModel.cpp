@@ -186,14 +186,6 @@ std::string BuildGeneralForm(const Coefficients& g)
     return text + " = 0";
 }
 
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string ReplaceEvery(const std::string& text, const std::string& from, const std::string& to)
 {
     std::string result;

@@ -75,6 +75,5 @@ std::string ChoiceTidy(std::string text);
 
 // Every occurrence of `from`, left to right in one pass, replaced by `to`.
 std::string ReplaceEvery(const std::string& text, const std::string& from, const std::string& to);
-std::string Trim(const std::string& text);
 
 } // namespace conics

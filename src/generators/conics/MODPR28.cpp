@@ -582,7 +582,7 @@ std::optional<Step> Generator::CheckConversion()
     if (givenEquation.size() > 38)
         return Step::NewProblem;
     for (size_t i = 1; i <= 4; ++i) {
-        choiceTexts[i] = conics::ChoiceTidy(conics::Trim(choiceTexts[i]));
+        choiceTexts[i] = conics::ChoiceTidy(Trim(choiceTexts[i]));
         if (choiceTexts[i].size() > 36)
             return Step::NewProblem;
     }
@@ -611,7 +611,7 @@ std::optional<Step> Generator::CheckProperty()
             return Step::NewProblem;
     }
     for (size_t n = 1; n <= 6; ++n)
-        line[n] = conics::Trim(line[n]);
+        line[n] = Trim(line[n]);
     if (equationStatement)
         line[2] = conics::EquationTidy(line[2]);
     for (size_t n = 1; n <= 6; ++n)
@@ -620,7 +620,7 @@ std::optional<Step> Generator::CheckProperty()
     const bool informationStatement = Contains(line[1], "information");
     for (size_t i = 1; i <= 4; ++i) {
         std::string& choice = choiceTexts[i];
-        choice = conics::Trim(choice);
+        choice = Trim(choice);
         choice = informationStatement ? conics::ChoiceTidy(choice)
                                       : conics::ReplaceEvery(choice, "( ", "(");
     }

@@ -1,6 +1,7 @@
 #include "generators/systems/MODPR05.h"
 
 #include "display/AnswerBoxes.h"
+#include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
@@ -84,19 +85,6 @@ std::string Substitute(std::string_view text, const std::string& a, const std::s
         }
     }
     return out;
-}
-
-std::string TrimRight(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-std::string TrimLeft(const std::string& s)
-{
-    size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : s.substr(start);
 }
 
 } // namespace

@@ -14,14 +14,6 @@ using generators::Step;
 namespace MODPR31 {
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // b lies within 1 % of a (of the larger of the two), allowing for the four decimals a box
 // shows.
 bool WithinOnePercent(double a, double b)
@@ -252,7 +244,7 @@ void Generator::Statement()
 std::string Generator::ChoiceText(int choice) const
 {
     if (textMode == 1)
-        return Trimmed(choiceTexts[static_cast<size_t>(choice)]);
+        return Trim(choiceTexts[static_cast<size_t>(choice)]);
     return PlainText(ShownValue(choice));
 }
 

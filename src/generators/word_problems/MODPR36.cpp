@@ -14,16 +14,6 @@ using generators::Step;
 namespace MODPR36 {
 namespace {
 
-
-// Without the blanks at either end (the worked lines' literals start with four).
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string R4(double value) { return PlainText(Round4(value)); }
 
 } // namespace
@@ -215,8 +205,8 @@ Step Generator::ExplanationBody()
     ExpPrintLine("distance = rate" + GlyphText(GlyphTimesDot) + "time, or: d = rt.");
     ExpPrintLine("");
 
-    auto markup = [](const std::string& text) { ExpPrintMarkup(Trimmed(text)); };
-    auto line = [](const std::string& text) { ExpPrintLine(Trimmed(text)); };
+    auto markup = [](const std::string& text) { ExpPrintMarkup(Trim(text)); };
+    auto line = [](const std::string& text) { ExpPrintLine(Trim(text)); };
     switch (questionKind) {
     case 1:
     case 2:
