@@ -1,50 +1,16 @@
 #include "records/LessonNames.h"
 
 #include "records/RecordText.h"
+#include "shell/ProblemTypes.h"
 
-#include <string_view>
+#include <tuple>
 
 namespace {
 
-// This program's lesson texts, by problem type 1-33. They spell out what the problem-type
-// catalogue abbreviates, so they are kept apart from it.
-constexpr std::array<std::string_view, 34> kOwnLessons = {
-    "",
-    "Definitions and Concepts",
-    "Systems of 2 eqns: equiv. eqns.",
-    "Systems of 2 eqns: solutions",
-    "Systems of 3 eqns: equiv. eqns.",
-    "Systems of 3 eqns: solutions",
-    "Translating statements to equations",
-    "Determinants: 2x2",
-    "Determinants: 3x3",
-    "Systems of 2 eqns: word problems",
-    "Systems of 3 eqns: word problems",
-    "Word problems: a grass mixture",
-    "Word problems: a money collection",
-    "Definitions and Concepts",
-    "Polynomials: elementary",
-    "Proportions: direct/indirect",
-    "Polynomials: roots",
-    "Polynomials: qualitative",
-    "Quadratic inequalities",
-    "Complex numbers",
-    "Absolute value equations",
-    "Word problems: filling a can",
-    "D = RT",
-    "Word problems: animals on a farm",
-    "Averages: a magazine salesman",
-    "Definitions and Concepts",
-    "Logarithms",
-    "Equations: parameters",
-    "Exponents: properties",
-    "Functions: comparisons",
-    "Curves in the plane",
-    "Conics: analytic",
-    "Conics: properties",
-    "Conics: graphs",
-};
+// This program's row, filled from the type table's lesson texts; the rows hold the family's
+// problem types 0-46.
 constexpr int kOwnProductDigit = 4;
+static_assert(std::tuple_size_v<decltype(gPracticeLessonNames)::value_type> > kProblemTypeCount);
 
 // The lesson names of the family's other programs are not part of this program; their rows
 // stay empty and such records show no lesson text.
@@ -58,8 +24,8 @@ void LoadLessonNames()
     for (auto& row : gCourseLessonNames)
         for (auto& chapter : row)
             chapter.fill({});
-    for (size_t type = 1; type < kOwnLessons.size(); ++type)
-        gPracticeLessonNames[kOwnProductDigit][type] = kOwnLessons[type];
+    for (const ProblemType& row : ProblemTypes())
+        gPracticeLessonNames[kOwnProductDigit][static_cast<size_t>(row.number)] = row.lessonText;
 }
 
 std::string LessonDescription(const std::string& productCode, const std::string& kind,

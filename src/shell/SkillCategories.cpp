@@ -5,23 +5,15 @@
 #include "shell/Catalogue.h"
 #include "session/SessionState.h"
 
-#include <string_view>
-
 namespace {
 
+// By category, Skill::Reading to Skill::Basics.
 constexpr std::array<const char*, 6> kCategoryNames = {
     "Reading Comprehension",       "Systems of Equations; Determinants",
     "Polynomials; Rational Functions", "Advanced Functions; Conics",
     "Logical thinking",            "Basic concepts",
 };
-
-// Three fields per problem type 1-33, each a blank and a digit: the type's categories, 0 for
-// none.
-constexpr std::string_view kTypeCategoryText =
-    " 6 0 0 2 5 0 2 6 0 2 5 0 2 6 0 2 5 0 2 6 0 2 0 0 1 2 0 1 2 0 1 2 5"
-    " 1 2 0 6 0 0 3 6 0 1 3 5 3 0 0 3 6 0 3 5 0 3 0 0 3 0 0 1 3 0 1 3 5"
-    " 1 3 0 3 0 0 6 0 0 4 6 0 4 5 0 4 0 0 4 5 0 4 6 0 4 0 0 4 0 0 4 6 0";
-static_assert(kTypeCategoryText.size() == 99 * 2);
+static_assert(kCategoryNames.size() == static_cast<size_t>(Skill::Basics));
 
 std::string RightAligned4(int value)
 {
@@ -57,12 +49,10 @@ SkillCategoryTable LoadSkillCategories()
     SkillCategoryTable table;
     for (size_t k = 1; k <= 6; ++k)
         table.CategoryName[k] = kCategoryNames[k - 1];
-    for (size_t field = 0; field < 99; ++field) {
-        size_t type = field / 3 + 1;
-        size_t slot = field % 3 + 1;
-        table.TypeCategories[type][slot] =
-            static_cast<std::int16_t>(kTypeCategoryText[2 * field + 1] - '0');
-    }
+    for (const ProblemType& row : ProblemTypes())
+        for (size_t slot = 1; slot <= row.skills.size(); ++slot)
+            table.TypeCategories[static_cast<size_t>(row.number)][slot] =
+                static_cast<std::int16_t>(row.skills[slot - 1]);
     return table;
 }
 
@@ -72,7 +62,7 @@ SkillResultsTable ComputeSkillResults(const SkillCategoryTable& table)
     for (int i = 1; i <= gTestProblemCount; ++i) {
         auto n = static_cast<size_t>(i);
         auto type = static_cast<size_t>(std::stoi("0" + gTestProblemTypes[n]));
-        if (type > 33)
+        if (type >= table.TypeCategories.size())
             continue;
         for (size_t slot = 1; slot <= 3; ++slot) {
             auto c = static_cast<size_t>(table.TypeCategories[type][slot]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ProblemTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,10 +18,12 @@ std::string TestResultRow(int problem);
 // rounded to the nearest whole number with halves up.
 std::array<std::string, 3> TestSummaryTexts(int problemCount, int correct);
 
-// The six skill categories and the categories (up to three) each problem type exercises.
+// The six skill categories and the categories (up to three) each problem type exercises, as
+// the type table lists them.
 struct SkillCategoryTable {
-    std::array<std::string, 7> CategoryName{};                   // 1-6
-    std::array<std::array<std::int16_t, 4>, 34> TypeCategories{}; // (type 1-33, slot 1-3); 0 = none
+    std::array<std::string, 7> CategoryName{}; // 1-6, numbered as Skill
+    // (type 1 to kProblemTypeCount, slot 1-3); 0 = none
+    std::array<std::array<std::int16_t, 4>, kProblemTypeCount + 1> TypeCategories{};
 };
 SkillCategoryTable LoadSkillCategories();
 
@@ -40,7 +44,8 @@ struct PlacedText {
 std::vector<PlacedText> SkillResultTexts(const SkillCategoryTable& table,
                                          const SkillResultsTable& results);
 
-// The legend under the skill results: which problem types make up each category.
+// The legend under the skill results: which problem types make up each category (the type
+// table's skill categories; a test holds the two together).
 inline constexpr std::array<const char*, 6> kSkillLegend = {
     " Reading Comprehension.................Prob. Types 9,10,11,12,15,21,22,23",
     " Systems of Eqns.; Determinants.....Prob. Types 2,3,4,5,6,7,8,9,10,11,12",

@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "shell/Catalogue.h"
+#include "shell/ProblemTypes.h"
 
 using namespace records_test;
 
@@ -46,7 +47,7 @@ TEST_F(LessonNamesTest, OwnRowSpellsOutWhatTheCatalogueAbbreviates)
 {
     LoadPackageData();
     const std::vector<int> spelledOut = {6, 9, 10, 11, 12, 21, 23};
-    for (int type = 1; type <= 33; ++type) {
+    for (int type = 1; type <= kProblemTypeCount; ++type) {
         const std::string& own = gPracticeLessonNames[4][static_cast<size_t>(type)];
         ASSERT_FALSE(own.empty()) << type;
         bool differs = std::find(spelledOut.begin(), spelledOut.end(), type) != spelledOut.end();
@@ -55,7 +56,7 @@ TEST_F(LessonNamesTest, OwnRowSpellsOutWhatTheCatalogueAbbreviates)
     }
     EXPECT_EQ(gPracticeLessonNames[4][9], "Systems of 2 eqns: word problems");
     EXPECT_EQ(gPracticeLessonNames[4][23], "Word problems: animals on a farm");
-    EXPECT_EQ(gPracticeLessonNames[4][34], "");
+    EXPECT_EQ(gPracticeLessonNames[4][kProblemTypeCount + 1], "");
 }
 
 TEST_F(LessonNamesTest, LoadingAgainGivesTheSameTexts)

@@ -2,6 +2,7 @@
 
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "shell/SkillCategories.h"
 #include "support/ListChecks.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -89,6 +92,40 @@ TEST_F(TestResultsTest, SummaryRoundsHalvesUp)
     EXPECT_EQ(texts[1], " Number correct:      20");
 }
 
+// The legend is literal text: each line names its category and lists exactly the types whose
+// row in the type table has that category, as the analysis counts them.
+TEST(SkillLegend, ListsTheTypesOfEachCategory)
+{
+    const SkillCategoryTable table = LoadSkillCategories();
+    ASSERT_EQ(kSkillLegend.size(), static_cast<size_t>(Skill::Basics));
+    for (size_t c = 1; c <= kSkillLegend.size(); ++c) {
+        const std::string line = kSkillLegend[c - 1];
+        const std::string& name = table.CategoryName[c];
+        const std::string firstWord = name.substr(0, name.find_first_of(" ;"));
+        EXPECT_EQ(line.substr(1, firstWord.size()), firstWord) << line;
+        const std::string heading = "Prob. Types ";
+        const size_t list = line.find(heading);
+        ASSERT_NE(list, std::string::npos) << line;
+        std::vector<int> listed;
+        std::istringstream numbers(line.substr(list + heading.size()));
+        for (std::string number; std::getline(numbers, number, ',');)
+            listed.push_back(std::stoi(number));
+
+        std::vector<int> inCategory, counted;
+        for (const ProblemType& row : ProblemTypes()) {
+            if (std::find(row.skills.begin(), row.skills.end(), static_cast<Skill>(c)) !=
+                row.skills.end())
+                inCategory.push_back(row.number);
+            const auto& loaded = table.TypeCategories[static_cast<size_t>(row.number)];
+            if (std::find(loaded.begin() + 1, loaded.end(), static_cast<std::int16_t>(c)) !=
+                loaded.end())
+                counted.push_back(row.number);
+        }
+        EXPECT_EQ(listed, inCategory) << line;
+        EXPECT_EQ(counted, inCategory) << line;
+    }
+}
+
 TEST_F(TestResultsTest, SkillCategoriesCountEachProblemInEachOfItsCategories)
 {
     SkillCategoryTable table = LoadSkillCategories();
@@ -98,22 +135,7 @@ TEST_F(TestResultsTest, SkillCategoriesCountEachProblemInEachOfItsCategories)
     EXPECT_EQ(table.TypeCategories[15], (std::array<std::int16_t, 4>{0, 1, 3, 5}));
     EXPECT_EQ(table.TypeCategories[33], (std::array<std::int16_t, 4>{0, 4, 6, 0}));
     EXPECT_EQ(table.TypeCategories[1], (std::array<std::int16_t, 4>{0, 6, 0, 0}));
-    // Every type of a category's legend line belongs to it.
-    const std::array<std::vector<int>, 7> legend = {{{},
-                                                     {9, 10, 11, 12, 15, 21, 22, 23},
-                                                     {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                                     {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
-                                                     {26, 27, 28, 29, 30, 31, 32, 33},
-                                                     {2, 4, 6, 11, 15, 18, 22, 27, 29},
-                                                     {1, 3, 5, 7, 13, 14, 17, 25, 26, 30, 33}}};
-    for (size_t c = 1; c <= 6; ++c)
-        for (int t = 1; t <= 33; ++t) {
-            const auto& categories = table.TypeCategories[static_cast<size_t>(t)];
-            bool inCategory =
-                std::find(categories.begin() + 1, categories.end(), c) != categories.end();
-            bool listed = std::find(legend[c].begin(), legend[c].end(), t) != legend[c].end();
-            EXPECT_EQ(inCategory, listed) << "type " << t << " category " << c;
-        }
+    EXPECT_EQ(table.TypeCategories[0], (std::array<std::int16_t, 4>{}));
 
     // Type 11 right; two of three Systems problems right; 10 Basic-concept problems, 7 right.
     testLog({{11, "C", "C"}, {8, "A", "B"}, {1, "A", "A"}, {3, "B", "B"}, {5, "C", "C"},
@@ -127,6 +149,10 @@ TEST_F(TestResultsTest, SkillCategoriesCountEachProblemInEachOfItsCategories)
     EXPECT_EQ(results[5][1], 1); // logical: 11
     EXPECT_EQ(results[6][1], 10);
     EXPECT_EQ(results[6][2], 7);
+
+    // A type past the table counts in no category.
+    testLog({{kProblemTypeCount + 1, "A", "A"}});
+    EXPECT_EQ(ComputeSkillResults(table), SkillResultsTable{});
 
     std::vector<PlacedText> texts = SkillResultTexts(table, results);
     struct Row {
