@@ -1,6 +1,19 @@
 #include "shell/Catalogue.h"
 
+#include "display/Helpers.h"
+#include "session/SessionState.h"
 #include "shell/ProblemTypes.h"
+
+#include <tuple>
+
+// The type count is also the longest test: the test log and the random picks that draw the
+// test's types must hold that many, and each type takes two digits in the test list and in a
+// progress record.
+static_assert(std::tuple_size_v<decltype(gTestProblemTypes)> > kProblemTypeCount &&
+              std::tuple_size_v<decltype(gTestGivenAnswers)> > kProblemTypeCount &&
+              std::tuple_size_v<decltype(gTestCorrectAnswers)> > kProblemTypeCount &&
+              std::tuple_size_v<decltype(gRandomPicks)> > kProblemTypeCount &&
+              kProblemTypeCount <= 99);
 
 void LoadPackageData()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NoCloseDialog.h"
+#include "shell/ProblemTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -13,9 +14,9 @@ namespace platform {
 class WrapButton;
 }
 
-// The practice menu: the student ticks one of the 33 problem types and starts a practice
-// session of it. Created on first use and only hidden afterwards, so the ticked type survives a
-// return to the main menu.
+// The practice menu: the student ticks one of the problem types and starts a practice session
+// of it. Created on first use and only hidden afterwards, so the ticked type survives a return
+// to the main menu.
 class frmPracticeMenu : public platform::NoCloseDialog {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     void cmdMainMenu_Click();
     void ReturnToMainMenu();
 
-    std::int16_t SelectedType = -1;   // the ticked type 1-33; -1 = none
+    std::int16_t SelectedType = -1;   // the ticked type 1 to kProblemTypeCount; -1 = none
     std::int16_t ClickInProgress = 0; // -1 while the handler changes boxes itself
 
     QLabel* Label1 = nullptr;
@@ -38,7 +39,7 @@ public:
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
-    std::array<QCheckBox*, 34> chkProblem{}; // index = problem type; 0 unused
+    std::array<QCheckBox*, kProblemTypeCount + 1> chkProblem{}; // index = problem type; 0 unused
     platform::WrapButton* cmdDoProblem = nullptr;
     platform::WrapButton* cmdMainMenu = nullptr;
 

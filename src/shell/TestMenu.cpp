@@ -7,6 +7,7 @@
 #include "platform/ProductInfo.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "shell/WidgetLook.h"
 
@@ -26,8 +27,16 @@ const QColor kBackground(255, 255, 192);
 constexpr std::array<const char*, 5> kDescriptions = {
     "", "From: All problem set areas", "Systems of Equations and Determinants",
     "Polynomials and Rational Functions", "Advanced Functions and Conics"};
-constexpr std::array<const char*, 5> kMaxima = {"", "(Max: 33)", "(Max: 12)", "(Max: 12)",
-                                                "(Max: 9)"};
+
+// "(Max: n)" beside box 1 (all the types) and boxes 2-4 (the types of areas 1-3).
+QString MaximumText(size_t box)
+{
+    int count = 0;
+    for (const ProblemType& row : ProblemTypes())
+        if (box == 1 || static_cast<size_t>(row.area) == box - 1)
+            ++count;
+    return QStringLiteral("(Max: %1)").arg(count);
+}
 
 QFont TextFont(double points = 9.75)
 {
@@ -161,7 +170,7 @@ void frmTestMnu2::buildControls()
         txtNumProbs[i]->setObjectName(QStringLiteral("txtNumProbs_%1").arg(i));
         txtNumProbs[i]->setFont(TextFont());
         lblNumProbsMax[i] = shell::MakeLabel(Frame2, "lblNumProbsMax",
-                                             QString::fromLatin1(kMaxima[i]), TextFont(), false);
+                                             MaximumText(i), TextFont(), false);
         lblNumProbsMax[i]->setObjectName(QStringLiteral("lblNumProbsMax_%1").arg(i));
     }
 

@@ -1,5 +1,6 @@
 #include "shell/Catalogue.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "support/Seams.h"
 
@@ -33,13 +34,14 @@ TEST_F(CatalogueTest, ShortNamesAsListed)
     EXPECT_EQ(gTypeNames[15], "Proportions: direct/indirect");
     EXPECT_EQ(gTypeNames[22], "D = RT");
     EXPECT_EQ(gTypeNames[33], "Conics: graphs");
-    EXPECT_EQ(gTypeNames[34], "");
+    for (int type = 1; type <= kProblemTypeCount; ++type)
+        EXPECT_FALSE(gTypeNames[static_cast<size_t>(type)].empty()) << type;
 }
 
 TEST_F(CatalogueTest, EveryTypeHasAGeneratorAndOthersStop)
 {
-    for (int type = 1; type <= 33; ++type)
+    for (int type = 1; type <= kProblemTypeCount; ++type)
         EXPECT_NE(GeneratorForType(type), nullptr) << type;
     EXPECT_THROW(GeneratorForType(0), testing_support::ProgramEnded);
-    EXPECT_THROW(GeneratorForType(34), testing_support::ProgramEnded);
+    EXPECT_THROW(GeneratorForType(kProblemTypeCount + 1), testing_support::ProgramEnded);
 }

@@ -26,6 +26,6 @@ TEST_F(GeneratorTableTest, TestGeneratorServesItsTypeUntilTakenOut)
 
     SetTestGenerator(5, nullptr);
     EXPECT_EQ(GeneratorForType(5), own);
-    SetTestGenerator(34, &CountingGenerator); // no such type: nothing changes
-    EXPECT_THROW(GeneratorForType(34), testing_support::ProgramEnded);
+    SetTestGenerator(kProblemTypeCount + 1, &CountingGenerator); // no such type: no change
+    EXPECT_THROW(GeneratorForType(kProblemTypeCount + 1), testing_support::ProgramEnded);
 }

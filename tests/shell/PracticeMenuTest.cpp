@@ -9,6 +9,7 @@
 #include "shell/Catalogue.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProblemWindow.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
@@ -45,7 +46,7 @@ protected:
     static std::vector<int> ticked(const frmPracticeMenu& menu)
     {
         std::vector<int> types;
-        for (int t = 1; t <= 33; ++t)
+        for (int t = 1; t <= kProblemTypeCount; ++t)
             if (menu.chkProblem[static_cast<size_t>(t)]->isChecked())
                 types.push_back(t);
         return types;
@@ -145,7 +146,7 @@ TEST_F(PracticeMenuTest, OpensOverTheHiddenMainMenuWithItsDesign)
           Caption{31, "(31) Conics: Properties"}, Caption{32, "(32) Conics: Equations"},
           Caption{33, "(33) Conics: Graphs"}})
         EXPECT_EQ(menu.chkProblem[static_cast<size_t>(c.type)]->text(), c.text);
-    for (int t = 1; t <= 33; ++t) {
+    for (int t = 1; t <= kProblemTypeCount; ++t) {
         QCheckBox* box = menu.chkProblem[static_cast<size_t>(t)];
         EXPECT_TRUE(box->text().startsWith(QStringLiteral("(%1) ").arg(t)));
         EXPECT_EQ(box->parentWidget(), t <= 12 ? menu.Frame1 : t <= 24 ? menu.Frame2 : menu.Frame3);
@@ -159,6 +160,28 @@ TEST_F(PracticeMenuTest, OpensOverTheHiddenMainMenuWithItsDesign)
     EXPECT_EQ(menu.chkProblem[26]->geometry(), twipRect(200, 840, 4650, 240));
     EXPECT_EQ(menu.chkProblem[33]->geometry(), twipRect(200, 480 + 360 * 8, 4500, 240));
     EXPECT_EQ(menu.Frame3->geometry(), twipRect(7780, 6200, 5065, 3795));
+}
+
+// One box for each type of the type table, within its area's frame and clear of the others.
+TEST_F(PracticeMenuTest, OneBoxPerTypeWithinItsFrame)
+{
+    frmPracticeMenu& menu = open();
+    EXPECT_EQ(menu.findChildren<QCheckBox*>().size(), kProblemTypeCount);
+    EXPECT_EQ(menu.chkProblem[0], nullptr);
+    const std::array<QGroupBox*, 4> frames = {nullptr, menu.Frame1, menu.Frame2, menu.Frame3};
+    for (const ProblemType& row : ProblemTypes()) {
+        QCheckBox* box = menu.chkProblem[static_cast<size_t>(row.number)];
+        ASSERT_NE(box, nullptr) << row.number;
+        EXPECT_EQ(box->objectName(), QStringLiteral("chkProblem_%1").arg(row.number));
+        ASSERT_EQ(box->parentWidget(), frames[static_cast<size_t>(row.area)]) << row.number;
+        EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry())) << row.number;
+        for (int other = 1; other < row.number; ++other) {
+            QCheckBox* earlier = menu.chkProblem[static_cast<size_t>(other)];
+            EXPECT_FALSE(earlier->parentWidget() == box->parentWidget() &&
+                         earlier->geometry().intersects(box->geometry()))
+                << row.number << " overlaps " << other;
+        }
+    }
 }
 
 TEST_F(PracticeMenuTest, DoProblemWithoutAChoiceAsksForOne)

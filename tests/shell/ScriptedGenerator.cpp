@@ -88,13 +88,13 @@ void Install()
     correctLetters.clear();
     calls.clear();
     problemsShown = 0;
-    for (int type = 1; type <= 33; ++type)
+    for (int type = 1; type <= kProblemTypeCount; ++type)
         SetTestGenerator(type, &DoProblem);
 }
 
 void Uninstall()
 {
-    for (int type = 1; type <= 33; ++type)
+    for (int type = 1; type <= kProblemTypeCount; ++type)
         SetTestGenerator(type, nullptr);
 }
 

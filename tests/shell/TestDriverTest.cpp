@@ -4,6 +4,7 @@
 #include "display/Helpers.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "shell/TestMenu.h"
 #include "shell/TestResults.h"
@@ -119,13 +120,13 @@ TEST_F(TestDriverTest, TestListsHoldDistinctTypesOfTheChosenAreas)
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         random.seed(seed);
 
-        chooseTest(1, {33, 0, 0});
+        chooseTest(1, {kProblemTypeCount, 0, 0});
         host.BuildTestList();
         std::vector<int> all = types(host.TestList);
-        ASSERT_EQ(all.size(), 33u);
-        EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), 33u);
+        ASSERT_EQ(all.size(), static_cast<size_t>(kProblemTypeCount));
+        EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size());
         EXPECT_EQ(*std::min_element(all.begin(), all.end()), 1);
-        EXPECT_EQ(*std::max_element(all.begin(), all.end()), 33);
+        EXPECT_EQ(*std::max_element(all.begin(), all.end()), kProblemTypeCount);
 
         chooseTest(1, {5, 0, 0});
         host.BuildTestList();

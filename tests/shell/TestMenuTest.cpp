@@ -163,6 +163,30 @@ TEST_F(TestMenuTest, TypedCountsAreCheckedBeforeATestStarts)
     }
 }
 
+// Each "(Max: n)" is the limit the menu checks: n problems from that box start a test, one
+// more does not.
+TEST_F(TestMenuTest, EachMaximumIsTheLimitTheMenuChecks)
+{
+    for (size_t box = 1; box <= 4; ++box) {
+        const QString text = menu.lblNumProbsMax[box]->text();
+        ASSERT_TRUE(text.startsWith("(Max: ") && text.endsWith(")")) << text.toStdString();
+        const int maximum = text.mid(6, text.size() - 7).toInt();
+        for (int count : {maximum, maximum + 1}) {
+            const std::string what = std::to_string(box) + ": " + std::to_string(count);
+            frmTestMnu2 fresh;
+            fresh.Form_Load();
+            fresh.show();
+            student.messages.clear();
+            if (box > 1)
+                QTest::mouseClick(fresh.optTest[2], Qt::LeftButton);
+            QTest::keyClicks(fresh.txtNumProbs[box], QString::number(count));
+            QTest::mouseClick(fresh.cmdStart, Qt::LeftButton);
+            EXPECT_EQ(fresh.result() == QDialog::Accepted, count == maximum) << what;
+            EXPECT_EQ(student.messages.empty(), count == maximum) << what;
+        }
+    }
+}
+
 TEST_F(TestMenuTest, CorrectedEntryStartsAfterAMessage)
 {
     QTest::keyClicks(menu.txtNumProbs[1], "40");
