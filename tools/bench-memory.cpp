@@ -12,6 +12,7 @@
 #include "session/SessionState.h"
 #include "shell/MainMenu.h"
 #include "shell/PracticeMenu.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProblemWindow.h"
 #include "shell/Windows.h"
 
@@ -34,12 +35,15 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: bench-memory TARGET
+const std::string kTypes = "1-" + std::to_string(kProblemTypeCount);
+
+const std::string kUsage = R"(usage: bench-memory TARGET
 
 Measures the peak memory (the resident set's high-water mark, VmHWM) of two processes, each
 run on the current display one after the other:
   - the program showing TARGET:
-      1-33   a problem of that type at its answer wait, reached as a student reaches it:
+      )" + kTypes +
+R"(   a problem of that type at its answer wait, reached as a student reaches it:
              the main menu shows (the login's windows closed at once, in an empty
              program folder of the run's own), "Practice Mode" opens the practice
              menu, the type is ticked and "Do Problem" starts the session (random seed 1);
@@ -207,13 +211,13 @@ std::string ToolPath()
     return std::string(path, static_cast<size_t>(length));
 }
 
-// "menu" is 0; a type is 1-33; anything else -1.
+// "menu" is 0; a type is 1 to kProblemTypeCount; anything else -1.
 int TargetNumber(const std::string& target)
 {
     if (target == "menu")
         return 0;
     long type = 0;
-    return WholeNumberArgument(target, 1, 33, type) ? static_cast<int>(type) : -1;
+    return WholeNumberArgument(target, 1, kProblemTypeCount, type) ? static_cast<int>(type) : -1;
 }
 
 } // namespace
@@ -225,18 +229,18 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(kUsage.c_str(), stdout);
             return 0;
         }
         if (arg == "--child")
             child = true;
         else if (arg.size() > 1 && arg[0] == '-')
-            RefuseArguments(kUsage, "unknown option: " + arg);
+            RefuseArguments(kUsage.c_str(), "unknown option: " + arg);
         else
             args.push_back(arg);
     }
     if (args.size() != 1 || TargetNumber(args[0]) < 0)
-        RefuseArguments(kUsage, "TARGET must be a problem type 1-33 or menu");
+        RefuseArguments(kUsage.c_str(), "TARGET must be a problem type " + kTypes + " or menu");
 
     if (child) {
         // Qt's own options are not ours: the application sees the program's name alone.

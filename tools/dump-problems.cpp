@@ -5,6 +5,7 @@
 #include "generators/template/ProblemCapture.h"
 #include "platform/RandomSource.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 
 #include <QApplication>
@@ -17,9 +18,10 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(usage: dump-problems [--bench] TYPE SEED COUNT
+const std::string kHelp = R"(usage: dump-problems [--bench] TYPE SEED COUNT
 
-Runs the generator of problem TYPE (1-33) in test mode, as the test driver calls it, once
+Runs the generator of problem TYPE (1-)" + std::to_string(kProblemTypeCount) +
+                          R"() in test mode, as the test driver calls it, once
 for each seed SEED, SEED+1, ..., SEED+COUNT-1: the program's random source is seeded with
 the seed, the generator draws and shows its problem on recording surfaces, and the answer
 wait is ended with a click on box A. Prints one line per problem on standard output: a JSON
@@ -114,7 +116,7 @@ int main(int argc, char* argv[])
     std::vector<const char*> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kHelp, stdout);
+            std::fputs(kHelp.c_str(), stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--bench") == 0) {
@@ -129,7 +131,7 @@ int main(int argc, char* argv[])
     }
     long long type = 0, seed = 0, count = 0;
     if (args.size() != 3 || !ParseNumber(args[0], type) || !ParseNumber(args[1], seed) ||
-        !ParseNumber(args[2], count) || type < 1 || type > 33 || seed < 0 ||
+        !ParseNumber(args[2], count) || type < 1 || type > kProblemTypeCount || seed < 0 ||
         seed > 0xFFFFFFFFLL || count < 1 || seed + count - 1 > 0xFFFFFFFFLL) {
         std::fputs("usage: dump-problems [--bench] TYPE SEED COUNT (see --help)\n", stderr);
         return 2;

@@ -9,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "shell/FeedbackWindow.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProblemWindow.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
@@ -161,7 +162,7 @@ int main(int argc, char* argv[])
     }
     char* end = nullptr;
     const long type = positional.size() == 3 ? std::strtol(positional[0].c_str(), &end, 10) : 0;
-    const bool typeOk = end && *end == '\0' && type >= 1 && type <= 33;
+    const bool typeOk = end && *end == '\0' && type >= 1 && type <= kProblemTypeCount;
     const unsigned long seed =
         positional.size() == 3 ? std::strtoul(positional[1].c_str(), &end, 10) : 0;
     const bool seedOk = end && *end == '\0' && seed <= 0xFFFFFFFFul;

@@ -32,13 +32,17 @@ fi
 
 build=$1 out=$2 count=${3:-3000} seeds=${4:-1 2 3}
 tools="$build/tools"
+# Types 1 to the type table's count.
+table="$(dirname "$0")/../src/shell/ProblemTypes.h"
+types=$(sed -n 's/^inline constexpr int kProblemTypeCount = \([0-9][0-9]*\);$/\1/p' "$table")
+[ -n "$types" ] || { echo "no kProblemTypeCount in $table" >&2; exit 1; }
 mkdir -p "$out"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 jobs=$(nproc 2>/dev/null || echo 2)
-for type in $(seq 1 33); do
+for type in $(seq 1 "$types"); do
     echo "$type"
 done | xargs -P "$jobs" -I{} sh -c "'$tools/dump-problems' {} 1 $count > '$out/dump-{}.jsonl'"
-for type in $(seq 1 33); do
+for type in $(seq 1 "$types"); do
     for seed in $seeds; do
         echo "$type $seed"
     done
