@@ -1,6 +1,6 @@
 #include "records/NetworkLists.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
 

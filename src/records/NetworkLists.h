@@ -9,7 +9,7 @@
 // the class number (2) and the password (6, each character stored with its code raised by the
 // installed scramble amount; six blanks for none). Numbers are decimal text.
 
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 
 #include <cstdint>
 #include <string>

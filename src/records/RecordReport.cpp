@@ -4,8 +4,8 @@
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/Printer.h"
+#include "recordfiles/RecordText.h"
 #include "records/RecordList.h"
-#include "records/RecordText.h"
 #include "records/StudentRoster.h"
 
 #include <QApplication>

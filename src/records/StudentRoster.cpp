@@ -1,6 +1,6 @@
 #include "records/StudentRoster.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/SortedList.h"
 #include "session/SessionState.h"
 

@@ -5,7 +5,7 @@
 // "12") and the constant "99". Records stay in the order the students were added. The roster
 // lives only in the file; every list is rebuilt from it.
 
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 
 #include <cstdint>
 #include <string>

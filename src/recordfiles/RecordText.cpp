@@ -1,4 +1,4 @@
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 
 std::string FixWidth(std::string_view text, int width)
 {
