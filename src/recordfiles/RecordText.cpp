@@ -7,8 +7,6 @@ std::string FixWidth(std::string_view text, int width)
     return fixed;
 }
 
-std::string NameField(std::string_view text) { return std::string(text.substr(0, 21)); }
-
 int FieldValue(std::string_view field)
 {
     // Fields are at most a few digits wide; the cap only keeps a long run of digits in range.

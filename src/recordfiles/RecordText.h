@@ -23,9 +23,6 @@ inline std::string_view FieldAt(std::string_view text, FieldSpan span)
 // The text padded with blanks on the right to width characters, and cut to width.
 std::string FixWidth(std::string_view text, int width);
 
-// The name field of a roster record or list entry: its first 21 characters.
-std::string NameField(std::string_view text);
-
 // The value of a numeric field as every reader of the record files and of the session list
 // takes it: blanks are ignored, digits are read up to the first other character, and a field
 // that does not begin with a digit is 0.

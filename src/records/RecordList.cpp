@@ -13,8 +13,6 @@
 
 namespace {
 
-static_assert(record_line::kName.width == kStudentNameWidth);
-
 int studentOf(std::string_view progressRecord)
 {
     return FieldValue(ParseProgressRecord(progressRecord).student);

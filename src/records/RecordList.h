@@ -9,6 +9,7 @@
 
 #include "recordfiles/ProgressRecordFile.h"
 #include "recordfiles/RecordFile.h"
+#include "records/StudentRoster.h"
 
 #include <cstdint>
 #include <span>
@@ -18,11 +19,11 @@
 inline constexpr int kRecordLineLength = 42;
 inline constexpr int kRecordRowLength = 71;
 
-// A list line (42 characters): the student's name field, the record's date as yy then mmdd (so
-// that lines sort by date), the product code as listed, and the record's kind, type and three
-// counts unchanged.
+// A list line (42 characters): the student's roster name field, the record's date as yy then
+// mmdd (so that lines sort by date), the product code as listed, and the record's kind, type and
+// three counts unchanged.
 namespace record_line {
-inline constexpr FieldSpan kName{0, 21};
+inline constexpr FieldSpan kName{0, kStudentNameWidth};
 inline constexpr FieldSpan kYear{kName.end(), 2};
 inline constexpr FieldSpan kMonthDay{kYear.end(), 4};
 inline constexpr FieldSpan kCode{kMonthDay.end(), 2};

@@ -140,8 +140,8 @@ void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(
 
 void PrintRecordReport(std::int16_t student)
 {
-    const std::string name =
-        student == -1 ? std::string("All Students") : FixWidth(StudentName(student), 21);
+    const std::string name = student == -1 ? std::string("All Students")
+                                           : FixWidth(StudentName(student), kStudentNameWidth);
     records::FileResult status;
     const int count = BuildReportList(student, status);
     // Without the roster the names would be blank: better no report than a wrong one.

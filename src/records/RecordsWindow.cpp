@@ -5,7 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
-#include "recordfiles/RecordText.h"
 #include "records/LessonNames.h"
 #include "records/RecordList.h"
 #include "records/RecordListWindow.h"

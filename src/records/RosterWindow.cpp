@@ -6,7 +6,6 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
-#include "recordfiles/RecordText.h"
 #include "records/RecordList.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"

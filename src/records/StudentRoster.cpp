@@ -22,6 +22,11 @@ std::string MakeStudentRecord(const std::string& name, std::int16_t number)
            FixWidth(std::to_string(number < 0 ? -number : number), 2) + "99";
 }
 
+std::string NameField(std::string_view text)
+{
+    return std::string(text.substr(0, kStudentNameWidth));
+}
+
 std::string StudentListItem(const std::string& record)
 {
     return NameField(record) + std::string(100, ' ') + record.substr(kStudentNameWidth, 2);
