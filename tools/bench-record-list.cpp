@@ -3,7 +3,7 @@
 
 #include "Headless.h"
 #include "ToolArguments.h"
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 #include "records/RecordList.h"
 #include "records/RecordListWindow.h"
 #include "records/RecordsWindow.h"

@@ -1,6 +1,6 @@
 #include "records/LessonNames.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "shell/ProblemTypes.h"
 
 #include <tuple>

@@ -5,7 +5,6 @@
 #include "platform/Geometry.h"
 #include "platform/InstalledSetup.h"
 #include "platform/Interaction.h"
-#include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"

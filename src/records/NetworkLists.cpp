@@ -1,6 +1,6 @@
 #include "records/NetworkLists.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
 
@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int kClassNameWidth = 25;
 constexpr int kClassNumberAt = 30;
-constexpr int kStudentNumberAt = 21;
+constexpr int kStudentNumberAt = kNetworkStudentNameWidth;
 constexpr int kStudentClassAt = 23;
 constexpr int kPasswordAt = 25;
 constexpr int kPasswordWidth = 6;
-constexpr size_t kStudentNumberInItem = 121;
+// A student entry: the name field, 100 blanks, the number field.
+constexpr size_t kStudentNumberInItem = kNetworkStudentNameWidth + 100;
 
 int numberAt(const std::string& record, int at)
 {
@@ -37,8 +37,8 @@ std::string ClassListItem(const std::string& record)
 std::string NetworkStudentItem(const std::string& record)
 {
     const std::string r = FixWidth(record, kNetworkStudentRecordLength);
-    return r.substr(0, kStudentNameWidth) + std::string(100, ' ') + r.substr(kStudentNumberAt, 2) +
-           r.substr(kPasswordAt, kPasswordWidth);
+    return r.substr(0, kNetworkStudentNameWidth) + std::string(100, ' ') +
+           r.substr(kStudentNumberAt, 2) + r.substr(kPasswordAt, kPasswordWidth);
 }
 
 int NetworkStudentNumber(const std::string& item)
@@ -46,6 +46,11 @@ int NetworkStudentNumber(const std::string& item)
     return item.size() < kStudentNumberInItem
                ? 0
                : FieldValue(std::string_view(item).substr(kStudentNumberInItem, 2));
+}
+
+std::string NetworkStudentName(const std::string& item)
+{
+    return item.substr(0, kNetworkStudentNameWidth);
 }
 
 std::string ScrambledPassword(const std::string& item)

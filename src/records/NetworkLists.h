@@ -9,7 +9,7 @@
 // the class number (2) and the password (6, each character stored with its code raised by the
 // installed scramble amount; six blanks for none). Numbers are decimal text.
 
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +17,10 @@
 
 inline constexpr int kClassRecordLength = 32;
 inline constexpr int kNetworkStudentRecordLength = 31;
+// The name fields. students.dat's is as wide as the roster's (kStudentNameWidth), but it is a
+// layout of its own, of a file another program prepares, and so has a name of its own.
+inline constexpr int kClassNameWidth = 25;
+inline constexpr int kNetworkStudentNameWidth = 21;
 // The lists' bounds: numbers give at most 99 classes, and 99 students in each; ten times what
 // those make leaves room for records that name nobody and refuses anything else.
 inline constexpr std::uint64_t kClassesFileMaxBytes = 10ull * 99 * kClassRecordLength;
@@ -40,6 +44,7 @@ std::string ClassListItem(const std::string& record);
 // the scrambled password field.
 std::string NetworkStudentItem(const std::string& record);
 int NetworkStudentNumber(const std::string& item);      // characters 122-123
+std::string NetworkStudentName(const std::string& item); // the name field (first characters)
 std::string ScrambledPassword(const std::string& item); // the last six characters
 // What a list shows of an entry: control characters as blanks, and of a student entry all but
 // the password.

@@ -8,7 +8,6 @@
 #include "records/LoginWindow.h"
 #include "records/NetworkLists.h"
 #include "records/PasswordWindow.h"
-#include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 8400;
 constexpr int kClientHeightTwips = 5400;
-constexpr int kClassNameWidth = 25;
 const QColor kLightCyan(192, 255, 255);
 const QColor kLightYellow(255, 255, 192);
 
@@ -158,7 +156,7 @@ void frmNetworkLogin::cmdLogin_Click()
     gPassword = UnscrambleText(ScrambledPassword(entry));
     if (!gPassword.empty()) {
         frmPassword password(this);
-        password.Form_Load(NameField(entry));
+        password.Form_Load(NetworkStudentName(entry));
         const int result = platform::interaction().runModal(password);
         WipeText(gPassword);
         // Only the right password closes the window; however else it went, nobody logs in.
@@ -167,7 +165,7 @@ void frmNetworkLogin::cmdLogin_Click()
     }
     gClassName = chosenClass_.substr(0, kClassNameWidth);
     gClassNumber = static_cast<std::int16_t>(ListItemNumber(chosenClass_));
-    gStudentName = NameField(entry);
+    gStudentName = NetworkStudentName(entry);
     gStudentNumber = static_cast<std::int16_t>(NetworkStudentNumber(entry));
     done(QDialog::Accepted);
 }

@@ -1,13 +1,8 @@
 #include "records/RecordList.h"
 
-#include "platform/Interaction.h"
-#include "platform/ProgramExit.h"
+#include "recordfiles/RecordText.h"
 #include "records/LessonNames.h"
-#include "records/RecordText.h"
 #include "records/StudentRoster.h"
-#include "session/SessionState.h"
-
-#include <QApplication>
 
 #include <algorithm>
 #include <array>
@@ -15,11 +10,8 @@
 #include <cstring>
 #include <numeric>
 #include <string_view>
-#include <thread>
 
 namespace {
-
-static_assert(record_line::kName.width == kStudentNameWidth);
 
 int studentOf(std::string_view progressRecord)
 {
@@ -151,9 +143,6 @@ void sortKeyOf(std::string& key, std::string_view l, int sortField)
 }
 
 } // namespace
-
-std::string RecordsFilePath() { return gDataPath + "RECORDS.DAT"; }
-std::string RecordsTempPath() { return gDataPath + "RECORDS.TMP"; }
 
 std::string RecordListLine(const std::string& progressRecord, const std::string& name)
 {
@@ -591,46 +580,4 @@ records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
         RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
         [&](const std::string& record) { return mode == 2 || studentOf(record) == student; },
         records::gLockPatience, records::kRecordFileMaxBytes);
-}
-
-AppendRetry& progressRecordRetry()
-{
-    static AppendRetry retry;
-    return retry;
-}
-
-bool AppendRecord(const std::string& record, QString& error)
-{
-    const AppendRetry& retry = progressRecordRetry();
-    for (int attempt = 1;; ++attempt) {
-        records::FileResult result =
-            records::AppendFixedRecord(RecordsFilePath(), record, kProgressRecordLength);
-        if (result.ok)
-            return true;
-        if (!result.mayRetry || attempt >= retry.attempts) {
-            error = records::DescribeFailure(
-                result, QStringLiteral("The progress record could not be saved in the record "
-                                       "file."));
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(retry.pauseMilliseconds));
-    }
-}
-
-// Declared in shell/ProgressRecord.h for the practice and test roads.
-void KeepProgressRecord(const char* kind, int problemType)
-{
-    std::string record = BuildProgressRecord(kind, problemType);
-    if (record.size() != kProgressRecordLength) {
-        QApplication::beep();
-        platform::failConsistency("Incorrect Record Length.");
-    }
-    gSessionRecords.push_back(record);
-    if (!StudentLoggedIn())
-        return;
-    QString error;
-    if (!AppendRecord(record, error))
-        platform::showMessage(error + QStringLiteral("\n\nThe record is kept in this "
-                                                     "session's records."),
-                              {}, platform::MessageIcon::Warning);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "shell/ProgressRecord.h"
-
 // The progress records of RECORDS.DAT as the record windows and the printed report show them:
 // selected for one student or all, turned into list lines with sort keys, sorted, and formatted
-// as rows. Also the removal of records, and the append that the practice and test roads use.
+// as rows. Also the removal of records.
 //
-// A progress record is read through ParseProgressRecord (shell/ProgressRecord.h). A record
-// with the code "S4" is listed as "P7"; the file keeps "S4".
+// A progress record is read through ParseProgressRecord (recordfiles/ProgressRecordFile.h). A
+// record with the code "S4" is listed as "P7"; the file keeps "S4".
 
-#include "records/RecordFile.h"
+#include "recordfiles/ProgressRecordFile.h"
+#include "recordfiles/RecordFile.h"
+#include "records/StudentRoster.h"
 
-#include <QString>
-
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,11 +19,11 @@
 inline constexpr int kRecordLineLength = 42;
 inline constexpr int kRecordRowLength = 71;
 
-// A list line (42 characters): the student's name field, the record's date as yy then mmdd (so
-// that lines sort by date), the product code as listed, and the record's kind, type and three
-// counts unchanged.
+// A list line (42 characters): the student's roster name field, the record's date as yy then
+// mmdd (so that lines sort by date), the product code as listed, and the record's kind, type and
+// three counts unchanged.
 namespace record_line {
-inline constexpr FieldSpan kName{0, 21};
+inline constexpr FieldSpan kName{0, kStudentNameWidth};
 inline constexpr FieldSpan kYear{kName.end(), 2};
 inline constexpr FieldSpan kMonthDay{kYear.end(), 4};
 inline constexpr FieldSpan kCode{kMonthDay.end(), 2};
@@ -49,9 +46,6 @@ inline std::int16_t gSortDirection = 1;
 inline std::int16_t gPreviousRecordSelection = 0;
 // The last progress record read.
 inline std::string gProgressRecord;
-
-std::string RecordsFilePath(); // the data folder's RECORDS.DAT
-std::string RecordsTempPath(); // the data folder's RECORDS.TMP
 
 // The list line of a progress record; name is the student's roster name field, "" for a
 // student not on the roster (the line then gets a blank name of full width).
@@ -146,20 +140,3 @@ std::string FormatRecordLine(const std::string& line);
 // Mode 1 removes every record of the student from RECORDS.DAT, keeping the others in file
 // order; mode 2 empties the file; any other mode does nothing.
 records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode);
-
-// Appends one record to RECORDS.DAT in gDataPath, after its last whole record (a trailing
-// partial record is overwritten), under an advisory lock so that several computers can append
-// to one shared file; where the folder has no locks, in one append-mode write that never
-// overwrites another computer's record. Retries for a few seconds while the file cannot be
-// opened, locked or written; false with the reason in error when it still fails.
-// KeepProgressRecord (shell/ProgressRecord.h) appends through it.
-bool AppendRecord(const std::string& record, QString& error);
-
-// How often and how long apart AppendRecord tries.
-struct AppendRetry {
-    int attempts = 10;
-    int pauseMilliseconds = 300;
-};
-
-// How long AppendRecord keeps trying (tests shorten it).
-AppendRetry& progressRecordRetry();

@@ -6,8 +6,8 @@
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
+#include "recordfiles/RecordText.h"
 #include "records/RecordList.h"
-#include "records/RecordText.h"
 #include "shell/WidgetLook.h"
 
 #include <QAbstractListModel>

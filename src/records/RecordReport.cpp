@@ -4,22 +4,81 @@
 #include "platform/Fonts.h"
 #include "platform/Interaction.h"
 #include "platform/Printer.h"
+#include "recordfiles/RecordText.h"
 #include "records/RecordList.h"
-#include "records/RecordText.h"
 #include "records/StudentRoster.h"
 
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 namespace {
 
-constexpr const char* kHeadingLines[3] = {
-    "                                                   #   #   %       # ",
-    "       Name            Date         Lesson        Att Cor Cor Grd Min",
-    "--------------------- ------ -------------------- --- --- --- --- ---",
+// The three heading lines stand over the row's columns (kReportRowColumns), one heading to a
+// column: a mark on the first line one in from the heading's start ("#" over a count, "%" over
+// the percent), the label on the second, and on the third a rule of dashes up to one blank
+// before the next heading (the last rule stops one short of the row's end). The count, percent
+// and grade headings start one column left of their fields, as the report has always printed
+// them.
+struct ReportHeading {
+    RowField field;
+    int shift;         // the heading's start against its column's
+    const char* mark;  // "" for none
+    const char* label;
+    int labelAt;       // the label's place from the heading's start
 };
+constexpr ReportHeading kReportHeadings[] = {
+    {RowField::Name, 0, "", "Name", 7},     {RowField::Date, 0, "", "Date", 1},
+    {RowField::Lesson, 0, "", "Lesson", 7}, {RowField::Attempted, -1, "#", "Att", 0},
+    {RowField::Correct, -1, "#", "Cor", 0}, {RowField::Percent, -1, "%", "Cor", 0},
+    {RowField::Grade, -1, "", "Grd", 0},    {RowField::Minutes, 0, "#", "Min", 0},
+};
+
+constexpr bool HeadingsFollowTheColumns()
+{
+    if (std::size(kReportHeadings) != std::size(kReportRowColumns))
+        return false;
+    for (size_t i = 0; i < std::size(kReportHeadings); ++i)
+        if (kReportHeadings[i].field != kReportRowColumns[i].field)
+            return false;
+    return true;
+}
+static_assert(HeadingsFollowTheColumns());
+
+size_t headingStart(const ReportHeading& heading)
+{
+    return static_cast<size_t>(
+        static_cast<int>(RowColumnOf(kReportRowColumns, heading.field).from) + heading.shift);
+}
+
+std::array<std::string, 3> makeHeadingLines()
+{
+    const size_t length = kReportRowLength - 1;
+    std::array<std::string, 3> lines;
+    lines.fill(std::string(length, ' '));
+    const size_t count = std::size(kReportHeadings);
+    for (size_t i = 0; i < count; ++i) {
+        const ReportHeading& heading = kReportHeadings[i];
+        const size_t start = headingStart(heading);
+        const size_t ruleEnd = i + 1 < count ? headingStart(kReportHeadings[i + 1]) - 1 : length;
+        const std::string_view mark = heading.mark;
+        const std::string_view label = heading.label;
+        lines[0].replace(start + 1, mark.size(), mark);
+        lines[1].replace(start + static_cast<size_t>(heading.labelAt), label.size(), label);
+        lines[2].replace(start, ruleEnd - start, ruleEnd - start, '-');
+    }
+    return lines;
+}
+
+const std::array<std::string, 3>& headingLines()
+{
+    static const std::array<std::string, 3> lines = makeHeadingLines();
+    return lines;
+}
 
 const QString kPrintingTitle = QStringLiteral("Printing Student Records");
 
@@ -87,7 +146,7 @@ void PrintReportHeading(const std::string& name)
     gReport.line = 0;
     PrintReportText(titleLine(name, gReport.page));
     PrintReportText({});
-    for (const char* heading : kHeadingLines)
+    for (const std::string& heading : headingLines())
         PrintReportText(heading);
 }
 
@@ -140,8 +199,8 @@ void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(
 
 void PrintRecordReport(std::int16_t student)
 {
-    const std::string name =
-        student == -1 ? std::string("All Students") : FixWidth(StudentName(student), 21);
+    const std::string name = student == -1 ? std::string("All Students")
+                                           : FixWidth(StudentName(student), kStudentNameWidth);
     records::FileResult status;
     const int count = BuildReportList(student, status);
     // Without the roster the names would be blank: better no report than a wrong one.

@@ -24,9 +24,9 @@ inline constexpr double kReportLeftPoints = 54;
 // The report's row (70 characters): the record list's fields (RecordRowFields gives the rules
 // of percent, grade and lesson) in narrower columns, the name field followed by a blank.
 inline constexpr RowColumn kReportRowColumns[] = {
-    {RowField::Name, 22},     {RowField::Date, 7},    {RowField::Lesson, 22},
-    {RowField::Attempted, 4}, {RowField::Correct, 4}, {RowField::Percent, 4},
-    {RowField::Grade, 3},     {RowField::Minutes, 4},
+    {RowField::Name, kStudentNameWidth + 1}, {RowField::Date, 7},    {RowField::Lesson, 22},
+    {RowField::Attempted, 4},                {RowField::Correct, 4}, {RowField::Percent, 4},
+    {RowField::Grade, 3},                    {RowField::Minutes, 4},
 };
 static_assert(RowLength(kReportRowColumns) == kReportRowLength);
 

@@ -9,7 +9,6 @@
 #include "records/RecordList.h"
 #include "records/RecordListWindow.h"
 #include "records/RecordReport.h"
-#include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "shell/WidgetLook.h"

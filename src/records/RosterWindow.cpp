@@ -7,7 +7,6 @@
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
 #include "records/RecordList.h"
-#include "records/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "shell/Windows.h"

@@ -1,6 +1,6 @@
 #include "records/StudentRoster.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/SortedList.h"
 #include "session/SessionState.h"
 
@@ -20,6 +20,11 @@ std::string MakeStudentRecord(const std::string& name, std::int16_t number)
 {
     return FixWidth(name, kStudentNameWidth) +
            FixWidth(std::to_string(number < 0 ? -number : number), 2) + "99";
+}
+
+std::string NameField(std::string_view text)
+{
+    return std::string(text.substr(0, kStudentNameWidth));
 }
 
 std::string StudentListItem(const std::string& record)

@@ -5,10 +5,11 @@
 // "12") and the constant "99". Records stay in the order the students were added. The roster
 // lives only in the file; every list is rebuilt from it.
 
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kStudentRecordLength = 25;
@@ -28,9 +29,12 @@ std::string StudentsTempPath(); // the data folder's STUDENTS.TMP
 
 std::string MakeStudentRecord(const std::string& name, std::int16_t number);
 
+// The name field of a roster record or list entry: its first kStudentNameWidth characters.
+std::string NameField(std::string_view text);
+
 // The text of a roster list entry: the name field, 100 blanks, the number field (123
 // characters). The blanks push the number out of sight; it is read back from the last two
-// characters (ListItemNumber) and the name from the first 21 (NameField).
+// characters (ListItemNumber) and the name from its name field (NameField).
 std::string StudentListItem(const std::string& record);
 int ListItemNumber(const std::string& item);
 

@@ -261,7 +261,6 @@ void frmMainMenu::showEvent(QShowEvent* event)
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
 }
 
-frmMainMenu* MainMenuWindow() { return gMainMenuWindow; }
 void SetMainMenuWindow(frmMainMenu* window) { gMainMenuWindow = window; }
 
 void ShowMainMenu()

@@ -52,8 +52,7 @@ private:
     void buildMenus();
 };
 
-// The one main menu of the run (created by the program's start). The other windows show and
-// hide it through shell/Windows.h.
-frmMainMenu* MainMenuWindow();
+// Registers the one main menu of the run (created by the program's start). The other windows
+// show and hide it through shell/Windows.h.
 void SetMainMenuWindow(frmMainMenu* window);
 

@@ -1,7 +1,11 @@
 #include "shell/ProgressRecord.h"
 
 #include "platform/Clock.h"
+#include "platform/Interaction.h"
+#include "platform/ProgramExit.h"
 #include "session/SessionState.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,17 +28,6 @@ std::string Count(int value, FieldSpan span)
 }
 
 } // namespace
-
-std::string FormatProgressRecord(const ProgressRecordFields& fields)
-{
-    std::string record;
-    record.reserve(kProgressRecordLength);
-    for (std::string_view field : {fields.code, fields.classNumber, fields.student, fields.date,
-                                   fields.kind, fields.type, fields.attempted, fields.correct,
-                                   fields.minutes})
-        record += field;
-    return record;
-}
 
 int SessionMinutes(int startSeconds, int nowSeconds)
 {
@@ -64,4 +57,21 @@ bool StudentLoggedIn()
     if (gRecordMode == 3)
         return !gClassName.empty() && !gStudentName.empty();
     return !gStudentName.empty();
+}
+
+void KeepProgressRecord(const char* kind, int problemType)
+{
+    std::string record = BuildProgressRecord(kind, problemType);
+    if (record.size() != kProgressRecordLength) {
+        QApplication::beep();
+        platform::failConsistency("Incorrect Record Length.");
+    }
+    gSessionRecords.push_back(record);
+    if (!StudentLoggedIn())
+        return;
+    QString error;
+    if (!AppendRecord(record, error))
+        platform::showMessage(error + QStringLiteral("\n\nThe record is kept in this "
+                                                     "session's records."),
+                              {}, platform::MessageIcon::Warning);
 }

@@ -7,8 +7,9 @@
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
 #include "platform/ProductInfo.h"
+#include "recordfiles/ProgressRecordFile.h"
+#include "recordfiles/RecordText.h"
 #include "shell/Catalogue.h"
-#include "shell/ProgressRecord.h"
 #include "shell/WidgetLook.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
@@ -22,19 +23,6 @@ namespace {
 const QColor kBackground(255, 255, 128);
 constexpr size_t kDescriptionWidth = 32;
 constexpr size_t kNumberWidth = 3;
-
-// The numeric value of a field of digits, as the record stores it ("007" is 7); a field past
-// the end of a short record is empty.
-int FieldValue(std::string_view field)
-{
-    int value = 0;
-    for (char c : field) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 std::string Fit(const std::string& text, size_t width)
 {

@@ -1,7 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "platform/ByteText.h"
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/RosterWindow.h"
 #include "shell/Windows.h"
 #include "support/StartUpWindows.h"

@@ -2,10 +2,10 @@
 
 #include "display/Helpers.h"
 #include "platform/ByteText.h"
+#include "recordfiles/RecordText.h"
 #include "records/NetworkLists.h"
 #include "records/NetworkLoginWindow.h"
 #include "records/PasswordWindow.h"
-#include "records/RecordText.h"
 #include "shell/MainMenu.h"
 #include "shell/Windows.h"
 #include "support/StartUpWindows.h"

@@ -3,8 +3,8 @@
 #include "platform/ByteText.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
+#include "recordfiles/RecordText.h"
 #include "records/RecordReport.h"
-#include "records/RecordText.h"
 #include "support/RecordingPrinter.h"
 
 #include <QPrinterInfo>

@@ -2,9 +2,9 @@
 
 // A data folder of its own for each test, with helpers to write and read the record files.
 
+#include "recordfiles/RecordFile.h"
 #include "records/LessonNames.h"
 #include "records/LoginWindow.h"
-#include "records/RecordFile.h"
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"

@@ -2,7 +2,7 @@
 // every machine whatever its locale setting.
 
 #include "platform/ByteText.h"
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 

@@ -1,6 +1,6 @@
 #include "RecordsFixture.h"
 
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 
 #include <set>
 #include <sys/stat.h>

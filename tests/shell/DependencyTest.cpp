@@ -2,15 +2,20 @@
 // shell's files include one another without a circle (the windows reach each other, and the
 // main menu, through shell/Windows.h). The records area sits above the shell: its windows use
 // the shell's look and window entry points, and the shell reaches the records area only
-// through entry points declared in its own headers (shell/Windows.h, KeepProgressRecord in
-// shell/ProgressRecord.h), never by including a records header.
+// through the window entry points declared in shell/Windows.h, never by including a records
+// header. What both use of the record files (the progress record's layout and its append, the
+// fixed-record files, the field texts) lies below both, in recordfiles/. A function is defined
+// in the area of the header that declares it, so that no link runs where the includes cannot
+// show it; the entry points of shell/Windows.h are the one exception.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -65,6 +70,8 @@ std::set<std::string> AllowedBelow(const std::string& area)
         return {};
     if (area == "session")
         return {"platform"};
+    if (area == "recordfiles")
+        return {"platform", "session"};
     if (area == "display")
         return {"platform", "session"};
     if (area == "generators/template")
@@ -72,9 +79,9 @@ std::set<std::string> AllowedBelow(const std::string& area)
     if (area.rfind("generators/", 0) == 0)
         return {"platform", "session", "display", "generators/template"};
     if (area == "shell")
-        return {"platform", "session", "display", "generators/*"};
+        return {"platform", "session", "recordfiles", "display", "generators/*"};
     if (area == "records")
-        return {"platform", "session", "display", "generators/*", "shell"};
+        return {"platform", "session", "recordfiles", "display", "generators/*", "shell"};
     return {"*"}; // the program's start: anything
 }
 
@@ -82,6 +89,95 @@ bool Allowed(const std::set<std::string>& allowed, const std::string& area)
 {
     return allowed.count(area) ||
            (area.rfind("generators/", 0) == 0 && allowed.count("generators/*"));
+}
+
+// The text without its comments and the contents of its string and character literals (each
+// literal stays as an empty pair of quotes), lines kept.
+std::string WithoutCommentsAndLiterals(const std::string& text)
+{
+    std::string code;
+    code.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "//") == 0) {
+            i = std::min(text.find('\n', i), text.size());
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const size_t end = std::min(text.find("*/", i + 2), text.size() - 2) + 2;
+            code.append(static_cast<size_t>(std::count(text.begin() + static_cast<long>(i),
+                                                       text.begin() + static_cast<long>(end),
+                                                       '\n')),
+                        '\n');
+            i = end;
+        } else if (text[i] == '"' ||
+                   (text[i] == '\'' && // not a digit separator (100'000)
+                    (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
+            const char quote = text[i];
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != quote)
+                end += text[end] == '\\' ? 2 : 1;
+            code += quote;
+            code += quote;
+            i = end + 1;
+        } else {
+            code += text[i++];
+        }
+    }
+    return code;
+}
+
+// A free function declared (";") or defined ("{") at namespace scope, outside any anonymous
+// namespace: each begins a line with its result type and its unqualified name. Members (named
+// inside their class, or qualified) and the helpers of anonymous namespaces are not taken.
+struct NamespaceFunction {
+    std::string name;
+    bool defined;
+};
+
+std::vector<NamespaceFunction> NamespaceFunctions(const fs::path& file)
+{
+    static const std::regex function(
+        R"(^(?:(?:inline|static|constexpr|extern|\[\[\w+\]\])\s+)*)"
+        R"((?!return\b|using\b|typedef\b|template\b|namespace\b|class\b|struct\b|enum\b|friend\b))"
+        R"([A-Za-z_][\w:<>,*&\s]*?[\s*&](~?[A-Za-z_]\w*)\s*\()");
+    static const std::regex namespaceHead(R"(\bnamespace\s*(\w*)\s*$)");
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string code = WithoutCommentsAndLiterals(text);
+
+    std::vector<NamespaceFunction> found;
+    std::vector<char> scopes; // 'n' a named namespace, 'a' an anonymous one, 'b' any other block
+    size_t statement = 0;     // where the text since the last ';', '{' or '}' begins
+    for (size_t i = 0; i < code.size(); ++i) {
+        const bool lineStart = i == 0 || code[i - 1] == '\n';
+        if (lineStart && !std::isspace(static_cast<unsigned char>(code[i])) &&
+            std::all_of(scopes.begin(), scopes.end(), [](char s) { return s == 'n'; })) {
+            const std::string line = code.substr(i, code.find('\n', i) - i);
+            std::smatch match;
+            if (line.find('(') != std::string::npos &&
+                std::regex_search(line, match, function, std::regex_constants::match_continuous)) {
+                // Declaration or definition: the first ';' or '{' after the parameters.
+                size_t at = i + static_cast<size_t>(match.length(0));
+                for (int depth = 1; at < code.size(); ++at) {
+                    depth += code[at] == '(' ? 1 : code[at] == ')' ? -1 : 0;
+                    if (depth == 0 && (code[at] == ';' || code[at] == '{'))
+                        break;
+                }
+                found.push_back({match[1], at < code.size() && code[at] == '{'});
+            }
+        }
+        if (code[i] == '{') {
+            std::smatch match;
+            const std::string head = code.substr(statement, i - statement);
+            if (std::regex_search(head, match, namespaceHead))
+                scopes.push_back(match[1].length() > 0 ? 'n' : 'a');
+            else
+                scopes.push_back('b');
+        } else if (code[i] == '}' && !scopes.empty()) {
+            scopes.pop_back();
+        }
+        if (code[i] == '{' || code[i] == '}' || code[i] == ';')
+            statement = i + 1;
+    }
+    return found;
 }
 
 } // namespace
@@ -155,4 +251,41 @@ TEST(Dependencies, TheShellsFilesIncludeOneAnotherWithoutACircle)
                     << file.path << " reaches the main menu past shell/Windows.h";
             }
         }
+}
+
+TEST(Dependencies, EveryFunctionIsDefinedInTheAreaOfItsDeclaration)
+{
+    // A body in another area than its declaration is a link that the include rules cannot see:
+    // an area would reach one above it through a header of its own. The one exception is the
+    // window entry points of shell/Windows.h, which the windows above the shell define.
+    const std::string entryPoints = "shell/Windows.h";
+    const std::vector<SourceFile> files = ProgramSources();
+    std::map<std::string, std::set<std::string>> declaredIn; // name -> headers
+    for (const SourceFile& file : files)
+        if (fs::path(file.path).extension() == ".h")
+            for (const NamespaceFunction& function : NamespaceFunctions(kSources / file.path))
+                if (!function.defined)
+                    declaredIn[function.name].insert(file.path);
+    ASSERT_TRUE(declaredIn.count("KeepProgressRecord") && declaredIn.count("ShowLoginWindow"))
+        << "the declarations were not found";
+
+    int definitions = 0;
+    for (const SourceFile& file : files) {
+        if (fs::path(file.path).extension() != ".cpp" || file.area.empty())
+            continue;
+        for (const NamespaceFunction& function : NamespaceFunctions(kSources / file.path)) {
+            if (!function.defined)
+                continue;
+            ++definitions;
+            const auto headers = declaredIn.find(function.name);
+            if (headers == declaredIn.end() || headers->second.count(entryPoints))
+                continue;
+            const bool ownArea =
+                std::any_of(headers->second.begin(), headers->second.end(),
+                            [&](const std::string& header) { return AreaOf(header) == file.area; });
+            EXPECT_TRUE(ownArea) << file.path << " defines " << function.name
+                                 << ", which is declared in " << *headers->second.begin();
+        }
+    }
+    EXPECT_GT(definitions, 100) << "the definitions were not found";
 }

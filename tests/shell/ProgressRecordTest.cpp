@@ -1,15 +1,14 @@
-#include "records/RecordFile.h"
-
-#include <cerrno>
-#include <cstring>
-#include "records/RecordList.h"
-#include "shell/ProgressRecord.h"
-
+#include "recordfiles/ProgressRecordFile.h"
+#include "recordfiles/RecordFile.h"
 #include "session/SessionState.h"
+#include "shell/ProgressRecord.h"
 #include "support/Seams.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <sys/wait.h>

@@ -74,6 +74,28 @@ TEST_F(SessionResultsTest, StoredZerosAreDropped)
     EXPECT_EQ(row.substr(0, 6), "  07  ");
 }
 
+// The session list's records are read as the record files are (FieldValue): blanks in a number
+// field are skipped, so that both read one record alike.
+TEST_F(SessionResultsTest, NumberFieldsAreReadAsTheRecordFilesReadThem)
+{
+    struct Case {
+        const char* type;
+        const char* attempted;
+        const char* correct;
+        size_t typeValue;
+        std::string numbers; // characters 33-49
+    };
+    for (const Case& c : {Case{"22", " 12", "  9", 22, "  12    9     75 "},
+                          Case{"22", "1 2", "0 9", 22, "  12    9     75 "},
+                          Case{" 4", "003", "00x", 4, "  3     0     0  "}}) {
+        std::string description = std::string("  ") + c.type + "  " + gTypeNames[c.typeValue];
+        description.resize(32, ' ');
+        EXPECT_EQ(SessionResultRow(Record("99", c.type, c.attempted, c.correct)),
+                  description + c.numbers)
+            << c.type << "/" << c.attempted << "/" << c.correct;
+    }
+}
+
 TEST_F(SessionResultsTest, NothingAttemptedShowsNoPercentInsteadOfDividingByZero)
 {
     std::string row = SessionResultRow(Record("99", "03", "000", "000"));

@@ -1,4 +1,4 @@
-#include "records/RecordFile.h"
+#include "recordfiles/RecordFile.h"
 
 #include "platform/Interaction.h"
 

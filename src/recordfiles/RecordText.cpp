@@ -1,4 +1,4 @@
-#include "records/RecordText.h"
+#include "recordfiles/RecordText.h"
 
 std::string FixWidth(std::string_view text, int width)
 {
@@ -6,8 +6,6 @@ std::string FixWidth(std::string_view text, int width)
     fixed.resize(static_cast<size_t>(width < 0 ? 0 : width), ' ');
     return fixed;
 }
-
-std::string NameField(std::string_view text) { return std::string(text.substr(0, 21)); }
 
 int FieldValue(std::string_view field)
 {
