@@ -523,7 +523,8 @@ void Generator::Statement()
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
+            .width = 19, .height = 45, .gap = 18,
+            .fontName = kTimesNewRomanShortName, .fontSize = 18,
             .textYOffset = -4, .textY = 12, .textX = 50, .boxEY = 12, .boxEX = 50};
 }
 

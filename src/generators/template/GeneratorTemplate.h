@@ -52,8 +52,9 @@ struct AnswerBoxSettings {
     double height;
     double gap;
     // The font and size each box starts with (none: kAnswerBoxFontName, kAnswerBoxFontSize;
-    // "TNR": Times New Roman). A raised character still leaves a box at kAnswerBoxFontSize,
-    // box E's sentence keeps its own font, and characters still step 16 pixels.
+    // kTimesNewRomanShortName: Times New Roman). A raised character still leaves a box at
+    // kAnswerBoxFontSize, box E's sentence keeps its own font, and characters still step 16
+    // pixels. Settings that several types share are named in AnswerBoxPresets.h.
     std::optional<std::string> fontName;
     std::optional<double> fontSize;
     // the display step

@@ -166,7 +166,8 @@ void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
 
 void GeneratorTemplate::PrintBoxChoice(int box, int choice)
 {
-    picAnswerisPrintExponentExpression(static_cast<std::int16_t>(box), ChoiceText(choice), 14);
+    picAnswerisPrintExponentExpression(static_cast<std::int16_t>(box), ChoiceText(choice),
+                                       kAnswerBoxRaisedSize);
 }
 
 void GeneratorTemplate::WaitForResponse()

@@ -327,7 +327,7 @@ void Generator::PrintBoxChoice(int box, int choice)
     }
     const auto index = static_cast<std::int16_t>(box);
     picAnswerSetFont(index, kBoxEFontName, true, kBoxEFontSize);
-    picAnswerisPrintExponentExpression(index, choiceTexts[4], 14);
+    picAnswerisPrintExponentExpression(index, choiceTexts[4], kAnswerBoxRaisedSize);
     picAnswerSetDefaultFont(index);
 }
 
