@@ -314,12 +314,4 @@ Step Generator::ExplanationBody()
     return Step::AfterExplanation;
 }
 
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR30

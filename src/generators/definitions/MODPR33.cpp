@@ -249,12 +249,4 @@ void Generator::BeforePostExplanationOptions()
     display::problemWindowChanged();
 }
 
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR33

@@ -186,18 +186,4 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
     return generators::kTwoColumnsTimes18;
 }
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR19

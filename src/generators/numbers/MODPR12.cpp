@@ -469,12 +469,4 @@ void Generator::ProductWorking()
     ExpPrintMarkup("Combining these gives a result of " + AnswerText() + ".");
 }
 
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR12

@@ -518,22 +518,4 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
             .fontSize = std::nullopt, .textYOffset = -6, .textY = 12, .textX = 50};
 }
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem()
-{
-    Module().ResetCallValues();
-    Module().DoProblem();
-}
-
 } // namespace MODPR20

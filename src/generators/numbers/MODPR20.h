@@ -6,6 +6,7 @@
 // candidate texts are built, each from the relation state the one before left behind.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -29,7 +30,7 @@ struct SolutionSet {
 // Whether the two sets hold the same numbers.
 bool SameSet(const SolutionSet& a, const SolutionSet& b);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {20};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -63,7 +64,7 @@ public:
     std::string relCase;
     std::string relCondition;
     std::string relBetween;
-    void ResetCallValues();
+    void ResetCallValues() override;
 
     // ---- Own routines. ----
     void FormatNumbers();
@@ -107,12 +108,13 @@ protected:
     generators::ExplanationSettings NewProblemSettings() override;
     generators::AnswerBoxSettings AnswerBoxes() override;
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
     bool HeadingInNewProblem() const override { return false; }
     bool UsesInitProblem() const override { return false; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR20

@@ -542,18 +542,4 @@ void Generator::PrintBoxE(const generators::AnswerBoxSettings& boxes)
     PrintBoxChoice(5, 5);
 }
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR13

@@ -271,12 +271,4 @@ Step Generator::ExplanationBody()
 
 void Generator::PrintWorkLine(const std::string& text) { ExpPrintMarkup(text); }
 
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR03

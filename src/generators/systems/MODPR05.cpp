@@ -276,18 +276,4 @@ void Generator::PrintBoxChoice(int box, int choice)
         CloseExponentCarets(choiceTexts[static_cast<size_t>(choice)]), kAnswerBoxRaisedSize);
 }
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR05

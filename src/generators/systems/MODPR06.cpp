@@ -175,21 +175,11 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
     return generators::kTwoColumnsWidth18;
 }
 
-Step Generator::ExplanationBody()
+std::span<const PageLine> Generator::FixedPage() const
 {
     if (detSize == 2)
-        generators::PrintPage(kPage2x2);
-    else
-        generators::PrintPage(kPage3x3);
-    return FinishExplanation();
+        return kPage2x2;
+    return kPage3x3;
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR06

@@ -158,6 +158,10 @@ public:
     Step RecordTestAnswer();
 
 protected:
+    // A module's own values of one call, set afresh first thing in every call, before the
+    // template's per-call state above.
+    virtual void ResetCallValues() {}
+
     // ---- What each generator supplies, by problemType (always one of ServedTypes). ----
     virtual ExplanationSettings NewProblemSettings() = 0;
     // Draws and builds the problem; returns ShowProblem, or a jump of its own checks.

@@ -42,6 +42,7 @@ Step GeneratorTemplate::Run(Step step)
 
 Step GeneratorTemplate::Prologue()
 {
+    ResetCallValues();
     ResetCallState();
     problemType = gProblemType;
     testFlag = 0;
