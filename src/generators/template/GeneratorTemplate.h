@@ -211,8 +211,11 @@ protected:
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();
     // "Internal error: unknown problem type." and the end of the program: DoProblem's stop for
-    // a type the module does not serve, and the stop of a few modules for an unknown kind.
+    // a type the module does not serve.
     [[noreturn]] static void UnservedType();
+    // "Internal error: unknown <what> kind." and the end of the program: a module's stop for a
+    // kind of its own (a question, relation or graph kind) outside its table.
+    [[noreturn]] static void UnknownKind(std::string_view what);
 
 private:
     Step Prologue();

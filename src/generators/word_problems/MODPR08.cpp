@@ -88,7 +88,7 @@ void Generator::ApplyRelation(int& kind)
         }
         ar = aq - ap;
         break;
-    default: UnservedType();
+    default: UnknownKind("relation");
     }
 }
 

@@ -113,7 +113,7 @@ void Generator::Compute()
     case AskTime:
         break;
     default:
-        UnservedType();
+        UnknownKind("question");
     }
     answerValue = textMode == 1 ? s : choice(1);
 
