@@ -45,6 +45,14 @@ public:
     std::array<std::string, 11> barSlot;
     std::array<int, 11> problemFlags{};
     std::array<SolutionSet, 11> choiceSet; // beside choiceTexts 1-5 (variant 1)
+    // The texts of the five numbers as last formatted (entries 1-5): each candidate formats
+    // all five again and changes one or two of them.
+    struct FormattedNumber {
+        bool known = false;
+        double value = 0;
+        std::string text;
+    };
+    std::array<FormattedNumber, 6> formatted;
 
     // ---- Values of one call: empty at its start, kept from one problem to the next. ----
     int comparisonKind = 0; // 2 strict, 3 inclusive, 4 equality; 5 after MakeDistractors
@@ -67,6 +75,8 @@ public:
     void ResetCallValues() override;
 
     // ---- Own routines. ----
+    // NumToStr(value), formatted again only when slot's value changed.
+    const std::string& NumberText(size_t slot, double value);
     void FormatNumbers();
     void DrawCoefficients();
     void SetStrictRelation();
