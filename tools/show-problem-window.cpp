@@ -61,7 +61,7 @@ void ShowBoxes()
     const char* choices[] = {nullptr, "(3, 2)", "(6, 0)", "(-3, 6)", "x^2^+1"};
     for (std::int16_t n = 1; n <= 4; ++n) {
         picAnswerLocate(n, 7, 55);
-        picAnswerisPrintExponentExpression(n, choices[n], 14);
+        picAnswerisPrintExponentExpression(n, choices[n], kAnswerBoxRaisedSize);
     }
     picAnswerLocate(5, 12, 55);
     picAnswerSetFont(5, "Times New Roman", true, 16);

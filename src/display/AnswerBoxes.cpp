@@ -30,8 +30,9 @@ const QColor kBoxColour(128, 255, 255);
 
 std::string FontNameFor(const std::string& name)
 {
-    return QString::fromStdString(name).toUpper() == QLatin1String("TNR") ? "Times New Roman"
-                                                                          : name;
+    return QString::fromStdString(name).toUpper() == QLatin1String(kTimesNewRomanShortName)
+               ? "Times New Roman"
+               : name;
 }
 
 display::PictureBox& Box(std::int16_t index)

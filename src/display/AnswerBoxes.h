@@ -21,6 +21,10 @@ inline constexpr std::int16_t kAnswerBoxFontSize = 20;
 // boxes' own font is set again after it.
 inline constexpr const char* kBoxEFontName = "Times New Roman";
 inline constexpr std::int16_t kBoxEFontSize = 16;
+// The size the answer step raises a choice's exponents in (picAnswerisPrintExponentExpression).
+inline constexpr std::int16_t kAnswerBoxRaisedSize = 14;
+// The short name by which box settings and picAnswerSetFont name Times New Roman, in any case.
+inline constexpr const char* kTimesNewRomanShortName = "TNR";
 
 // Settings of picAnswerSetParameters; never reset between problems.
 inline std::int16_t gAnswerLayout = 0; // 1-4

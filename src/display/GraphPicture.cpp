@@ -140,8 +140,6 @@ void GraphPicture::SetVisible(bool visible)
     problemWindowChanged();
 }
 
-void GraphPicture::Refresh() { surface().refresh(); }
-
 GraphPicture& picGraph()
 {
     static GraphPicture graph(problemWindow().picGraph);

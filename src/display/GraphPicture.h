@@ -60,7 +60,6 @@ public:
     void Circle(double x, double y, double radius, std::optional<double> aspect = std::nullopt);
     void SetVisible(bool visible);
     bool Visible() const { return box_.visible; }
-    void Refresh();
 
     // A point in user coordinates as pixels of the drawing area.
     QPointF toPixels(double x, double y) const;

@@ -239,8 +239,6 @@ void frmPR::Form_Load()
 {
     display::ProblemWindowModel& model = display::problemWindow();
     InitProblemWindow();
-    for (size_t i = 1; i <= 5; ++i)
-        SetControlFont("Courier New", true, 18, *picAnswerBox[i]);
 
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
     CenterForm(*this);

@@ -187,7 +187,7 @@ protected:
         gAnswerTextYOffset = 0;
         picAnswerLocate(index, 8, static_cast<std::int16_t>(shown.left));
         if (shown.raised)
-            picAnswerisPrintExponentExpression(index, shown.text, 14);
+            picAnswerisPrintExponentExpression(index, shown.text, kAnswerBoxRaisedSize);
         else
             picAnswerPrint(index, shown.text);
         gAnswerTextYOffset = yOffset;
@@ -347,7 +347,7 @@ TEST_F(AnswerBoxFitTest, TheCheckBeforeShowingJudgesTheInkTheBoxDraws)
                                  static_cast<std::int16_t>(sample.font.points));
                 picAnswerLocate(kBox, 8, static_cast<std::int16_t>(shown.left));
                 if (sample.raised)
-                    picAnswerisPrintExponentExpression(kBox, sample.text, 14);
+                    picAnswerisPrintExponentExpression(kBox, sample.text, kAnswerBoxRaisedSize);
                 else
                     picAnswerPrint(kBox, sample.text);
             });

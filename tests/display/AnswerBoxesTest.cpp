@@ -126,7 +126,7 @@ TEST_F(AnswerBoxTest, SetParametersFillsInTheMissingSettings)
 
     // The boxes in use take the font in bold.
     gChoiceCount = 5;
-    picAnswerSetParameters(1, 5, 1, 0, 0, 38, 40, 5, "TNR", 18);
+    picAnswerSetParameters(1, 5, 1, 0, 0, 38, 40, 5, kTimesNewRomanShortName, 18);
     picAnswerShowBoxes();
     EXPECT_EQ(box(3).font().family(), platform::fontFamilyFor("Times New Roman"));
     EXPECT_EQ(box(3).font().pixelSize(), Pixels(18));
@@ -159,10 +159,10 @@ TEST_F(AnswerBoxTest, ExponentExpressionsKeepTheSixteenPixelPitch)
         box(1).clearLog();
         gAnswerTextYOffset = -5;
         picAnswerLocate(1, 12, 55);
-        picAnswerisPrintExponentExpression(1, "x^2^+1", 14);
+        picAnswerisPrintExponentExpression(1, "x^2^+1", kAnswerBoxRaisedSize);
         // The text after a raised character is at size 20 whatever the box's size was.
         const std::vector<Expected> expected = {{"x", {55, 7}, Pixels(boxFont)},
-                                                {"2", {71, 7}, Pixels(14)},
+                                                {"2", {71, 7}, Pixels(kAnswerBoxRaisedSize)},
                                                 {"+", {87, 7}, Pixels(20)},
                                                 {"1", {103, 7}, Pixels(20)}};
         const auto drawn = texts(1);
@@ -182,7 +182,7 @@ TEST_F(AnswerBoxTest, ExponentExpressionsKeepTheSixteenPixelPitch)
     box(2).clearLog();
     gAnswerTextYOffset = 0;
     picAnswerLocate(2, 7, 55);
-    picAnswerisPrintExponentExpression(2, "ab", 14);
+    picAnswerisPrintExponentExpression(2, "ab", kAnswerBoxRaisedSize);
     ASSERT_EQ(texts(2).size(), 2u);
     EXPECT_EQ(texts(2)[0].text, "a");
     EXPECT_EQ(texts(2)[0].from, QPointF(55, 7));
@@ -276,7 +276,8 @@ TEST_F(AnswerBoxTest, NoneOfTheAboveInTimesNewRomanThenTheDefaultFont)
 TEST_F(AnswerBoxTest, FaultsEndTheProgramWithTheirMessages)
 {
     picAnswerLocate(1, 7, 55);
-    EXPECT_THROW(picAnswerisPrintExponentExpression(1, "x^2^^", 14), ProgramEnded);
+    EXPECT_THROW(picAnswerisPrintExponentExpression(1, "x^2^^", kAnswerBoxRaisedSize),
+                 ProgramEnded);
     ASSERT_EQ(student.messages.size(), 1u);
     EXPECT_EQ(student.messages[0].text, "An incorrect number of ^ characters appears in the string \n"
                                         "supplied to SUB isPrintExponentExpression");

@@ -84,7 +84,7 @@ TEST_F(CaptureTest, BoxTextHoldsTheGlyphCodes)
     picAnswerShowBoxes();
     const std::string text = "x\x83.5556 or x\x84-1.4444";
     picAnswerLocate(1, 12, 50);
-    picAnswerisPrintExponentExpression(1, text, 14);
+    picAnswerisPrintExponentExpression(1, text, kAnswerBoxRaisedSize);
     EXPECT_EQ(window.BoxText(1), text);
     picAnswerLocate(2, 12, 50);
     picAnswerPrint(2, "\xDB" "2x\xDB" "+1");

@@ -8,6 +8,7 @@
 // filled with random whole numbers. The quadrant diagram stands beside the question; the
 // explanation repeats it and lists every template that meets the condition.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -104,7 +105,8 @@ private:
     std::string FamilyEquation(int id);
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR25

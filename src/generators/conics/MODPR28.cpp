@@ -700,21 +700,11 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
             .fontSize = std::nullopt, .textYOffset = 0, .textY = 7, .textX = 50};
 }
 
-Step Generator::ExplanationBody()
+std::span<const PageLine> Generator::FixedPage() const
 {
     if (problemType == 32)
-        generators::PrintPage(kConversionPage);
-    else
-        generators::PrintPage(kPropertyPage);
-    return FinishExplanation();
+        return kConversionPage;
+    return kPropertyPage;
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR28

@@ -9,6 +9,7 @@
 
 #include "generators/conics/ConicModel.h"
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -17,7 +18,7 @@
 
 namespace MODPR28 {
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 2> kServedTypes = {31, 32};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -79,7 +80,7 @@ protected:
     bool HeadingInNewProblem() const override { return false; }
     bool UsesInitProblem() const override { return false; }
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override;
 
 private:
     std::optional<generators::Step> CheckConversion();
@@ -88,7 +89,8 @@ private:
     void PropertyStatement();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR28

@@ -246,7 +246,7 @@ void Generator::PlotGraphKind(GraphPicture& graph, int kind)
     case 7: graph.Circle(0, 0, 7, 2); break;
     case 8: graph.Circle(0, 0, 7, 0.5); break;
     case 9: graph.Circle(0, 0, 7); break;
-    default: UnservedType();
+    default: UnknownKind("graph");
     }
 }
 
@@ -313,13 +313,5 @@ Step Generator::ExplanationBody()
     }
     return Step::AfterExplanation;
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR30

@@ -187,7 +187,8 @@ void Generator::Statement()
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     return {.choiceCount = 4, .layout = 1, .row = 17.8, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 40, .height = 38, .gap = 9, .fontName = "TNR", .fontSize = 15,
+            .width = 40, .height = 38, .gap = 9,
+            .fontName = kTimesNewRomanShortName, .fontSize = 15,
             .textYOffset = -4, .textY = 11, .textX = 55};
 }
 
@@ -247,13 +248,5 @@ void Generator::BeforePostExplanationOptions()
     display::problemWindow().lblPracticeResultsVisible = true;
     display::problemWindowChanged();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR33

@@ -4,6 +4,7 @@
 // the area in boxes A-D and a bulleted list of four definitions; the student clicks the term
 // whose definition is not listed. The explanation is the area's glossary, four pairs a page.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <string_view>
@@ -53,7 +54,8 @@ private:
     void PrintGlossaryPage();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR33

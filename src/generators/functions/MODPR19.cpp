@@ -3,6 +3,7 @@
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 #include "platform/RandomSource.h"
 
 #include <cmath>
@@ -182,23 +183,7 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsTimes18;
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR19

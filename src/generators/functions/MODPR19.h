@@ -6,6 +6,7 @@
 // explanation is a fixed page of the laws of logarithms.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -13,7 +14,7 @@
 
 namespace MODPR19 {
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {26};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -57,10 +58,11 @@ protected:
     generators::ChoiceKind Choices() const override { return generators::ChoiceKind::Numeric; }
     bool UsesInitProblem() const override { return false; }
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR19

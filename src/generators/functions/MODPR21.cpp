@@ -537,12 +537,4 @@ Step Generator::ExplanationBody()
     return FinishExplanation();
 }
 
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR21

@@ -5,6 +5,7 @@
 // done to the fourth so that the equation still holds ("multiply by 27", "divide by the square
 // root of 1/4", or none of the above).
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -96,7 +97,8 @@ protected:
     generators::Step ExplanationBody() override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR21

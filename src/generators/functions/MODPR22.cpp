@@ -340,18 +340,4 @@ void Generator::PrintBoxChoice(int box, int choice)
 
 // ---- The explanation ----
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace MODPR22

@@ -7,6 +7,7 @@
 // page of the six laws.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace MODPR22 {
 // one, times q (q not 0).
 int RoundToMultiple(int v, int q);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {28};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -63,7 +64,7 @@ protected:
     bool UsesInitProblem() const override { return false; }
     void PrintBoxChoice(int box, int choice) override;
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 
 private:
     void BuildPowers();
@@ -72,7 +73,8 @@ private:
     bool SameValue(int i, int j) const;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR22

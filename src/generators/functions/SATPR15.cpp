@@ -105,18 +105,4 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
             .textYOffset = 0, .textY = 12, .textX = 55};
 }
 
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
-
 } // namespace SATPR15

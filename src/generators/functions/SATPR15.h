@@ -6,6 +6,7 @@
 // worked comparisons.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -28,7 +29,7 @@ struct KeyRow {
     std::array<int, 5> codes; // 1-4: (0,1), (1,2), -1/2, -3/2
 };
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {29};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -89,11 +90,12 @@ protected:
     generators::AnswerBoxSettings AnswerBoxes() override;
     bool RunsDuplicateCheck() const override { return false; }
     int HeadingPicture() const override { return 2; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
     bool UsesInitProblem() const override { return false; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace SATPR15

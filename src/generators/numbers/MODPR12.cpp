@@ -369,7 +369,7 @@ void Generator::PrintBoxChoice(int box, int choice)
 {
     picAnswerisPrintExponentExpression(
         static_cast<std::int16_t>(box), RemoveSpaces(choiceTexts[static_cast<size_t>(choice)]),
-        14);
+        kAnswerBoxRaisedSize);
 }
 
 // ---- The explanation ----
@@ -468,13 +468,5 @@ void Generator::ProductWorking()
     ExpPrintMarkup("");
     ExpPrintMarkup("Combining these gives a result of " + AnswerText() + ".");
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR12

@@ -4,6 +4,7 @@
 // two complex numbers as a stacked fraction, or the product of two; four answer texts and "None
 // of the above".
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -92,7 +93,8 @@ private:
     void ProductWorking();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR12

@@ -36,26 +36,6 @@ bool Holds(double x, const std::string& relation, double v)
     return x == v;
 }
 
-// The texts of the five numbers as last formatted: each candidate formats all five again and
-// changes one or two of them.
-struct FormattedNumber {
-    bool known = false;
-    double value = 0;
-    std::string text;
-};
-std::array<FormattedNumber, 6> gFormatted;
-
-const std::string& NumberText(size_t slot, double value)
-{
-    FormattedNumber& formatted = gFormatted[slot];
-    if (!formatted.known || formatted.value != value) {
-        formatted.known = true;
-        formatted.value = value;
-        formatted.text = NumToStr(value);
-    }
-    return formatted.text;
-}
-
 // The value a number text shows ("-1.4444", ".5556", " 4").
 double Shown(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
@@ -122,6 +102,17 @@ void Generator::ResetCallValues()
     for (std::string* r : {&relStatement, &relPartner, &relFirst, &relSecond, &relCase,
                            &relCondition, &relBetween})
         r->clear();
+}
+
+const std::string& Generator::NumberText(size_t slot, double value)
+{
+    FormattedNumber& number = formatted[slot];
+    if (!number.known || number.value != value) {
+        number.known = true;
+        number.value = value;
+        number.text = NumToStr(value);
+    }
+    return number.text;
 }
 
 void Generator::FormatNumbers()
@@ -516,24 +507,6 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
     return {.choiceCount = 4, .layout = 1, .row = 16.2, .col1 = 1, .col2 = 21, .col3 = 0,
             .width = 40, .height = 42, .gap = 15, .fontName = std::nullopt,
             .fontSize = std::nullopt, .textYOffset = -6, .textY = 12, .textX = 50};
-}
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem()
-{
-    Module().ResetCallValues();
-    Module().DoProblem();
 }
 
 } // namespace MODPR20

@@ -6,6 +6,7 @@
 // candidate texts are built, each from the relation state the one before left behind.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -29,7 +30,7 @@ struct SolutionSet {
 // Whether the two sets hold the same numbers.
 bool SameSet(const SolutionSet& a, const SolutionSet& b);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {20};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -44,6 +45,14 @@ public:
     std::array<std::string, 11> barSlot;
     std::array<int, 11> problemFlags{};
     std::array<SolutionSet, 11> choiceSet; // beside choiceTexts 1-5 (variant 1)
+    // The texts of the five numbers as last formatted (entries 1-5): each candidate formats
+    // all five again and changes one or two of them.
+    struct FormattedNumber {
+        bool known = false;
+        double value = 0;
+        std::string text;
+    };
+    std::array<FormattedNumber, 6> formatted;
 
     // ---- Values of one call: empty at its start, kept from one problem to the next. ----
     int comparisonKind = 0; // 2 strict, 3 inclusive, 4 equality; 5 after MakeDistractors
@@ -63,9 +72,11 @@ public:
     std::string relCase;
     std::string relCondition;
     std::string relBetween;
-    void ResetCallValues();
+    void ResetCallValues() override;
 
     // ---- Own routines. ----
+    // NumToStr(value), formatted again only when slot's value changed.
+    const std::string& NumberText(size_t slot, double value);
     void FormatNumbers();
     void DrawCoefficients();
     void SetStrictRelation();
@@ -107,12 +118,13 @@ protected:
     generators::ExplanationSettings NewProblemSettings() override;
     generators::AnswerBoxSettings AnswerBoxes() override;
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
     bool HeadingInNewProblem() const override { return false; }
     bool UsesInitProblem() const override { return false; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR20

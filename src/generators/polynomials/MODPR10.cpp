@@ -4,6 +4,7 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -257,23 +258,7 @@ bool Generator::ChoicesStandAfterRounds() const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsWidth18;
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR10

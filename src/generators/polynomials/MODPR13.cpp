@@ -523,7 +523,8 @@ void Generator::Statement()
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
+            .width = 19, .height = 45, .gap = 18,
+            .fontName = kTimesNewRomanShortName, .fontSize = 18,
             .textYOffset = -4, .textY = 12, .textX = 50, .boxEY = 12, .boxEX = 50};
 }
 
@@ -540,19 +541,5 @@ void Generator::PrintBoxE(const generators::AnswerBoxSettings& boxes)
                     static_cast<std::int16_t>(boxes.boxEX));
     PrintBoxChoice(5, 5);
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR13

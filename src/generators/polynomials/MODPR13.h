@@ -5,6 +5,7 @@
 // x = 3; the null set).
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -47,7 +48,7 @@ bool SameSet(const SolutionSet& a, const SolutionSet& b);
 // A choice as its box shows it: no blanks at either end, no two blanks together, "=-" as "= -".
 std::string ShownChoice(const std::string& stored);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {18};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -116,14 +117,15 @@ protected:
     void PrintBoxChoice(int box, int choice) override;
     void PrintBoxE(const generators::AnswerBoxSettings& boxes) override;
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 
 private:
     void SetChoice(int choice, const std::string& text, const SolutionSet& set);
     void SetChoiceToCandidate(int choice, int candidate);
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR13

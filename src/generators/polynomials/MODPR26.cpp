@@ -4,6 +4,7 @@
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -182,12 +183,11 @@ void Generator::SetSigns()
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     if (problemType == 16)
-        return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-                .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-                .textYOffset = -5, .textY = 12, .textX = 55};
+        return generators::kTwoColumnsWidth18;
     // type 17
     return {.choiceCount = 5, .layout = 1, .row = 14.4, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 38, .height = 42, .gap = 12, .fontName = "TNR", .fontSize = 18,
+            .width = 38, .height = 42, .gap = 12,
+            .fontName = kTimesNewRomanShortName, .fontSize = 18,
             .textYOffset = 0, .textY = 8, .textX = 55, .boxEY = 8, .boxEX = 55};
 }
 
@@ -207,7 +207,7 @@ void Generator::PrintBoxChoice(int box, int choice)
 {
     const auto index = static_cast<std::int16_t>(box);
     if (problemType == 16)
-        picAnswerisPrintExponentExpression(index, ChoiceText(choice), 14);
+        picAnswerisPrintExponentExpression(index, ChoiceText(choice), kAnswerBoxRaisedSize);
     else
         picAnswerPrint(index, ChoiceText(choice));
 }
@@ -223,19 +223,5 @@ void Generator::PrintBoxE(const generators::AnswerBoxSettings& boxes)
                     static_cast<std::int16_t>(boxes.boxEX));
     PrintBoxChoice(5, 5);
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR26

@@ -8,6 +8,7 @@
 // about P(x) is most appropriate; the signs make exactly the drawn one right.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -16,7 +17,7 @@
 
 namespace MODPR26 {
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 2> kServedTypes = {16, 17};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -65,13 +66,14 @@ protected:
     bool HeadingInNewProblem() const override { return false; }
     bool UsesInitProblem() const override { return false; }
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 
 private:
     void PrintCoefficientList();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR26

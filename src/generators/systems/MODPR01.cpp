@@ -4,6 +4,7 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "generators/systems/EquationText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -194,9 +195,7 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
                 .width = 19.7, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
                 .textYOffset = -4, .textY = 12, .textX = 40};
     // type 3
-    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-            .textYOffset = -4, .textY = 12, .textX = 55};
+    return generators::kSystemSolutionBoxes;
 }
 
 Generator::WorkedLines Generator::Elimination() const
@@ -294,13 +293,5 @@ Step Generator::ExplanationBody()
                    " this is the correct answer.");
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR01

@@ -5,6 +5,7 @@
 // solutions."); type 2 asks which equation can replace either of the two, or which equation a
 // stated combination of them gives.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <utility>
@@ -62,8 +63,8 @@ private:
     void MakeEquationChoices();
 };
 
-// The module's one generator; its arrays live for the whole run.
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR01

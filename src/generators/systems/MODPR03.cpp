@@ -4,6 +4,7 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "generators/systems/EquationText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cstdlib>
 
@@ -253,9 +254,7 @@ generators::AnswerBoxSettings Generator::AnswerBoxes()
                 .width = 30, .height = 42, .gap = 12, .fontName = {}, .fontSize = {},
                 .textYOffset = -6, .textY = 12, .textX = 50};
     // type 5
-    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19.5, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-            .textYOffset = -4, .textY = 12, .textX = 55};
+    return generators::kSystemSolutionBoxes;
 }
 
 Step Generator::ExplanationBody()
@@ -271,13 +270,5 @@ Step Generator::ExplanationBody()
 }
 
 void Generator::PrintWorkLine(const std::string& text) { ExpPrintMarkup(text); }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR03

@@ -5,6 +5,7 @@
 // type 4 asks which equation can replace one of two named equations, or which equation a
 // stated combination of two of them gives.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <string_view>
@@ -72,7 +73,8 @@ private:
     void SetEquationChoice(int k, int a, int b, int c, int d);
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR03

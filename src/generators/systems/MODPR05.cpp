@@ -273,21 +273,7 @@ void Generator::PrintBoxChoice(int box, int choice)
 {
     picAnswerisPrintExponentExpression(
         static_cast<std::int16_t>(box),
-        CloseExponentCarets(choiceTexts[static_cast<size_t>(choice)]), 14);
+        CloseExponentCarets(choiceTexts[static_cast<size_t>(choice)]), kAnswerBoxRaisedSize);
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR05

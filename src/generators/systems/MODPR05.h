@@ -5,6 +5,7 @@
 // one of five equivalent forms.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 namespace MODPR05 {
@@ -12,7 +13,7 @@ namespace MODPR05 {
 // Closes every one-character exponent: "x^2+y^3=5" gives "x^2^+y^3^=5".
 std::string CloseExponentCarets(const std::string& text);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {6};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -51,10 +52,11 @@ protected:
     generators::AnswerBoxSettings AnswerBoxes() override;
     void PrintBoxChoice(int box, int choice) override;
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR05

@@ -2,6 +2,7 @@
 
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 using generators::PageLine;
 using generators::Step;
@@ -171,26 +172,14 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsWidth18;
 }
 
-Step Generator::ExplanationBody()
+std::span<const PageLine> Generator::FixedPage() const
 {
     if (detSize == 2)
-        generators::PrintPage(kPage2x2);
-    else
-        generators::PrintPage(kPage3x3);
-    return FinishExplanation();
+        return kPage2x2;
+    return kPage3x3;
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR06

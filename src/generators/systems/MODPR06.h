@@ -4,6 +4,7 @@
 // to 10; four values and "None of the above" to choose from.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 namespace MODPR06 {
@@ -12,7 +13,7 @@ namespace MODPR06 {
 // size 3, or (e1, e2), (e4, e5) for size 2. entries(1 to 9) hold e1 to e9.
 int ComputeDeterminant(const std::array<int, 11>& entries, int size);
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 2> kServedTypes = {7, 8};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -40,10 +41,11 @@ protected:
     generators::AnswerBoxSettings AnswerBoxes() override;
     generators::ChoiceKind Choices() const override { return generators::ChoiceKind::Numeric; }
     int HeadingPicture() const override { return 4; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR06

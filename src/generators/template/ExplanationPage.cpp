@@ -51,4 +51,10 @@ void PrintPage(std::span<const PageLine> page)
     }
 }
 
+Step FixedPageGenerator::ExplanationBody()
+{
+    PrintPage(FixedPage());
+    return FinishExplanation();
+}
+
 } // namespace generators

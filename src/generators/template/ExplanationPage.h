@@ -1,7 +1,10 @@
 #pragma once
 
 // A fixed explanation page as data: the explanation-window printer calls of the page, in
-// order, in a constexpr table. PrintPage runs them.
+// order, in a constexpr table. PrintPage runs them; a module whose whole explanation is such a
+// page derives from FixedPageGenerator and only names it.
+
+#include "generators/template/GeneratorTemplate.h"
 
 #include <cstdint>
 #include <span>
@@ -81,5 +84,14 @@ struct PageLine {
 
 // Prints the page's lines in the explanation window, from where its print head stands.
 void PrintPage(std::span<const PageLine> page);
+
+// A generator whose explanation is one fixed page (or one of a few, chosen by the problem): the
+// template prints the page the module names below the explanation's header, then finishes the
+// explanation (the proceed wait).
+class FixedPageGenerator : public GeneratorTemplate {
+protected:
+    virtual std::span<const PageLine> FixedPage() const = 0;
+    Step ExplanationBody() final;
+};
 
 } // namespace generators

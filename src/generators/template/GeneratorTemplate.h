@@ -52,8 +52,9 @@ struct AnswerBoxSettings {
     double height;
     double gap;
     // The font and size each box starts with (none: kAnswerBoxFontName, kAnswerBoxFontSize;
-    // "TNR": Times New Roman). A raised character still leaves a box at kAnswerBoxFontSize,
-    // box E's sentence keeps its own font, and characters still step 16 pixels.
+    // kTimesNewRomanShortName: Times New Roman). A raised character still leaves a box at
+    // kAnswerBoxFontSize, box E's sentence keeps its own font, and characters still step 16
+    // pixels. Settings that several types share are named in AnswerBoxPresets.h.
     std::optional<std::string> fontName;
     std::optional<double> fontSize;
     // the display step
@@ -157,6 +158,10 @@ public:
     Step RecordTestAnswer();
 
 protected:
+    // A module's own values of one call, set afresh first thing in every call, before the
+    // template's per-call state above.
+    virtual void ResetCallValues() {}
+
     // ---- What each generator supplies, by problemType (always one of ServedTypes). ----
     virtual ExplanationSettings NewProblemSettings() = 0;
     // Draws and builds the problem; returns ShowProblem, or a jump of its own checks.
@@ -206,8 +211,11 @@ protected:
     // AfterExplanation (or ProcedureEnd on a main-menu request).
     Step FinishExplanation();
     // "Internal error: unknown problem type." and the end of the program: DoProblem's stop for
-    // a type the module does not serve, and the stop of a few modules for an unknown kind.
+    // a type the module does not serve.
     [[noreturn]] static void UnservedType();
+    // "Internal error: unknown <what> kind." and the end of the program: a module's stop for a
+    // kind of its own (a question, relation or graph kind) outside its table.
+    [[noreturn]] static void UnknownKind(std::string_view what);
 
 private:
     Step Prologue();

@@ -42,6 +42,7 @@ Step GeneratorTemplate::Run(Step step)
 
 Step GeneratorTemplate::Prologue()
 {
+    ResetCallValues();
     ResetCallState();
     problemType = gProblemType;
     testFlag = 0;
@@ -166,7 +167,8 @@ void GeneratorTemplate::PrintBoxE(const AnswerBoxSettings& boxes)
 
 void GeneratorTemplate::PrintBoxChoice(int box, int choice)
 {
-    picAnswerisPrintExponentExpression(static_cast<std::int16_t>(box), ChoiceText(choice), 14);
+    picAnswerisPrintExponentExpression(static_cast<std::int16_t>(box), ChoiceText(choice),
+                                       kAnswerBoxRaisedSize);
 }
 
 void GeneratorTemplate::WaitForResponse()

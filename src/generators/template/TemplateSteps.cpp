@@ -181,6 +181,12 @@ void GeneratorTemplate::UnservedType()
     platform::failConsistency("Internal error: unknown problem type.");
 }
 
+void GeneratorTemplate::UnknownKind(std::string_view what)
+{
+    const std::string text = "Internal error: unknown " + std::string(what) + " kind.";
+    platform::failConsistency(text.c_str());
+}
+
 void GeneratorTemplate::ResetCallState()
 {
     problemType = 0;

@@ -4,6 +4,7 @@
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 #include "platform/ProgramExit.h"
 
 #include <cmath>
@@ -148,9 +149,7 @@ void Generator::OrderBoxes()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 18, .height = 45, .gap = 18, .fontName = {}, .fontSize = {},
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsWidth18;
 }
 
 // The boxes show the plain form ("0.008", "1.2599"), unlike the explanation.
@@ -202,13 +201,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODGE29

@@ -5,6 +5,7 @@
 // another of their measures. Four numbers and "None of the above" to choose from, and an
 // explanation worked from the problem's own numbers.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -71,7 +72,8 @@ protected:
     generators::Step ExplanationBody() override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODGE29

@@ -88,7 +88,7 @@ void Generator::ApplyRelation(int& kind)
         }
         ar = aq - ap;
         break;
-    default: UnservedType();
+    default: UnknownKind("relation");
     }
 }
 
@@ -327,7 +327,7 @@ void Generator::PrintBoxChoice(int box, int choice)
     }
     const auto index = static_cast<std::int16_t>(box);
     picAnswerSetFont(index, kBoxEFontName, true, kBoxEFontSize);
-    picAnswerisPrintExponentExpression(index, choiceTexts[4], 14);
+    picAnswerisPrintExponentExpression(index, choiceTexts[4], kAnswerBoxRaisedSize);
     picAnswerSetDefaultFont(index);
 }
 
@@ -382,13 +382,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR08

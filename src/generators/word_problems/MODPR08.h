@@ -5,6 +5,7 @@
 // the question asks what one owner receives. Three amounts and the two outcomes "A solution
 // does not exist." and "Many solutions exist." to choose from.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <string>
@@ -79,7 +80,8 @@ private:
 // The line count above which a statement is replaced by a new problem.
 inline constexpr float kMaxStatementLines = 13.1f;
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR08

@@ -5,6 +5,7 @@
 #include "display/Markup.h"
 #include "display/NumberText.h"
 #include "display/WordWrap.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cmath>
 
@@ -203,9 +204,7 @@ std::string Generator::ChoiceText(int choice) const
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsBelowWordProblem;
 }
 
 void Generator::SetPercentageSymbol(int seed)
@@ -280,13 +279,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR15

@@ -6,6 +6,7 @@
 // percentage of one seed or the price of one seed; four numbers and "None of the above" to
 // choose from. The explanation sets up the cost equation with the problem's numbers.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -70,7 +71,8 @@ protected:
     generators::Step ExplanationBody() override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR15

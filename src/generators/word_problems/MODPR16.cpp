@@ -4,6 +4,7 @@
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
 #include "display/WordWrap.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 using generators::Step;
 
@@ -123,9 +124,7 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 43, .gap = 10, .fontName = {}, .fontSize = {},
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsBelowWordProblem;
 }
 
 // Bare numbers: no "$", no "%".
@@ -224,13 +223,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR16

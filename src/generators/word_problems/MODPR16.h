@@ -5,6 +5,7 @@
 // share of the coins) are stated and the missing one is asked for; the four quantities are the
 // answer choices, with "None of the above".
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -52,7 +53,8 @@ protected:
     generators::Step ExplanationBody() override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR16

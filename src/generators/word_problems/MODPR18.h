@@ -6,6 +6,7 @@
 // Each relation is "times as many" or "more than". Four whole numbers and "None of the above" to
 // choose from; the explanation works the equation A = C + S + P from the problem's numbers.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -61,7 +62,8 @@ protected:
     generators::Step ExplanationBody() override;
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR18

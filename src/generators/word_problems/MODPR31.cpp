@@ -1,5 +1,6 @@
 #include "generators/word_problems/MODPR31.h"
 
+#include "display/AnswerBoxes.h"
 #include "display/ExplanationWindow.h"
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
@@ -112,7 +113,7 @@ void Generator::Compute()
     case AskTime:
         break;
     default:
-        UnservedType();
+        UnknownKind("question");
     }
     answerValue = textMode == 1 ? s : choice(1);
 
@@ -251,7 +252,8 @@ std::string Generator::ChoiceText(int choice) const
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     return {.choiceCount = 5, .layout = 2, .row = 17.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 45, .gap = 18, .fontName = "TNR", .fontSize = 18,
+            .width = 19, .height = 45, .gap = 18,
+            .fontName = kTimesNewRomanShortName, .fontSize = 18,
             .textYOffset = textMode == 1 ? -6.0 : -5.0, .textY = 12, .textX = 55};
 }
 
@@ -308,13 +310,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR31

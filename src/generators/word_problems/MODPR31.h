@@ -5,6 +5,7 @@
 // one are stated and the student finds the missing one: four numbers, or four times in minutes
 // and seconds, and "None of the above" to choose from.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -99,7 +100,8 @@ private:
     void PrintHeightSentence();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR31

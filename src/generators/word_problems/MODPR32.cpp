@@ -1,5 +1,6 @@
 #include "generators/word_problems/MODPR32.h"
 
+#include "display/AnswerBoxes.h"
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
@@ -226,22 +227,9 @@ std::string Generator::ChoiceText(int choice) const
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
     return {.choiceCount = 5, .layout = 2, .row = 19, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 40, .gap = 12, .fontName = "TNR", .fontSize = 18,
+            .width = 19, .height = 40, .gap = 12,
+            .fontName = kTimesNewRomanShortName, .fontSize = 18,
             .textYOffset = -5, .textY = 12, .textX = 55};
 }
-
-Step Generator::ExplanationBody()
-{
-    generators::PrintPage(kExplanationPage);
-    return FinishExplanation();
-}
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR32

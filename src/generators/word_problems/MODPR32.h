@@ -7,6 +7,7 @@
 // example as the explanation.
 
 #include "generators/template/ExplanationPage.h"
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace MODPR32 {
 
-class Generator final : public generators::GeneratorTemplate {
+class Generator final : public generators::FixedPageGenerator {
 public:
     static constexpr std::array<int, 1> kServedTypes = {24};
     std::span<const int> ServedTypes() const override { return kServedTypes; }
@@ -62,10 +63,11 @@ protected:
     generators::ChoiceKind Choices() const override { return generators::ChoiceKind::Numeric; }
     bool HeadingInNewProblem() const override { return false; }
     int HeadingPicture() const override { return 3; }
-    generators::Step ExplanationBody() override;
+    std::span<const generators::PageLine> FixedPage() const override { return kExplanationPage; }
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR32

@@ -5,6 +5,7 @@
 #include "display/LessonPanel.h"
 #include "display/Markup.h"
 #include "display/NumberText.h"
+#include "generators/template/AnswerBoxPresets.h"
 
 #include <cmath>
 #include <utility>
@@ -173,9 +174,7 @@ void Generator::Statement()
 
 generators::AnswerBoxSettings Generator::AnswerBoxes()
 {
-    return {.choiceCount = 5, .layout = 2, .row = 18.5, .col1 = 1, .col2 = 21, .col3 = 0,
-            .width = 19, .height = 40, .gap = 15, .fontName = "TNR", .fontSize = 18,
-            .textYOffset = -5, .textY = 12, .textX = 55};
+    return generators::kTwoColumnsTimes18;
 }
 
 std::string Generator::ChoiceText(int choice) const
@@ -243,13 +242,5 @@ Step Generator::ExplanationBody()
     }
     return FinishExplanation();
 }
-
-Generator& Module()
-{
-    static Generator generator;
-    return generator;
-}
-
-void DoProblem() { Module().DoProblem(); }
 
 } // namespace MODPR36

@@ -6,6 +6,7 @@
 // floating with the current from A to B; four numbers with their unit and "None of the above"
 // to choose from.
 
+#include "generators/template/GeneratorModule.h"
 #include "generators/template/GeneratorTemplate.h"
 
 #include <optional>
@@ -67,7 +68,8 @@ private:
     void SetUpstreamRateText();
 };
 
-Generator& Module();
-void DoProblem();
+// The module's one instance and its entry (GeneratorModule.h).
+inline constexpr auto Module = generators::ModuleInstance<Generator>;
+inline constexpr auto DoProblem = generators::ModuleDoProblem<Generator>;
 
 } // namespace MODPR36
