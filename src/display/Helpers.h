@@ -14,8 +14,6 @@ inline std::array<std::int16_t, 51> gRandomPicks{};
 inline std::array<std::string, 31> gLineBuffer{};
 // "XP", "VISTA", "7" or "NOTA", set by GetWindowsVersionName.
 inline std::string gWindowsVersion;
-// The shift of the network student list's passwords, from the installed set-up.
-inline int gScrambleAmount = 40;
 
 // n distinct whole numbers from 1 to m in random order into gRandomPicks(1 to n); the rest of
 // 1 to 50 become 0. Arguments outside 1 <= n <= m <= 50 show the program's consistency message
@@ -68,5 +66,6 @@ inline void SwapVariants(double& a, double& b) { SwapValues(a, b); }
 // show the program's consistency message and end the program.
 void SplitAtLineBreaks(const std::string* lines, int& count, int n);
 
-// The network student list's password: blanks trimmed, each code lowered by gScrambleAmount.
+// The network student list's password: blanks trimmed, each code lowered by gScrambleAmount
+// (session/SessionState.h).
 std::string UnscrambleText(const std::string& text);

@@ -1,10 +1,10 @@
 #pragma once
 
 // The program-wide state that the shell, the display library, the generators and the student
-// records share for the whole run. Everything starts as zero or empty. Flags: gTestMode,
-// gMainMenuActivated and gAnswerMode use -1 for true; gReturnToMainMenu, gRetryingProblem and
-// gShowResultsAgain use 1. Values the old program kept in 16-bit integers stay 16-bit where
-// their range is part of the behaviour (counts, numbers stored in records).
+// records share for the whole run. Everything starts as zero or empty but the scramble amount.
+// Flags: gTestMode, gMainMenuActivated and gAnswerMode use -1 for true; gReturnToMainMenu,
+// gRetryingProblem and gShowResultsAgain use 1. Values the old program kept in 16-bit integers
+// stay 16-bit where their range is part of the behaviour (counts, numbers stored in records).
 
 #include <array>
 #include <cstdint>
@@ -48,8 +48,10 @@ inline std::int16_t gScreenCols = 0; // 40 once the main menu is loaded
 inline std::int32_t gScreenDpi = 0;
 inline std::int16_t gMainMenuActivated = 0;
 
-// The record-keeping set-up and the login identity (set by the student records' login windows).
+// The installed record-keeping set-up, and the login identity (set by the student records'
+// login windows).
 inline std::int16_t gRecordMode = 0; // 2 single computer, 3 network
+inline int gScrambleAmount = 40;     // the shift of the network student list's passwords
 inline std::string gClassName;
 inline std::string gStudentName;
 inline std::int16_t gClassNumber = 0;
