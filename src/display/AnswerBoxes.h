@@ -26,21 +26,49 @@ inline constexpr std::int16_t kAnswerBoxRaisedSize = 14;
 // The short name by which box settings and picAnswerSetFont name Times New Roman, in any case.
 inline constexpr const char* kTimesNewRomanShortName = "TNR";
 
-// Settings of picAnswerSetParameters; never reset between problems.
-inline std::int16_t gAnswerLayout = 0; // 1-4
-inline double gAnswerRow = 0;          // lesson-grid row of the first row of boxes
-inline double gAnswerCol1 = 0;
-inline double gAnswerCol2 = 0;
-inline double gAnswerCol3 = 0;
-inline double gAnswerWidth = 0;  // text columns of 16 pixels
-inline double gAnswerHeight = 0; // pixels
-inline double gAnswerGap = 0;    // pixels between rows of boxes
-inline std::string gAnswerFontName;
-inline double gAnswerFontSize = 0;
-inline double gAnswerTextYOffset = 0; // pixels added by every picAnswerLocate
-// Text positions (pixels) in boxes 1-5.
-inline std::array<std::int16_t, 6> gAnswerCurX{};
-inline std::array<std::int16_t, 6> gAnswerCurY{};
+namespace display {
+
+// Every answer-box global, with its start value; the boxes' routines use them by the names
+// below. A new global goes in here, so that ResetAnswerBoxState sets it back with the rest.
+struct AnswerBoxState {
+    // Settings of picAnswerSetParameters; never reset between problems.
+    std::int16_t answerLayout = 0; // 1-4
+    double answerRow = 0;          // lesson-grid row of the first row of boxes
+    double answerCol1 = 0;
+    double answerCol2 = 0;
+    double answerCol3 = 0;
+    double answerWidth = 0;  // text columns of 16 pixels
+    double answerHeight = 0; // pixels
+    double answerGap = 0;    // pixels between rows of boxes
+    std::string answerFontName;
+    double answerFontSize = 0;
+    double answerTextYOffset = 0; // pixels added by every picAnswerLocate
+    // Text positions (pixels) in boxes 1-5.
+    std::array<std::int16_t, 6> answerCurX{};
+    std::array<std::int16_t, 6> answerCurY{};
+};
+
+inline AnswerBoxState gAnswerBoxState;
+
+// Sets every answer-box global back to its start value, for the tests.
+inline void ResetAnswerBoxState() { gAnswerBoxState = {}; }
+
+} // namespace display
+
+// The answer-box globals by their program-wide names.
+inline auto& gAnswerLayout = display::gAnswerBoxState.answerLayout;
+inline auto& gAnswerRow = display::gAnswerBoxState.answerRow;
+inline auto& gAnswerCol1 = display::gAnswerBoxState.answerCol1;
+inline auto& gAnswerCol2 = display::gAnswerBoxState.answerCol2;
+inline auto& gAnswerCol3 = display::gAnswerBoxState.answerCol3;
+inline auto& gAnswerWidth = display::gAnswerBoxState.answerWidth;
+inline auto& gAnswerHeight = display::gAnswerBoxState.answerHeight;
+inline auto& gAnswerGap = display::gAnswerBoxState.answerGap;
+inline auto& gAnswerFontName = display::gAnswerBoxState.answerFontName;
+inline auto& gAnswerFontSize = display::gAnswerBoxState.answerFontSize;
+inline auto& gAnswerTextYOffset = display::gAnswerBoxState.answerTextYOffset;
+inline auto& gAnswerCurX = display::gAnswerBoxState.answerCurX;
+inline auto& gAnswerCurY = display::gAnswerBoxState.answerCurY;
 
 // Missing fontName: kAnswerBoxFontName ("TNR" in any case: Times New Roman); missing fontSize:
 // kAnswerBoxFontSize; missing textYOffset: 0. The font and size are what picAnswerShowBoxes

@@ -10,31 +10,65 @@
 #include <optional>
 #include <string>
 
-// Print head: the top-left corner of the next cell on the text surface, in pixels.
-inline std::int16_t gExpCurX = 0;
-inline std::int16_t gExpCurY = 0;
-// The head in grid terms, valid right after ExpUpdateCursorRowCol.
-inline float gExpCursorCol = 0;
-inline float gExpCursorRow = 0;
-// Wrap width of the line, paragraph and markup printers in characters; each generator sets it.
-inline std::int16_t gExpLineWidth = 0;
-// Metrics and default colour, set by SetupExplanationWindow.
-inline std::int16_t gExpCharWidth = 16;
-inline std::int16_t gExpLineHeight = 25;
-inline std::int16_t gExpLeftMargin = 8;
-inline std::uint32_t gExpTextColor = 0; // 0xBBGGRR
-// Markup printer settings, set around a call by the wrappers.
-inline std::int16_t gExpNoNewline = 0;
-inline std::int16_t gExpHangingIndentOn = 0;
-inline float gExpHangingIndentCol = 0;
-inline std::int16_t gExpWrapWidthOn = 0;
-inline float gExpWrapWidth = 0;
-// State that the nested calls of one ExpPrintMarkup share; 0 between calls.
-inline std::int16_t gExpMarkupColorPass = 0;
-inline std::int16_t gExpMarkupRaised = 0;
-inline std::int16_t gExpMarkupGlued = 0;
-inline std::int16_t gExpMarkupRunGlued = 0;
-inline std::string gExpMarkupSegment;
+namespace display {
+
+// Every explanation-window global, with its start value; the engine uses them by the names below.
+// A new global goes in here, so that ResetExplanationWindowState sets it back with the rest.
+struct ExplanationWindowState {
+    // Print head: the top-left corner of the next cell on the text surface, in pixels.
+    std::int16_t expCurX = 0;
+    std::int16_t expCurY = 0;
+    // The head in grid terms, valid right after ExpUpdateCursorRowCol.
+    float expCursorCol = 0;
+    float expCursorRow = 0;
+    // Wrap width of the line, paragraph and markup printers in characters; set by each generator.
+    std::int16_t expLineWidth = 0;
+    // Metrics and default colour, set by SetupExplanationWindow.
+    std::int16_t expCharWidth = 16;
+    std::int16_t expLineHeight = 25;
+    std::int16_t expLeftMargin = 8;
+    std::uint32_t expTextColor = 0; // 0xBBGGRR
+    // Markup printer settings, set around a call by the wrappers.
+    std::int16_t expNoNewline = 0;
+    std::int16_t expHangingIndentOn = 0;
+    float expHangingIndentCol = 0;
+    std::int16_t expWrapWidthOn = 0;
+    float expWrapWidth = 0;
+    // State that the nested calls of one ExpPrintMarkup share; 0 between calls.
+    std::int16_t expMarkupColorPass = 0;
+    std::int16_t expMarkupRaised = 0;
+    std::int16_t expMarkupGlued = 0;
+    std::int16_t expMarkupRunGlued = 0;
+    std::string expMarkupSegment;
+};
+
+inline ExplanationWindowState gExplanationWindowState;
+
+// Sets every explanation-window global back to its start value, for the tests.
+inline void ResetExplanationWindowState() { gExplanationWindowState = {}; }
+
+} // namespace display
+
+// The explanation-window globals by their program-wide names.
+inline auto& gExpCurX = display::gExplanationWindowState.expCurX;
+inline auto& gExpCurY = display::gExplanationWindowState.expCurY;
+inline auto& gExpCursorCol = display::gExplanationWindowState.expCursorCol;
+inline auto& gExpCursorRow = display::gExplanationWindowState.expCursorRow;
+inline auto& gExpLineWidth = display::gExplanationWindowState.expLineWidth;
+inline auto& gExpCharWidth = display::gExplanationWindowState.expCharWidth;
+inline auto& gExpLineHeight = display::gExplanationWindowState.expLineHeight;
+inline auto& gExpLeftMargin = display::gExplanationWindowState.expLeftMargin;
+inline auto& gExpTextColor = display::gExplanationWindowState.expTextColor;
+inline auto& gExpNoNewline = display::gExplanationWindowState.expNoNewline;
+inline auto& gExpHangingIndentOn = display::gExplanationWindowState.expHangingIndentOn;
+inline auto& gExpHangingIndentCol = display::gExplanationWindowState.expHangingIndentCol;
+inline auto& gExpWrapWidthOn = display::gExplanationWindowState.expWrapWidthOn;
+inline auto& gExpWrapWidth = display::gExplanationWindowState.expWrapWidth;
+inline auto& gExpMarkupColorPass = display::gExplanationWindowState.expMarkupColorPass;
+inline auto& gExpMarkupRaised = display::gExplanationWindowState.expMarkupRaised;
+inline auto& gExpMarkupGlued = display::gExplanationWindowState.expMarkupGlued;
+inline auto& gExpMarkupRunGlued = display::gExplanationWindowState.expMarkupRunGlued;
+inline auto& gExpMarkupSegment = display::gExplanationWindowState.expMarkupSegment;
 
 // Set-up: layouts 1 (frame only), 2 (scroll bar), 3 (heading strip and scroll bar), 4 (frame
 // only, the page buttons hidden, the head left where it is) and 5 (heading strip, no bar).

@@ -4,6 +4,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/RandomSource.h"
 #include "platform/ScreenInfo.h"
+#include "session/SessionState.h"
 
 #include <QWidget>
 #include <cmath>

@@ -8,14 +8,30 @@ class QWidget;
 
 // Small helpers shared by the windows, the display engines, the test driver and the generators.
 
-// Output of RandRoutine: entries 1 to n hold the picks; entry 0 is never used.
-inline std::array<std::int16_t, 51> gRandomPicks{};
-// Output of SplitAtLineBreaks: entries 1 to the count; entry 0 is never used.
-inline std::array<std::string, 31> gLineBuffer{};
-// "XP", "VISTA", "7" or "NOTA", set by GetWindowsVersionName.
-inline std::string gWindowsVersion;
-// The shift of the network student list's passwords, from the installed set-up.
-inline int gScrambleAmount = 40;
+namespace display {
+
+// Every global of the helpers, with its start value; they are used by the names below. A new
+// global goes in here, so that ResetHelperState sets it back with the rest.
+struct HelperState {
+    // Output of RandRoutine: entries 1 to n hold the picks; entry 0 is never used.
+    std::array<std::int16_t, 51> randomPicks{};
+    // Output of SplitAtLineBreaks: entries 1 to the count; entry 0 is never used.
+    std::array<std::string, 31> lineBuffer{};
+    // "XP", "VISTA", "7" or "NOTA", set by GetWindowsVersionName.
+    std::string windowsVersion;
+};
+
+inline HelperState gHelperState;
+
+// Sets every global of the helpers back to its start value, for the tests.
+inline void ResetHelperState() { gHelperState = {}; }
+
+} // namespace display
+
+// The helpers' globals by their program-wide names.
+inline auto& gRandomPicks = display::gHelperState.randomPicks;
+inline auto& gLineBuffer = display::gHelperState.lineBuffer;
+inline auto& gWindowsVersion = display::gHelperState.windowsVersion;
 
 // n distinct whole numbers from 1 to m in random order into gRandomPicks(1 to n); the rest of
 // 1 to 50 become 0. Arguments outside 1 <= n <= m <= 50 show the program's consistency message
@@ -68,5 +84,6 @@ inline void SwapVariants(double& a, double& b) { SwapValues(a, b); }
 // show the program's consistency message and end the program.
 void SplitAtLineBreaks(const std::string* lines, int& count, int n);
 
-// The network student list's password: blanks trimmed, each code lowered by gScrambleAmount.
+// The network student list's password: blanks trimmed, each code lowered by gScrambleAmount
+// (session/SessionState.h).
 std::string UnscrambleText(const std::string& text);

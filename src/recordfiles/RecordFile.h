@@ -17,8 +17,20 @@
 
 namespace records {
 
-// How long the roster and record windows' changes wait for another program's lock.
-inline std::chrono::milliseconds gLockPatience{3000};
+// Every global of the record files, with its start value; the program uses it by the name
+// below. A new global goes in here, so that ResetRecordFileState sets it back with the rest.
+struct RecordFileState {
+    // How long the roster and record windows' changes wait for another program's lock.
+    std::chrono::milliseconds lockPatience{3000};
+};
+
+inline RecordFileState gRecordFileState;
+
+// Sets every global of the record files back to its start value, for the tests.
+inline void ResetRecordFileState() { gRecordFileState = {}; }
+
+// The record files' global by its program-wide name.
+inline auto& gLockPatience = gRecordFileState.lockPatience;
 
 // A record file is read whole into memory, so each kind has a bound on its size: a file larger
 // than its records could ever make is damaged, sparse or not a record file at all, and it is

@@ -7,11 +7,29 @@
 #include <array>
 #include <string>
 
-// Drill programs, by product digit (0-7) and problem type (0-46); used for every product
-// letter but "C".
-inline std::array<std::array<std::string, 47>, 8> gPracticeLessonNames{};
-// Course programs, by product digit (0-7), chapter (0-14) and lesson (0-14).
-inline std::array<std::array<std::array<std::string, 15>, 15>, 8> gCourseLessonNames{};
+namespace records {
+
+// Every global of the lesson names, with its start value (empty until LoadLessonNames); the
+// program uses them by the names below. A new global goes in here, so that
+// ResetLessonNamesState sets it back with the rest.
+struct LessonNamesState {
+    // Drill programs, by product digit (0-7) and problem type (0-46); used for every product
+    // letter but "C".
+    std::array<std::array<std::string, 47>, 8> practiceLessonNames{};
+    // Course programs, by product digit (0-7), chapter (0-14) and lesson (0-14).
+    std::array<std::array<std::array<std::string, 15>, 15>, 8> courseLessonNames{};
+};
+
+inline LessonNamesState gLessonNamesState;
+
+// Empties both tables, as before LoadLessonNames, for the tests.
+inline void ResetLessonNamesState() { gLessonNamesState = {}; }
+
+} // namespace records
+
+// The lesson names' globals by their program-wide names.
+inline auto& gPracticeLessonNames = records::gLessonNamesState.practiceLessonNames;
+inline auto& gCourseLessonNames = records::gLessonNamesState.courseLessonNames;
 
 // Fills both tables with their fixed texts (the same at every call). Entries without a text
 // are empty.

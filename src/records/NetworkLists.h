@@ -27,11 +27,29 @@ inline constexpr std::uint64_t kClassesFileMaxBytes = 10ull * 99 * kClassRecordL
 inline constexpr std::uint64_t kNetworkStudentsFileMaxBytes =
     10ull * 99 * 99 * kNetworkStudentRecordLength;
 
-// The class entries between reading and listing (entries 1 to ClassCount; entry 0 is not used).
-inline std::vector<std::string> gClassList;
-// The unscrambled password of the student logging in, held only while the password window
-// asks for it.
-inline std::string gPassword;
+namespace records {
+
+// Every global of the network lists, with its start value; the program uses them by the names
+// below. A new global goes in here, so that ResetNetworkListsState sets it back with the rest.
+struct NetworkListsState {
+    // The class entries between reading and listing (entries 1 to ClassCount; entry 0 is not
+    // used).
+    std::vector<std::string> classList;
+    // The unscrambled password of the student logging in, held only while the password window
+    // asks for it.
+    std::string password;
+};
+
+inline NetworkListsState gNetworkListsState;
+
+// Sets every global of the network lists back to its start value, for the tests.
+inline void ResetNetworkListsState() { gNetworkListsState = {}; }
+
+} // namespace records
+
+// The network lists' globals by their program-wide names.
+inline auto& gClassList = records::gNetworkListsState.classList;
+inline auto& gPassword = records::gNetworkListsState.password;
 
 std::string ClassesFilePath();         // the data folder's classes.dat
 std::string NetworkStudentsFilePath(); // the data folder's students.dat

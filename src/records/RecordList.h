@@ -35,17 +35,39 @@ inline constexpr FieldSpan kMinutes{kCorrect.end(), 3};
 static_assert(kMinutes.end() == kRecordLineLength);
 } // namespace record_line
 
-// The last list built: entries 1 to gRecordCount (entry 0 is not used). No fixed size.
-inline std::vector<std::string> gRecordLines;
-inline std::vector<std::string> gRecordKeys;
-inline int gRecordCount = 0;
-// 1 Name, 2 Percent, 3 Date, 4 Lesson; 1 increasing, 2 decreasing.
-inline std::int16_t gSortField = 1;
-inline std::int16_t gSortDirection = 1;
-// The student argument of the last list built, after resolution; kept for the whole run.
-inline std::int16_t gPreviousRecordSelection = 0;
-// The last progress record read.
-inline std::string gProgressRecord;
+namespace records {
+
+// Every global of the record list, with its start value; the program uses them by the names
+// below. A new global goes in here, so that ResetRecordListState sets it back with the rest.
+struct RecordListState {
+    // The last list built: entries 1 to gRecordCount (entry 0 is not used). No fixed size.
+    std::vector<std::string> recordLines;
+    std::vector<std::string> recordKeys;
+    int recordCount = 0;
+    // 1 Name, 2 Percent, 3 Date, 4 Lesson; 1 increasing, 2 decreasing.
+    std::int16_t sortField = 1;
+    std::int16_t sortDirection = 1;
+    // The student argument of the last list built, after resolution; kept for the whole run.
+    std::int16_t previousRecordSelection = 0;
+    // The last progress record read.
+    std::string progressRecord;
+};
+
+inline RecordListState gRecordListState;
+
+// Sets every global of the record list back to its start value, for the tests.
+inline void ResetRecordListState() { gRecordListState = {}; }
+
+} // namespace records
+
+// The record list's globals by their program-wide names.
+inline auto& gRecordLines = records::gRecordListState.recordLines;
+inline auto& gRecordKeys = records::gRecordListState.recordKeys;
+inline auto& gRecordCount = records::gRecordListState.recordCount;
+inline auto& gSortField = records::gRecordListState.sortField;
+inline auto& gSortDirection = records::gRecordListState.sortDirection;
+inline auto& gPreviousRecordSelection = records::gRecordListState.previousRecordSelection;
+inline auto& gProgressRecord = records::gRecordListState.progressRecord;
 
 // The list line of a progress record; name is the student's roster name field, "" for a
 // student not on the roster (the line then gets a blank name of full width).

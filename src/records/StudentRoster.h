@@ -21,8 +21,24 @@ inline constexpr int kMaxStudentNumber = 99;
 inline constexpr std::uint64_t kStudentsFileMaxBytes =
     10ull * kMaxStudentNumber * kStudentRecordLength;
 
-// The last roster record read or built.
-inline std::string gStudentRecord;
+namespace records {
+
+// Every global of the roster, with its start value; the program uses it by the name below. A
+// new global goes in here, so that ResetStudentRosterState sets it back with the rest.
+struct StudentRosterState {
+    // The last roster record read or built.
+    std::string studentRecord;
+};
+
+inline StudentRosterState gStudentRosterState;
+
+// Sets every global of the roster back to its start value, for the tests.
+inline void ResetStudentRosterState() { gStudentRosterState = {}; }
+
+} // namespace records
+
+// The roster's global by its program-wide name.
+inline auto& gStudentRecord = records::gStudentRosterState.studentRecord;
 
 std::string StudentsFilePath(); // the data folder's STUDENTS.DAT
 std::string StudentsTempPath(); // the data folder's STUDENTS.TMP

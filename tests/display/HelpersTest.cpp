@@ -1,5 +1,6 @@
 #include "display/Helpers.h"
 #include "display/NumberText.h"
+#include "session/SessionState.h"
 #include "support/Seams.h"
 
 #include <algorithm>

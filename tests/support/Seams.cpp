@@ -1,15 +1,19 @@
 #include "support/Seams.h"
 
+#include "display/AnswerBoxes.h"
+#include "display/DisplayState.h"
+#include "display/ExplanationWindow.h"
 #include "display/Helpers.h"
 #include "platform/Environment.h"
+#include "recordfiles/RecordFile.h"
 #include "records/LessonNames.h"
 #include "records/LoginWindow.h"
 #include "records/NetworkLists.h"
 #include "records/PasswordWindow.h"
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
-#include "shell/Catalogue.h"
 #include "session/SessionState.h"
+#include "shell/Catalogue.h"
 
 #include <QDialog>
 #include <QDir>
@@ -116,66 +120,21 @@ void SeamsTest::TearDown()
 
 void ResetProgramState()
 {
-    gProblemType = 0;
-    gStartTime = 0;
-    gChoiceCount = 0;
-    gResponse.clear();
-    gAnswerMode = 0;
-    gNextAction = 0;
-    gReturnToMainMenu = 0;
-    gRetryingProblem = 0;
-    gProblemsAttempted = 0;
-    gProblemsCorrect = 0;
-    gTestMode = 0;
-    gSeed = 0;
-    gSessionRecords.clear();
-    gTestKind = 0;
-    gTestLength = 0;
-    gAreaProblemCount.fill(0);
-    gTestProblemCount = 0;
-    gTestProblemNumber = 0;
-    gTestAnswerCount = 0;
-    gTestGivenAnswers.fill({});
-    gTestCorrectAnswers.fill({});
-    gTestProblemTypes.fill({});
-    gShowResultsAgain = 0;
-    gTestAttempted = 0;
-    gTestCorrect = 0;
-    gDataPath.clear();
-    gScreenCols = 0;
-    gScreenDpi = 0;
-    gMainMenuActivated = 0;
-    gRecordMode = 0;
-    gClassName.clear();
-    gStudentName.clear();
-    gClassNumber = 0;
-    gStudentNumber = 0;
-    gRandomPicks.fill(0);
-    gLineBuffer.fill({});
-    gWindowsVersion.clear();
-    gScrambleAmount = 40;
-    gTypeNames.fill({});
-    gProblemTypeCount = 0;
-    gAreaTypeCount.fill(0);
-    for (auto& row : gAreaTypes)
-        row.fill(0);
-    gStudentList.clear();
-    gClassList.clear();
-    gPassword.clear();
+    // Each header that holds globals sets its own back.
+    session::ResetSessionState();
+    display::ResetDisplayState();
+    display::ResetExplanationWindowState();
+    display::ResetAnswerBoxState();
+    display::ResetHelperState();
+    shell::ResetCatalogueState();
+    records::ResetRecordListState();
+    records::ResetStudentRosterState();
+    records::ResetLoginWindowState();
+    records::ResetNetworkListsState();
+    records::ResetLessonNamesState();
+    records::ResetRecordFileState();
+    // The password window's count of wrong tries, kept in its class.
     frmPassword::AttemptCount = 0;
-    gStudentRecord.clear();
-    gProgressRecord.clear();
-    gRecordLines.clear();
-    gRecordKeys.clear();
-    gRecordCount = 0;
-    gSortField = 1;
-    gSortDirection = 1;
-    gPreviousRecordSelection = 0;
-    for (auto& row : gPracticeLessonNames)
-        row.fill({});
-    for (auto& row : gCourseLessonNames)
-        for (auto& chapter : row)
-            chapter.fill({});
 }
 
 } // namespace testing_support

@@ -125,7 +125,8 @@ protected:
     QTemporaryDir folder;
 };
 
-// Sets every program-wide global back to its start value.
+// Sets every program-wide global back to its start value: each header that holds globals has
+// a reset of its own, and this calls them all.
 void ResetProgramState();
 
 } // namespace testing_support
