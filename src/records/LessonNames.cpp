@@ -4,13 +4,15 @@
 #include "shell/ProblemTypes.h"
 
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
 // This program's row, filled from the type table's lesson texts; the rows hold the family's
 // problem types 0-46.
 constexpr int kOwnProductDigit = 4;
-static_assert(std::tuple_size_v<decltype(gPracticeLessonNames)::value_type> > kProblemTypeCount);
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(gPracticeLessonNames)>::value_type> >
+              kProblemTypeCount);
 
 // The lesson names of the family's other programs are not part of this program; their rows
 // stay empty and such records show no lesson text.

@@ -5,15 +5,17 @@
 #include "shell/ProblemTypes.h"
 
 #include <tuple>
+#include <type_traits>
 
 // The type count is also the longest test: the test log and the random picks that draw the
 // test's types must hold that many, and each type takes two digits in the test list and in a
 // progress record.
-static_assert(std::tuple_size_v<decltype(gTestProblemTypes)> > kProblemTypeCount &&
-              std::tuple_size_v<decltype(gTestGivenAnswers)> > kProblemTypeCount &&
-              std::tuple_size_v<decltype(gTestCorrectAnswers)> > kProblemTypeCount &&
-              std::tuple_size_v<decltype(gRandomPicks)> > kProblemTypeCount &&
-              kProblemTypeCount <= 99);
+template <class Global>
+constexpr std::size_t kLengthOf = std::tuple_size_v<std::remove_cvref_t<Global>>;
+static_assert(kLengthOf<decltype(gTestProblemTypes)> > kProblemTypeCount &&
+              kLengthOf<decltype(gTestGivenAnswers)> > kProblemTypeCount &&
+              kLengthOf<decltype(gTestCorrectAnswers)> > kProblemTypeCount &&
+              kLengthOf<decltype(gRandomPicks)> > kProblemTypeCount && kProblemTypeCount <= 99);
 
 void LoadPackageData()
 {
