@@ -6,7 +6,9 @@
 // header. What both use of the record files (the progress record's layout and its append, the
 // fixed-record files, the field texts) lies below both, in recordfiles/. A function is defined
 // in the area of the header that declares it, so that no link runs where the includes cannot
-// show it; the entry points of shell/Windows.h are the one exception.
+// show it; the entry points of shell/Windows.h are the one exception. Only the type table knows
+// the generator modules, and a window includes another window's header only where it runs that
+// window itself.
 
 #include <gtest/gtest.h>
 
@@ -288,4 +290,60 @@ TEST(Dependencies, EveryFunctionIsDefinedInTheAreaOfItsDeclaration)
         }
     }
     EXPECT_GT(definitions, 100) << "the definitions were not found";
+}
+
+TEST(Dependencies, OnlyTheTypeTableKnowsTheGeneratorModules)
+{
+    // A new problem type is one row of shell/ProblemTypes.cpp: nothing else outside the
+    // generators names a generator's header.
+    int modules = 0;
+    for (const SourceFile& file : ProgramSources()) {
+        if (file.area.rfind("generators/", 0) == 0)
+            continue;
+        for (const std::string& header : file.includes) {
+            if (header.rfind("generators/", 0) != 0)
+                continue;
+            ++modules;
+            EXPECT_EQ(file.path, "shell/ProblemTypes.cpp") << file.path << " includes " << header;
+        }
+    }
+    EXPECT_GT(modules, 20) << "the type table's includes were not found";
+}
+
+TEST(Dependencies, AWindowReachesOnlyTheWindowsItRunsItselfPastWindowsH)
+{
+    // The windows that the main menu and the roads open are reached through the entry points
+    // of shell/Windows.h. A window includes another window's header only where it runs that
+    // window itself, as part of its own work.
+    const std::map<std::string, std::set<std::string>> runsItself = {
+        {"main.cpp", {"shell/MainMenu.h"}},
+        {"shell/ProblemWindow.cpp", {"shell/FeedbackWindow.h"}},
+        {"shell/TestHost.cpp", {"shell/TestMenu.h", "shell/TestResults.h"}},
+        {"records/RecordsWindow.cpp", {"records/RecordListWindow.h"}},
+        // The network login shares the login windows' header (their list and entry) and runs
+        // the password window.
+        {"records/NetworkLoginWindow.cpp", {"records/LoginWindow.h", "records/PasswordWindow.h"}},
+    };
+    static const std::regex window(R"(^class\s+frm\w+\s*:)");
+    std::set<std::string> windowHeaders;
+    for (const SourceFile& file : ProgramSources()) {
+        if (fs::path(file.path).extension() != ".h")
+            continue;
+        std::ifstream in(kSources / file.path);
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, window))
+                windowHeaders.insert(file.path);
+    }
+    ASSERT_GT(windowHeaders.size(), 15u) << "the window headers were not found";
+
+    for (const SourceFile& file : ProgramSources()) {
+        const std::string own = fs::path(file.path).replace_extension(".h").generic_string();
+        for (const std::string& header : file.includes) {
+            if (!windowHeaders.count(header) || header == own)
+                continue;
+            const auto allowed = runsItself.find(file.path);
+            EXPECT_TRUE(allowed != runsItself.end() && allowed->second.count(header))
+                << file.path << " reaches the window of " << header << " past shell/Windows.h";
+        }
+    }
 }
