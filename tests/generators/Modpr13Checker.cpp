@@ -17,6 +17,7 @@ namespace {
 
 using checkers::Fraction;
 using checkers::Letter;
+using checkers::Split;
 
 // ---- The inequality: sums, products (a dot or side by side), quotients, powers of x ----
 
@@ -321,19 +322,6 @@ std::optional<Condition> ParseCondition(const std::string& text, std::set<long l
     if (at != text.size() || (!c.lowRelation && !c.highRelation))
         return std::nullopt;
     return c;
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 std::optional<ShownSet> ParseSet(std::string text, std::set<long long>& numbers)

@@ -23,6 +23,7 @@ namespace {
 
 using checkers::Fraction;
 using checkers::Letter;
+using checkers::Split;
 using Big = __int128;
 
 // Half a unit of the fourth decimal: the most a rounded number is off.
@@ -215,19 +216,6 @@ std::optional<Chain> ParseChain(const std::string& text)
     if (chain.relations.empty())
         return std::nullopt;
     return chain;
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 // ---- A shown answer: a union of cases, each a condition and a relation ----
