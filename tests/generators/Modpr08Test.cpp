@@ -16,6 +16,7 @@
 #include <map>
 
 using draws::Below;
+using draws::Uniform;
 using generators::Step;
 using Lines = std::vector<std::string>;
 
@@ -37,11 +38,6 @@ struct Draws {
     int t = 400;
     int donation = 20; // 0: drawn as 57, then cancelled
 };
-
-void Uniform(testing_support::ScriptedRandom& random, int v, int low, int high)
-{
-    random.values.push_back(Below(v - low, high - low + 1));
-}
 
 void Script(testing_support::ScriptedRandom& random, const Draws& w)
 {
