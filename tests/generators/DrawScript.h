@@ -41,6 +41,12 @@ inline void Uniform(testing_support::ScriptedRandom& random, std::initializer_li
         random.values.push_back(v);
 }
 
+// One uniform draw of a whole number from low to high giving v.
+inline void Uniform(testing_support::ScriptedRandom& random, int v, int low, int high)
+{
+    random.values.push_back(Below(v - low, high - low + 1));
+}
+
 // The draws of one determinant problem (types 7 and 8): the right choice's position, the
 // entries (signed; 0 for the two zero positions of a 3 x 3 determinant, which zeros gives),
 // bumpStep, the picked candidates and the "None of the above" draw.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GeneratorFlowTest : public testing_support::SeamsTest {
@@ -77,6 +78,26 @@ protected:
             gResponse = "1";
         });
     }
+    // Answers, asks for the explanation, reads it and goes back to the practice menu: at the
+    // answer wait `look` reads the problem and gives the letter to click (none leaves the
+    // answer unset); the feedback window's verdict goes to `verdict` when one is given; at the
+    // explanation's proceed wait `read` reads it.
+    void AnswerThenExplain(std::function<std::string()> look,
+                           display::FeedbackState::Verdict* verdict, std::function<void()> read)
+    {
+        student.then([look](QWidget*) {
+            if (const std::string letter = look(); !letter.empty())
+                gResponse = letter;
+        });
+        LookThenChoose(
+            [verdict] {
+                if (verdict)
+                    *verdict = display::problemWindow().feedback.verdict;
+            },
+            3);
+        LookThenProceed(std::move(read));
+        Choose(4);
+    }
     void ReturnToMainMenu()
     {
         student.then([](QWidget*) {
@@ -132,21 +153,26 @@ protected:
     // practice menu.
     void AnswerAndExplain(const std::string& letter)
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
+        AnswerAndExplain([letter] { return letter; });
     }
+    // The same with the letter chosen once the problem is read (none leaves the answer unset).
+    void AnswerAndExplain(std::function<std::string()> choose)
+    {
+        AnswerThenExplain(
+            [this, choose] {
+                ReadProblem();
+                return choose();
+            },
+            &verdict, [this] { ReadExplanation(); });
+    }
+    // What the student reads at the answer wait and at the explanation's proceed wait; a test
+    // that looks at more reads more.
+    virtual void ReadProblem()
+    {
+        statement = window->LessonLines();
+        boxes = Boxes();
+    }
+    virtual void ReadExplanation() { explanation = window->ExplanationLines(); }
 
     std::vector<std::string> statement;
     std::array<std::string, 6> boxes;

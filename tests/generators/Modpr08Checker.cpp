@@ -2,10 +2,10 @@
 // sentences, the linear system is solved in exact fractions, and the outcome (one solution,
 // none, many, or many that still fix the asked amount) decides which box must be marked.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <array>
-#include <numeric>
 #include <optional>
 #include <regex>
 #include <string>
@@ -13,37 +13,8 @@
 
 namespace {
 
+using checkers::Fraction;
 using Int = long long;
-
-// An exact fraction, always in lowest terms with a positive denominator.
-struct Fraction {
-    Int num = 0;
-    Int den = 1;
-
-    Fraction(Int n = 0, Int d = 1) : num(n), den(d)
-    {
-        if (den < 0) {
-            num = -num;
-            den = -den;
-        }
-        const Int g = std::gcd(num < 0 ? -num : num, den);
-        if (g > 1) {
-            num /= g;
-            den /= g;
-        }
-    }
-    friend Fraction operator+(Fraction a, Fraction b)
-    {
-        return {a.num * b.den + b.num * a.den, a.den * b.den};
-    }
-    friend Fraction operator-(Fraction a, Fraction b)
-    {
-        return {a.num * b.den - b.num * a.den, a.den * b.den};
-    }
-    friend Fraction operator*(Fraction a, Fraction b) { return {a.num * b.num, a.den * b.den}; }
-    friend Fraction operator/(Fraction a, Fraction b) { return {a.num * b.den, a.den * b.num}; }
-    bool zero() const { return num == 0; }
-};
 
 // Coefficients of x, y, z and the right-hand side.
 using Equation = std::array<Fraction, 4>;
@@ -156,7 +127,7 @@ std::optional<Reading> Read(const std::string& statement, std::string& problem)
     reading.equations.insert(reading.equations.begin(), total);
     for (const Equation& eq : reading.equations)
         for (int o = reading.owners; o < 3; ++o)
-            if (!eq[static_cast<size_t>(o)].zero()) {
+            if (eq[static_cast<size_t>(o)].Num() != 0) {
                 problem = "a relation names an owner the shop does not have";
                 return std::nullopt;
             }
@@ -180,7 +151,7 @@ Solved Solve(std::vector<Equation> m, int owners, int asked)
     std::array<int, 3> pivotRow = {-1, -1, -1};
     for (int col = 0; col < owners; ++col) {
         size_t pivot = rank;
-        while (pivot < m.size() && m[pivot][static_cast<size_t>(col)].zero())
+        while (pivot < m.size() && m[pivot][static_cast<size_t>(col)].Num() == 0)
             ++pivot;
         if (pivot == m.size())
             continue;
@@ -189,7 +160,7 @@ Solved Solve(std::vector<Equation> m, int owners, int asked)
         for (Fraction& f : m[rank])
             f = f / lead;
         for (size_t row = 0; row < m.size(); ++row) {
-            if (row == rank || m[row][static_cast<size_t>(col)].zero())
+            if (row == rank || m[row][static_cast<size_t>(col)].Num() == 0)
                 continue;
             const Fraction factor = m[row][static_cast<size_t>(col)];
             for (size_t c = 0; c < 4; ++c)
@@ -199,7 +170,7 @@ Solved Solve(std::vector<Equation> m, int owners, int asked)
         ++rank;
     }
     for (size_t row = rank; row < m.size(); ++row)
-        if (!m[row][3].zero())
+        if (m[row][3].Num() != 0)
             return {Solved::Outcome::None, std::nullopt};
     // The asked amount is fixed when its row names no free unknown.
     std::optional<Fraction> value;
@@ -207,7 +178,7 @@ Solved Solve(std::vector<Equation> m, int owners, int asked)
         bool fixed = true;
         for (int col = 0; col < owners; ++col)
             if (col != asked && pivotRow[static_cast<size_t>(col)] < 0 &&
-                !m[static_cast<size_t>(row)][static_cast<size_t>(col)].zero())
+                m[static_cast<size_t>(row)][static_cast<size_t>(col)].Num() != 0)
                 fixed = false;
         if (fixed)
             value = m[static_cast<size_t>(row)][3];
@@ -216,7 +187,7 @@ Solved Solve(std::vector<Equation> m, int owners, int asked)
         return {Solved::Outcome::Many, value};
     bool whole = true;
     for (size_t row = 0; row < rank; ++row)
-        whole = whole && m[row][3].den == 1 && m[row][3].num >= 0;
+        whole = whole && m[row][3].Den() == 1 && m[row][3].Num() >= 0;
     return {Solved::Outcome::Unique, value, whole};
 }
 
@@ -255,13 +226,13 @@ std::string CheckProfitSharing(const generators::ShownProblem& shown)
     } else {
         // One solution, or many that still fix the asked owner's amount: that amount.
         const Fraction v = *solved.asked;
-        if (v.den != 1 || v.num < 0)
+        if (v.Den() != 1 || v.Num() < 0)
             return "the asked amount is not a whole number of dollars";
         for (int box = 1; box <= 3; ++box)
-            if (amounts[static_cast<size_t>(box)] == v.num)
+            if (amounts[static_cast<size_t>(box)] == v.Num())
                 right = box;
         if (right == 0)
-            return "no box shows the amount " + std::to_string(v.num);
+            return "no box shows the amount " + v.Text();
     }
     if (shown.correctLetter != checkers::Letter(right))
         return "box " + checkers::Letter(right) + " is right, but " + shown.correctLetter +

@@ -16,6 +16,7 @@
 #include <map>
 
 using draws::Below;
+using draws::Uniform;
 using generators::Step;
 using Lines = std::vector<std::string>;
 
@@ -37,11 +38,6 @@ struct Draws {
     int t = 400;
     int donation = 20; // 0: drawn as 57, then cancelled
 };
-
-void Uniform(testing_support::ScriptedRandom& random, int v, int low, int high)
-{
-    random.values.push_back(Below(v - low, high - low + 1));
-}
 
 void Script(testing_support::ScriptedRandom& random, const Draws& w)
 {
@@ -461,24 +457,17 @@ TEST_F(Modpr08FlowTest, WorkedTypeNineExample)
     Lines statement, explanation;
     std::array<std::string, 6> boxes;
     std::vector<display::RecordingSurface::Call> boxD, boxE, boxA;
-    student.then([&](QWidget*) {
-        statement = Statement();
-        boxes = Boxes();
-        boxA = BoxCalls(1);
-        boxD = BoxCalls(4);
-        boxE = BoxCalls(5);
-        gResponse = "C";
-    });
     display::FeedbackState::Verdict verdict{};
-    student.then([&](QWidget*) {
-        verdict = display::problemWindow().feedback.verdict;
-        display::ChooseFeedbackOption(3);
-    });
-    student.then([&](QWidget*) {
-        explanation = window->ExplanationLines();
-        gResponse = "1";
-    });
-    Choose(4);
+    AnswerThenExplain(
+        [&] {
+            statement = Statement();
+            boxes = Boxes();
+            boxA = BoxCalls(1);
+            boxD = BoxCalls(4);
+            boxE = BoxCalls(5);
+            return "C";
+        },
+        &verdict, [&] { explanation = window->ExplanationLines(); });
     Practise(MODPR08::DoProblem, 9);
     EXPECT_TRUE(student.steps.empty());
     EXPECT_TRUE(random.values.empty());
@@ -541,11 +530,10 @@ TEST_F(Modpr08FlowTest, ExplanationBarUnderTheQuestion)
     std::vector<Call> bars;
     Click("A");
     Choose(3);
-    student.then([&](QWidget*) {
+    LookThenProceed([&] {
         for (const Call& c : window->expScrolling.log())
             if (c.kind == Call::Kind::FilledBox)
                 bars.push_back(c);
-        gResponse = "1";
     });
     Choose(4);
     Practise(MODPR08::DoProblem, 9);

@@ -4,41 +4,23 @@
 // box A-D names a number other than 0 (no empty box, no denominator of 0), the marked box must
 // be the value, no other box A-D may be, and no two boxes A-D may name one number.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 #include "display/Helpers.h"
 
 #include <cctype>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using checkers::Fraction;
 using checkers::Letter;
 
-struct Rational {
-    long long p = 0;
-    long long q = 1; // > 0
-};
-
-Rational Make(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p < 0 ? -p : p, q);
-    return g > 1 ? Rational{p / g, q / g} : Rational{p, q};
-}
-Rational operator+(Rational a, Rational b) { return Make(a.p * b.q + b.p * a.q, a.q * b.q); }
-Rational operator-(Rational a, Rational b) { return Make(a.p * b.q - b.p * a.q, a.q * b.q); }
-Rational operator*(Rational a, Rational b) { return Make(a.p * b.p, a.q * b.q); }
-bool operator==(Rational a, Rational b) { return a.p == b.p && a.q == b.q; }
-
 struct Complex {
-    Rational re;
-    Rational im;
+    Fraction re;
+    Fraction im;
 };
 bool operator==(const Complex& a, const Complex& b) { return a.re == b.re && a.im == b.im; }
 
@@ -50,11 +32,11 @@ Complex Times(const Complex& x, const Complex& y)
 // x / y; none when y is 0.
 std::optional<Complex> Over(const Complex& x, const Complex& y)
 {
-    const Rational norm = y.re * y.re + y.im * y.im;
-    if (norm.p == 0)
+    const Fraction norm = y.re * y.re + y.im * y.im;
+    if (norm.Num() == 0)
         return std::nullopt;
-    const Rational inverse = Make(norm.q, norm.p);
-    const Complex conjugate{y.re, Rational{-y.im.p, y.im.q}};
+    const Fraction inverse = Fraction(1) / norm;
+    const Complex conjugate{y.re, -y.im};
     const Complex top = Times(x, conjugate);
     return Complex{top.re * inverse, top.im * inverse};
 }

@@ -400,28 +400,17 @@ TEST_F(Modpr12Test, QuotientsAreComparedByValue)
 
 // ---- The whole problem, as the shell runs it ----
 
-class Modpr12FlowTest : public GeneratorFlowTest {
+class Modpr12FlowTest : public SeenProblemFlowTest {
 protected:
     // Answers with the letter, asks for the explanation, reads it, and leaves.
     void AnswerAndExplain(const std::string& letter)
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        LookThenChoose([this] { verdict = display::problemWindow().feedback.verdict; }, 3);
-        LookThenProceed([this] { explanation = window->ExplanationLines(); });
-        Choose(4);
+        SeenProblemFlowTest::AnswerAndExplain(letter);
         Practise(MODPR12::DoProblem, 19);
         EXPECT_TRUE(student.steps.empty());
         EXPECT_TRUE(random.values.empty());
     }
     static std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
-    Lines statement, explanation;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
 };
 
 TEST_F(Modpr12FlowTest, PowerOfIWithItsColumnAlignedWorking)

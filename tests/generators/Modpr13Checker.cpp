@@ -3,11 +3,11 @@
 // number the boxes show): the marked box must hold exactly where the inequality holds, no
 // other box may, and no two boxes may name the same set.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,36 +15,14 @@
 
 namespace {
 
+using checkers::Fraction;
 using checkers::Letter;
-
-// An exact value p / q, q > 0.
-struct Rational {
-    long long p = 0;
-    long long q = 1;
-};
-
-Rational Make(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p < 0 ? -p : p, q);
-    return g > 1 ? Rational{p / g, q / g} : Rational{p, q};
-}
-Rational operator+(Rational a, Rational b) { return Make(a.p * b.q + b.p * a.q, a.q * b.q); }
-Rational operator-(Rational a, Rational b) { return Make(a.p * b.q - b.p * a.q, a.q * b.q); }
-Rational operator*(Rational a, Rational b) { return Make(a.p * b.p, a.q * b.q); }
-int Compare(Rational a, Rational b)
-{
-    const long long d = a.p * b.q - b.p * a.q;
-    return d < 0 ? -1 : d > 0 ? 1 : 0;
-}
+using checkers::Split;
 
 // ---- The inequality: sums, products (a dot or side by side), quotients, powers of x ----
 
 // One value, or none where a divisor is 0.
-using Value = std::optional<Rational>;
+using Value = std::optional<Fraction>;
 
 struct Node {
     enum class Kind { Number, X, Add, Sub, Mul, Div, Neg, Pow } kind;
@@ -68,21 +46,21 @@ public:
         const int root = Sum();
         return ok_ && at_ == s_.size() ? root : -1;
     }
-    Value Evaluate(int node, Rational x) const
+    Value Evaluate(int node, Fraction x) const
     {
         const Node& n = nodes_[static_cast<size_t>(node)];
         switch (n.kind) {
-        case Node::Kind::Number: return Rational{n.number, 1};
+        case Node::Kind::Number: return Fraction(n.number);
         case Node::Kind::X: return x;
         case Node::Kind::Neg: {
             const Value v = Evaluate(n.left, x);
-            return v ? Value(Rational{-v->p, v->q}) : std::nullopt;
+            return v ? Value(-*v) : std::nullopt;
         }
         case Node::Kind::Pow: {
             const Value v = Evaluate(n.left, x);
             if (!v)
                 return std::nullopt;
-            Rational r{1, 1};
+            Fraction r(1);
             for (long long i = 0; i < n.number; ++i)
                 r = r * *v;
             return r;
@@ -98,9 +76,9 @@ public:
         case Node::Kind::Sub: return *a - *b;
         case Node::Kind::Mul: return *a * *b;
         default:
-            if (b->p == 0)
+            if (b->Num() == 0)
                 return std::nullopt;
-            return *a * Rational{b->q, 1} * Make(1, b->p);
+            return *a / *b;
         }
     }
 
@@ -225,7 +203,7 @@ struct Inequality {
     Relation relation{};
     Expression rightSide{""};
 
-    bool HoldsAt(Rational x) const
+    bool HoldsAt(Fraction x) const
     {
         const Value a = expression.Evaluate(left, x);
         const Value b = rightSide.Evaluate(right, x);
@@ -262,10 +240,10 @@ struct Condition {
     std::optional<Relation> highRelation;
     long long high = 0;
 
-    bool HoldsAt(Rational x) const
+    bool HoldsAt(Fraction x) const
     {
-        return (!lowRelation || Holds(Compare(Rational{low, 1}, x), *lowRelation)) &&
-               (!highRelation || Holds(Compare(x, Rational{high, 1}), *highRelation));
+        return (!lowRelation || Holds(Compare(Fraction(low), x), *lowRelation)) &&
+               (!highRelation || Holds(Compare(x, Fraction(high)), *highRelation));
     }
 };
 
@@ -273,7 +251,7 @@ struct ShownSet {
     std::vector<std::vector<Condition>> parts; // or of ands
     bool complement = false;
 
-    bool HoldsAt(Rational x) const
+    bool HoldsAt(Fraction x) const
     {
         bool in = false;
         for (const auto& part : parts) {
@@ -346,19 +324,6 @@ std::optional<Condition> ParseCondition(const std::string& text, std::set<long l
     return c;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 std::optional<ShownSet> ParseSet(std::string text, std::set<long long>& numbers)
 {
     ShownSet set;
@@ -409,13 +374,13 @@ std::string CheckInequality(const generators::ShownProblem& shown)
     }
 
     // Quarters from -100 to 100, and the shown numbers themselves.
-    std::vector<Rational> grid;
+    std::vector<Fraction> grid;
     for (long long k = -400; k <= 400; ++k)
-        grid.push_back(Make(k, 4));
+        grid.push_back(Fraction(k, 4));
     for (long long n : numbers)
         grid.push_back({n, 1});
     std::vector<bool> truth;
-    for (const Rational& x : grid)
+    for (const Fraction& x : grid)
         truth.push_back(inequality->HoldsAt(x));
 
     auto sameAsTruth = [&](const ShownSet& s) {
@@ -425,7 +390,7 @@ std::string CheckInequality(const generators::ShownProblem& shown)
         return true;
     };
     auto sameSets = [&](const ShownSet& a, const ShownSet& b) {
-        for (const Rational& x : grid)
+        for (const Fraction& x : grid)
             if (a.HoldsAt(x) != b.HoldsAt(x))
                 return false;
         return true;

@@ -303,7 +303,7 @@ TEST_F(Modpr15Test, TheMeasureCountsTheLinesThePrintTakes)
 
 // ---- Whole problems ----
 
-class Modpr15FlowTest : public GeneratorFlowTest {
+class Modpr15FlowTest : public SeenProblemFlowTest {
 protected:
     void SetUp() override
     {
@@ -311,24 +311,10 @@ protected:
         // Every character 10 pixels wide: the word-wrapped lines do not depend on a font.
         window->lesson.setFixedCharWidth(10);
     }
-    // Reads the problem, answers with the letter, reads the explanation and leaves.
-    void AnswerAndExplain(const std::string& letter)
+    void ReadExplanation() override
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = ExplanationRows();
-            bars = Bars();
-            gResponse = "1";
-        });
-        Choose(4);
+        explanation = ExplanationRows();
+        bars = Bars();
     }
     // The explanation window's rows from row 1, empty rows included.
     Lines ExplanationRows() const
@@ -351,10 +337,6 @@ protected:
         return found;
     }
 
-    Lines statement;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
     std::vector<display::RecordingSurface::Call> bars;
 };
 

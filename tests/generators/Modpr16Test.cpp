@@ -294,26 +294,25 @@ TEST_F(Modpr16FlowTest, StatementAndRuleGeometry)
     std::vector<Call> words;
     Script(random, {.asked = 3});
     Distinct(random, {3, 1, 4}, 4);
-    student.then([&](QWidget*) {
-        for (const Call& c : window->lesson.log())
-            if (c.kind == Call::Kind::Text && c.fontPixelSize == 27)
-                words.push_back(c);
-        gResponse = "A";
-    });
-    Choose(3);
     std::vector<Call> rules;
     std::vector<int> lineTops; // of the explanation's text lines
-    student.then([&](QWidget*) {
-        for (const Call& c : window->expScrolling.log())
-            if (c.kind != Call::Kind::Text && c.kind != Call::Kind::Clear &&
-                c.kind != Call::Kind::Fill)
-                rules.push_back(c);
-        for (const auto& [at, cell] : window->expScrolling.cells())
-            if (lineTops.empty() || lineTops.back() != at.first)
-                lineTops.push_back(at.first);
-        gResponse = "1";
-    });
-    Choose(4);
+    AnswerThenExplain(
+        [&] {
+            for (const Call& c : window->lesson.log())
+                if (c.kind == Call::Kind::Text && c.fontPixelSize == 27)
+                    words.push_back(c);
+            return "A";
+        },
+        nullptr,
+        [&] {
+            for (const Call& c : window->expScrolling.log())
+                if (c.kind != Call::Kind::Text && c.kind != Call::Kind::Clear &&
+                    c.kind != Call::Kind::Fill)
+                    rules.push_back(c);
+            for (const auto& [at, cell] : window->expScrolling.cells())
+                if (lineTops.empty() || lineTops.back() != at.first)
+                    lineTops.push_back(at.first);
+        });
     Practise(MODPR16::DoProblem, 12);
 
     ASSERT_FALSE(words.empty());
@@ -385,21 +384,14 @@ TEST_F(Modpr16FlowTest, NoneOfTheAboveStaysTheAnswerOnARetry)
         verdict = display::problemWindow().feedback.verdict;
         display::ChooseFeedbackOption(1);
     });
-    student.then([&](QWidget*) {
-        again = Boxes();
-        statement = window->LessonLines();
-        gResponse = "E";
-    });
     display::FeedbackState::Verdict second{};
-    student.then([&](QWidget*) {
-        second = display::problemWindow().feedback.verdict;
-        display::ChooseFeedbackOption(3);
-    });
-    student.then([&](QWidget*) {
-        explanation = window->ExplanationLines();
-        gResponse = "1";
-    });
-    Choose(4);
+    AnswerThenExplain(
+        [&] {
+            again = Boxes();
+            statement = window->LessonLines();
+            return "E";
+        },
+        &second, [&] { explanation = window->ExplanationLines(); });
     Practise(MODPR16::DoProblem, 12);
     EXPECT_TRUE(student.steps.empty());
 

@@ -2,11 +2,11 @@
 // statement as linear equations in the three counts, solves them exactly, and compares the
 // asked count with the boxes.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,24 +14,7 @@
 
 namespace {
 
-// An exact value p / q, q > 0.
-struct Fraction {
-    long long p = 0;
-    long long q = 1;
-};
-
-Fraction Make(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p < 0 ? -p : p, q);
-    return g > 1 ? Fraction{p / g, q / g} : Fraction{p, q};
-}
-Fraction operator-(Fraction a, Fraction b) { return Make(a.p * b.q - b.p * a.q, a.q * b.q); }
-Fraction operator*(Fraction a, Fraction b) { return Make(a.p * b.p, a.q * b.q); }
-Fraction operator/(Fraction a, Fraction b) { return Make(a.p * b.q, a.q * b.p); }
+using checkers::Fraction;
 
 // Coefficients of cows, sheep, pigs, and the right-hand side.
 using Equation = std::array<Fraction, 4>;
@@ -61,8 +44,8 @@ Equation Relation(const Weights& x, long long factor, const Weights& y, long lon
 {
     Equation e{};
     for (size_t i = 0; i < 3; ++i)
-        e[i] = Make(x[i] - factor * y[i], 1);
-    e[3] = Make(difference, 1);
+        e[i] = Fraction(x[i] - factor * y[i]);
+    e[3] = Fraction(difference);
     return e;
 }
 
@@ -113,13 +96,13 @@ std::optional<std::array<Fraction, 3>> Solve(std::vector<Equation> rows)
         return std::nullopt;
     for (size_t col = 0; col < 3; ++col) {
         size_t pivot = col;
-        while (pivot < 3 && rows[pivot][col].p == 0)
+        while (pivot < 3 && rows[pivot][col].Num() == 0)
             ++pivot;
         if (pivot == 3)
             return std::nullopt;
         std::swap(rows[pivot], rows[col]);
         for (size_t r = 0; r < 3; ++r) {
-            if (r == col || rows[r][col].p == 0)
+            if (r == col || rows[r][col].Num() == 0)
                 continue;
             const Fraction factor = rows[r][col] / rows[col][col];
             for (size_t c = 0; c < 4; ++c)
@@ -141,12 +124,12 @@ std::string CheckFarm(const generators::ShownProblem& shown)
     const auto counts = Solve(farm->facts);
     if (!counts)
         return "the stated facts do not fix the counts";
-    long long answer = 0;
+    Fraction answer;
     for (size_t i = 0; i < 3; ++i) {
         const Fraction c = (*counts)[i];
-        if (c.q != 1 || c.p <= 0)
+        if (c.Den() != 1 || c.Num() <= 0)
             return "a count is not a positive whole number";
-        answer += farm->asked[i] * c.p;
+        answer = answer + Fraction(farm->asked[i]) * c;
     }
 
     std::array<double, 5> values{};
@@ -166,7 +149,7 @@ std::string CheckFarm(const generators::ShownProblem& shown)
 
     const int marked = shown.correctLetter[0] - 'A' + 1;
     for (int box = 1; box <= 4; ++box) {
-        const bool right = values[static_cast<size_t>(box)] == static_cast<double>(answer);
+        const bool right = values[static_cast<size_t>(box)] == answer.ToDouble();
         if (right != (box == marked))
             return "box " + checkers::Letter(box) +
                    (box == marked ? " is marked but is not the answer" : " shows the answer");

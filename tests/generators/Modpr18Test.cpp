@@ -190,25 +190,21 @@ protected:
     // Answers with the letter, reads the explanation and goes back to the practice menu.
     void AnswerAndExplain(const std::string& letter)
     {
-        student.then([this, letter](QWidget*) {
-            statement = NumberedRows(window->lesson, 16, 5, 2);
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = NumberedRows(window->expScrolling, 8, 4, 1);
-            // Filled boxes wider than a cell (the bullets are filled boxes too).
-            for (const auto& c : window->expScrolling.log())
-                if (c.kind == display::RecordingSurface::Call::Kind::FilledBox &&
-                    c.to.x() - c.from.x() > 16)
-                    rules.push_back(c);
-            gResponse = "1";
-        });
-        Choose(4);
+        AnswerThenExplain(
+            [this, letter] {
+                statement = NumberedRows(window->lesson, 16, 5, 2);
+                boxes = Boxes();
+                return letter;
+            },
+            &verdict,
+            [this] {
+                explanation = NumberedRows(window->expScrolling, 8, 4, 1);
+                // Filled boxes wider than a cell (the bullets are filled boxes too).
+                for (const auto& c : window->expScrolling.log())
+                    if (c.kind == display::RecordingSurface::Call::Kind::FilledBox &&
+                        c.to.x() - c.from.x() > 16)
+                        rules.push_back(c);
+            });
     }
 
     // The explanation's texts without their row numbers.

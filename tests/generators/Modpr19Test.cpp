@@ -250,34 +250,17 @@ TEST_F(Modpr19Test, BoxesShowFiveDecimalsWithAZeroBeforeThePoint)
 
 // ---- Whole problems ----
 
-class Modpr19FlowTest : public GeneratorFlowTest {
+class Modpr19FlowTest : public SeenProblemFlowTest {
 protected:
-    void AnswerAndExplain(const std::string& letter)
+    void ReadExplanation() override
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            for (int row = 1; row <= 43; ++row)
-                explanation.push_back(window->expScrolling.rowText(row));
-            while (!explanation.empty() && explanation.back().empty())
-                explanation.pop_back();
-            heading = HeadingPictureIs(4);
-            gResponse = "1";
-        });
-        Choose(4);
+        for (int row = 1; row <= 43; ++row)
+            explanation.push_back(window->expScrolling.rowText(row));
+        while (!explanation.empty() && explanation.back().empty())
+            explanation.pop_back();
+        heading = HeadingPictureIs(4);
     }
 
-    Lines statement;
-    Boxes5 boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
     bool heading = false;
 };
 

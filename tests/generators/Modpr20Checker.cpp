@@ -9,6 +9,7 @@
 // its own numbers there agree with the statement at that endpoint. The marked box must be
 // right, no other may be, and no two boxes may name the same set.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <algorithm>
@@ -20,58 +21,19 @@
 
 namespace {
 
+using checkers::Fraction;
 using checkers::Letter;
+using checkers::Split;
 using Big = __int128;
 
-// An exact value p / q, q > 0.
-struct Rational {
-    Big p = 0;
-    Big q = 1;
-};
-
-Big Gcd(Big a, Big b)
-{
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b != 0) {
-        const Big t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
-Rational Make(Big p, Big q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const Big g = Gcd(p, q);
-    return g > 1 ? Rational{p / g, q / g} : Rational{p, q};
-}
-Rational operator+(Rational a, Rational b) { return Make(a.p * b.q + b.p * a.q, a.q * b.q); }
-Rational operator-(Rational a, Rational b) { return Make(a.p * b.q - b.p * a.q, a.q * b.q); }
-Rational operator*(Rational a, Rational b) { return Make(a.p * b.p, a.q * b.q); }
-Rational operator/(Rational a, Rational b) { return Make(a.p * b.q, a.q * b.p); }
-Rational Negate(Rational a) { return {-a.p, a.q}; }
-int Compare(Rational a, Rational b)
-{
-    const Big d = a.p * b.q - b.p * a.q;
-    return d < 0 ? -1 : d > 0 ? 1 : 0;
-}
-bool operator<(Rational a, Rational b) { return Compare(a, b) < 0; }
-bool operator==(Rational a, Rational b) { return Compare(a, b) == 0; }
-Rational Abs(Rational a) { return a.p < 0 ? Negate(a) : a; }
-
 // Half a unit of the fourth decimal: the most a rounded number is off.
-const Rational kHalfUnit{1, 20000};
+const Fraction kHalfUnit(1, 20000);
 
 // ---- Expressions in x and y: numbers, x, y, sums, products side by side, |...| ----
 
 struct Point {
-    Rational x;
-    Rational y;
+    Fraction x;
+    Fraction y;
 };
 
 class Expression {
@@ -88,26 +50,26 @@ public:
     bool usesY() const { return s_.find('y') != std::string::npos; }
     // A number, such as -1.6667: neither x nor y.
     bool isNumber() const { return ok_ && s_.find_first_of("xy") == std::string::npos; }
-    Rational At(Point p) const { return Evaluate(root_, p); }
+    Fraction At(Point p) const { return Evaluate(root_, p); }
 
 private:
     enum class Kind { Number, X, Y, Add, Sub, Mul, Neg, Abs };
     struct Node {
         Kind kind;
-        Rational number{};
+        Fraction number{};
         int left = -1;
         int right = -1;
     };
 
-    Rational Evaluate(int index, Point p) const
+    Fraction Evaluate(int index, Point p) const
     {
         const Node& n = nodes_[static_cast<size_t>(index)];
         switch (n.kind) {
         case Kind::Number: return n.number;
         case Kind::X: return p.x;
         case Kind::Y: return p.y;
-        case Kind::Neg: return Negate(Evaluate(n.left, p));
-        case Kind::Abs: return ::Abs(Evaluate(n.left, p));
+        case Kind::Neg: return -Evaluate(n.left, p);
+        case Kind::Abs: return checkers::Abs(Evaluate(n.left, p));
         case Kind::Add: return Evaluate(n.left, p) + Evaluate(n.right, p);
         case Kind::Sub: return Evaluate(n.left, p) - Evaluate(n.right, p);
         case Kind::Mul: return Evaluate(n.left, p) * Evaluate(n.right, p);
@@ -167,7 +129,7 @@ private:
             }
             if (!digits)
                 ok_ = false;
-            return Add({Kind::Number, Make(whole, scale)});
+            return Add({Kind::Number, Fraction(whole, scale)});
         }
         if (c == 'x' || c == 'y') {
             ++at_;
@@ -256,19 +218,6 @@ std::optional<Chain> ParseChain(const std::string& text)
     return chain;
 }
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // ---- A shown answer: a union of cases, each a condition and a relation ----
 
 struct Case {
@@ -287,7 +236,7 @@ struct Answer {
         return false;
     }
     // The values of y and x where the answer can change, at this x.
-    void Edges(Point p, std::vector<Rational>& ys) const
+    void Edges(Point p, std::vector<Fraction>& ys) const
     {
         for (const Case& c : cases)
             for (const Chain* chain : {c.condition ? &*c.condition : nullptr, &c.relation})
@@ -297,7 +246,7 @@ struct Answer {
                             ys.push_back(e.At(p));
     }
     // The numbers the answer shows on its own (endpoints, breakpoints).
-    void Numbers(std::vector<Rational>& out) const
+    void Numbers(std::vector<Fraction>& out) const
     {
         for (const Case& c : cases)
             for (const Chain* chain : {c.condition ? &*c.condition : nullptr, &c.relation})
@@ -341,7 +290,7 @@ struct Statement {
     bool inPlane = false;
     // Where its truth can change along x (ends of the solution set, the kink of the bars),
     // and whether each is an exact number a box could show.
-    std::vector<Rational> xEdges;
+    std::vector<Fraction> xEdges;
     // The side with y (y itself or |y|); the other side depends on x only.
     int ySide = -1;
 };
@@ -349,17 +298,17 @@ struct Statement {
 // A side |ax+b| read from its values at -1, 0 and 1: |b| and a times the sign of b (the pair
 // (a, b) and (-a, -b) give the same side, so this is all it tells). |a+b|^2 - |b-a|^2 = 4ab.
 struct AbsLinear {
-    Rational a;
-    Rational b;
+    Fraction a;
+    Fraction b;
 };
 AbsLinear ReadAbsLinear(const Expression& side)
 {
-    const Rational atZero = side.At({{0, 1}, {}});
-    const Rational atOne = side.At({{1, 1}, {}});
-    const Rational atMinusOne = side.At({{-1, 1}, {}});
-    if (atZero == Rational{0, 1})
+    const Fraction atZero = side.At({{0, 1}, {}});
+    const Fraction atOne = side.At({{1, 1}, {}});
+    const Fraction atMinusOne = side.At({{-1, 1}, {}});
+    if (atZero == Fraction(0))
         return {atOne, atZero};
-    return {(atOne * atOne - atMinusOne * atMinusOne) / (Rational{4, 1} * atZero), atZero};
+    return {(atOne * atOne - atMinusOne * atMinusOne) / (Fraction(4) * atZero), atZero};
 }
 
 std::optional<Statement> ReadStatement(const std::string& line)
@@ -375,11 +324,11 @@ std::optional<Statement> ReadStatement(const std::string& line)
     if (!s.inPlane) {
         // |ax+b| R c, either way round: it changes where ax+b = c and where ax+b = -c.
         const bool leftConstant = left.isNumber();
-        const Rational c = (leftConstant ? left : right).At({});
+        const Fraction c = (leftConstant ? left : right).At({});
         const AbsLinear bars = ReadAbsLinear(leftConstant ? right : left);
-        if (bars.a == Rational{0, 1})
+        if (bars.a == Fraction(0))
             return std::nullopt;
-        s.xEdges = {(c - bars.b) / bars.a, (Negate(c) - bars.b) / bars.a};
+        s.xEdges = {(c - bars.b) / bars.a, (-c - bars.b) / bars.a};
         return s;
     }
     for (int side = 0; side < 2; ++side) {
@@ -393,10 +342,10 @@ std::optional<Statement> ReadStatement(const std::string& line)
     // The other side is ax+b, |ax|+b or |ax+b|: the last two have a kink, which lies well
     // inside -100 to 100 (a is a whole number, |b| a small one).
     const Expression& other = chain->parts[static_cast<size_t>(1 - s.ySide)];
-    const Rational far{100, 1};
-    const Rational atZero = other.At({{0, 1}, {}});
-    const Rational atFar = other.At({far, {}});
-    const Rational atMinusFar = other.At({Negate(far), {}});
+    const Fraction far{100, 1};
+    const Fraction atZero = other.At({{0, 1}, {}});
+    const Fraction atFar = other.At({far, {}});
+    const Fraction atMinusFar = other.At({-far, {}});
     if (atFar - atZero == atZero - atMinusFar)
         return s;
     if (atFar == atMinusFar) {
@@ -404,35 +353,34 @@ std::optional<Statement> ReadStatement(const std::string& line)
         return s;
     }
     const AbsLinear bars = ReadAbsLinear(other);
-    s.xEdges.push_back(Negate(bars.b) / bars.a);
+    s.xEdges.push_back(-bars.b / bars.a);
     return s;
 }
 
-Rational Decimal(long long k, long long per) { return Make(k, per); }
+Fraction Decimal(long long k, long long per) { return Fraction(k, per); }
 
 // The points of x: a dense grid, the numbers the boxes show, the statement's edges and the
 // numbers just beside them, and the numbers halfway between all of these.
-std::vector<Rational> XPoints(const Statement& s, const std::vector<Rational>& shown,
+std::vector<Fraction> XPoints(const Statement& s, const std::vector<Fraction>& shown,
                               long long reach, long long per)
 {
-    std::vector<Rational> xs;
+    std::vector<Fraction> xs;
     for (long long k = -reach * per; k <= reach * per; ++k)
         xs.push_back(Decimal(k, per));
-    std::vector<Rational> special = shown;
-    for (const Rational& e : s.xEdges)
-        for (const Rational& d : {Rational{0, 1}, kHalfUnit, Negate(kHalfUnit)})
+    std::vector<Fraction> special = shown;
+    for (const Fraction& e : s.xEdges)
+        for (const Fraction& d : {Fraction(0), kHalfUnit, -kHalfUnit})
             special.push_back(e + d);
     std::sort(special.begin(), special.end());
     special.erase(std::unique(special.begin(), special.end()), special.end());
     for (size_t i = 0; i < special.size(); ++i) {
         xs.push_back(special[i]);
         if (i + 1 < special.size())
-            xs.push_back(Make(special[i].p * special[i + 1].q + special[i + 1].p * special[i].q,
-                              2 * special[i].q * special[i + 1].q));
+            xs.push_back((special[i] + special[i + 1]) / 2);
     }
     if (!special.empty()) {
-        xs.push_back(special.front() - Rational{1, 1});
-        xs.push_back(special.back() + Rational{1, 1});
+        xs.push_back(special.front() - Fraction(1));
+        xs.push_back(special.back() + Fraction(1));
     }
     return xs;
 }
@@ -441,16 +389,16 @@ std::vector<Rational> XPoints(const Statement& s, const std::vector<Rational>& s
 
 // A line y = at0 + slope x.
 struct Line {
-    Rational at0;
-    Rational slope;
+    Fraction at0;
+    Fraction slope;
 };
 
 // The line through the values of a side at x = from and from + 1.
-Line LineThrough(const Expression& side, Rational from)
+Line LineThrough(const Expression& side, Fraction from)
 {
-    const Rational a = side.At({from, {}});
-    const Rational b = side.At({from + Rational{1, 1}, {}});
-    const Rational slope = b - a;
+    const Fraction a = side.At({from, {}});
+    const Fraction b = side.At({from + Fraction(1), {}});
+    const Fraction slope = b - a;
     return {a - slope * from, slope};
 }
 
@@ -458,20 +406,20 @@ Line LineThrough(const Expression& side, Rational from)
 // changes (two of them cross), and every x where a condition on x changes: between two such
 // neighbours the sets are the same along every vertical line, so these numbers, the numbers
 // between them and the grid decide.
-std::vector<Rational> Crossings(const Statement& s, const std::vector<Answer>& answers)
+std::vector<Fraction> Crossings(const Statement& s, const std::vector<Answer>& answers)
 {
     std::vector<Line> lines = {{{0, 1}, {0, 1}}};
-    std::vector<Rational> xs;
+    std::vector<Fraction> xs;
     const Expression& other = s.chain.parts[static_cast<size_t>(1 - s.ySide)];
-    std::vector<Rational> starts;
+    std::vector<Fraction> starts;
     if (s.xEdges.empty())
         starts = {{0, 1}};
-    for (const Rational& kink : s.xEdges)
-        starts = {kink - Rational{2, 1}, kink + Rational{1, 1}};
-    for (const Rational& from : starts) {
+    for (const Fraction& kink : s.xEdges)
+        starts = {kink - Fraction(2), kink + Fraction(1)};
+    for (const Fraction& from : starts) {
         const Line piece = LineThrough(other, from);
         lines.push_back(piece);
-        lines.push_back({Negate(piece.at0), Negate(piece.slope)});
+        lines.push_back({-piece.at0, -piece.slope});
     }
     for (const Answer& answer : answers)
         for (const Case& c : answer.cases)
@@ -503,49 +451,48 @@ std::vector<Rational> Crossings(const Statement& s, const std::vector<Answer>& a
 
 // The values of y at this x where the statement or any of the answers can change, the values
 // between them and one beyond either end.
-std::vector<Rational> YPoints(const Statement& s, const std::vector<const Answer*>& answers,
-                              Rational x)
+std::vector<Fraction> YPoints(const Statement& s, const std::vector<const Answer*>& answers,
+                              Fraction x)
 {
-    std::vector<Rational> edges = {{0, 1}};
-    const Rational v = s.chain.parts[static_cast<size_t>(1 - s.ySide)].At({x, {}});
+    std::vector<Fraction> edges = {{0, 1}};
+    const Fraction v = s.chain.parts[static_cast<size_t>(1 - s.ySide)].At({x, {}});
     edges.push_back(v);
-    edges.push_back(Negate(v));
+    edges.push_back(-v);
     for (const Answer* a : answers)
         a->Edges({x, {}}, edges);
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<Rational> ys = {edges.front() - Rational{1, 1}, edges.back() + Rational{1, 1}};
+    std::vector<Fraction> ys = {edges.front() - Fraction(1), edges.back() + Fraction(1)};
     for (size_t i = 0; i < edges.size(); ++i) {
         ys.push_back(edges[i]);
         if (i + 1 < edges.size())
-            ys.push_back(Make(edges[i].p * edges[i + 1].q + edges[i + 1].p * edges[i].q,
-                              2 * edges[i].q * edges[i + 1].q));
+            ys.push_back((edges[i] + edges[i + 1]) / 2);
     }
     return ys;
 }
 
 // Where rounding to four decimals lets a right answer differ from the statement: closer than
 // half a unit to an edge of the statement, the edge itself aside.
-std::optional<Rational> NearEdge(const Statement& s, Rational x)
+std::optional<Fraction> NearEdge(const Statement& s, Fraction x)
 {
-    for (const Rational& e : s.xEdges)
+    for (const Fraction& e : s.xEdges)
         if (!(x == e) && Abs(x - e) < kHalfUnit)
             return e;
     return std::nullopt;
 }
 
-bool InShownNumbers(const std::vector<Rational>& shown, Rational x)
+bool InShownNumbers(const std::vector<Fraction>& shown, Fraction x)
 {
     return std::find(shown.begin(), shown.end(), x) != shown.end();
 }
 
 // Whether the answer names the statement's set, up to the rounding of its numbers.
-bool IsRight(const Statement& s, const Answer& answer, const std::vector<Rational>& xs)
+bool IsRight(const Statement& s, const Answer& answer, const std::vector<Fraction>& xs)
 {
-    std::vector<Rational> own;
+    std::vector<Fraction> own;
     answer.Numbers(own);
-    for (const Rational& x : xs) {
-        Rational at = x;
+    for (const Fraction& x : xs) {
+        Fraction at = x;
         if (const auto edge = NearEdge(s, x)) {
             // A number the answer shows for the edge stands for the edge; other points this
             // close to the edge say nothing.
@@ -555,7 +502,7 @@ bool IsRight(const Statement& s, const Answer& answer, const std::vector<Rationa
         } else if (!s.inPlane) {
             // The edge itself, when the answer shows a rounded number for it, is that number's.
             bool standsIn = false;
-            for (const Rational& n : own)
+            for (const Fraction& n : own)
                 standsIn = standsIn || (NearEdge(s, n) && Abs(n - x) < kHalfUnit);
             if (standsIn)
                 continue;
@@ -565,7 +512,7 @@ bool IsRight(const Statement& s, const Answer& answer, const std::vector<Rationa
                 return false;
             continue;
         }
-        for (const Rational& y : YPoints(s, {&answer}, x))
+        for (const Fraction& y : YPoints(s, {&answer}, x))
             if (answer.HoldsAt({x, y}) != s.chain.HoldsAt({at, y}))
                 return false;
     }
@@ -573,15 +520,15 @@ bool IsRight(const Statement& s, const Answer& answer, const std::vector<Rationa
 }
 
 bool SameSet(const Statement& s, const Answer& a, const Answer& b,
-             const std::vector<Rational>& xs)
+             const std::vector<Fraction>& xs)
 {
-    for (const Rational& x : xs) {
+    for (const Fraction& x : xs) {
         if (!s.inPlane) {
             if (a.HoldsAt({x, {}}) != b.HoldsAt({x, {}}))
                 return false;
             continue;
         }
-        for (const Rational& y : YPoints(s, {&a, &b}, x))
+        for (const Fraction& y : YPoints(s, {&a, &b}, x))
             if (a.HoldsAt({x, y}) != b.HoldsAt({x, y}))
                 return false;
     }
@@ -605,7 +552,7 @@ std::string CheckAbsoluteValue(const generators::ShownProblem& shown)
         return "four boxes expected";
 
     std::vector<Answer> answers(5);
-    std::vector<Rational> numbers;
+    std::vector<Fraction> numbers;
     for (int box = 1; box <= 4; ++box) {
         const std::string& text = shown.boxes[static_cast<size_t>(box)];
         const auto answer = ParseAnswer(text);
@@ -615,10 +562,10 @@ std::string CheckAbsoluteValue(const generators::ShownProblem& shown)
         answer->Numbers(numbers);
     }
     if (statement->inPlane) {
-        const std::vector<Rational> crossings = Crossings(*statement, answers);
+        const std::vector<Fraction> crossings = Crossings(*statement, answers);
         numbers.insert(numbers.end(), crossings.begin(), crossings.end());
     }
-    const std::vector<Rational> xs = statement->inPlane ? XPoints(*statement, numbers, 12, 4)
+    const std::vector<Fraction> xs = statement->inPlane ? XPoints(*statement, numbers, 12, 4)
                                                         : XPoints(*statement, numbers, 80, 16);
 
     const int marked = shown.correctLetter[0] - 'A' + 1;

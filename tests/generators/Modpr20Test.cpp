@@ -15,6 +15,7 @@
 
 #include <functional>
 
+using draws::Uniform;
 using generators::Step;
 using Lines = std::vector<std::string>;
 using Random = testing_support::ScriptedRandom;
@@ -26,12 +27,6 @@ const std::string kGe = "\x83";
 const std::string kLe = "\x84";
 
 // ---- Draws, by what they give ----
-
-// One "uniform low..high" draw giving v.
-void Uniform(Random& random, int v, int low, int high)
-{
-    random.values.push_back(draws::Below(v - low, high - low + 1));
-}
 
 // NewProblem's draws. first, second, third: numberValue 1-3 as drawn (variant 1: c, b, a;
 // variant 2: a, b and an unused third), none of them 0.

@@ -8,6 +8,7 @@
 // none does), and no two boxes A-D may do the same: give the asked variable the same new value
 // (also where the changed equation has no value) or leave the same changed equation.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <array>
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,25 +24,7 @@ namespace {
 
 using checkers::Letter;
 
-// ---- Exact rationals for exponents ----
-
-struct Fraction {
-    long long p = 0;
-    long long q = 1;
-};
-
-Fraction Make(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p < 0 ? -p : p, q);
-    return g > 1 ? Fraction{p / g, q / g} : Fraction{p, q};
-}
-Fraction operator+(Fraction a, Fraction b) { return Make(a.p * b.q + b.p * a.q, a.q * b.q); }
-Fraction operator*(Fraction a, Fraction b) { return Make(a.p * b.p, a.q * b.q); }
-bool operator==(Fraction a, Fraction b) { return a.p == b.p && a.q == b.q; }
+using checkers::Fraction;
 
 constexpr std::array<long long, 16> kPrimes = {2,  3,  5,  7,  11, 13, 17, 19,
                                                23, 29, 31, 37, 41, 43, 47, 53};
@@ -64,7 +46,8 @@ struct Value {
     {
         long double log = 0;
         for (size_t i = 0; i < kPrimes.size(); ++i)
-            log += static_cast<long double>(exponent[i].p) / exponent[i].q *
+            log += static_cast<long double>(exponent[i].Num()) /
+                   static_cast<long double>(exponent[i].Den()) *
                    std::log(static_cast<long double>(kPrimes[i]));
         return log;
     }
@@ -79,7 +62,7 @@ struct Value {
         if (!exact)
             return false;
         for (const Fraction& e : exponent)
-            if (e.q != 1)
+            if (e.Den() != 1)
                 return false;
         return true;
     }
@@ -119,7 +102,7 @@ Value FromRatio(long long p, long long q, bool variable = false)
         for (size_t i = 0; i < kPrimes.size(); ++i)
             while (parts[side] % kPrimes[i] == 0) {
                 parts[side] /= kPrimes[i];
-                v.exponent[i] = v.exponent[i] + Fraction{side == 0 ? 1 : -1, 1};
+                v.exponent[i] = v.exponent[i] + Fraction(side == 0 ? 1 : -1);
             }
     if (parts[0] != 1 || parts[1] != 1)
         return Numeric(static_cast<long double>(p) / q, 0, variable);
@@ -133,8 +116,8 @@ std::optional<std::pair<long long, long long>> AsRatio(const Value& v)
         return std::nullopt;
     __int128 p = 1, q = 1;
     for (size_t i = 0; i < kPrimes.size(); ++i) {
-        const long long e = v.exponent[i].p;
-        for (long long n = 0; n < std::llabs(e); ++n) {
+        const Fraction::Int e = v.exponent[i].Num();
+        for (Fraction::Int n = 0; n < (e < 0 ? -e : e); ++n) {
             (e > 0 ? p : q) *= kPrimes[i];
             if (p > (__int128(1) << 62) || q > (__int128(1) << 62))
                 return std::nullopt;
@@ -169,7 +152,7 @@ Value Inverse(const Value& x)
     if (x.exact) {
         Value v = x;
         for (Fraction& e : v.exponent)
-            e = Make(-e.p, e.q);
+            e = -e;
         return v;
     }
     // A number that may be 0 has no inverse.
@@ -230,8 +213,8 @@ Value Power(const Value& base, const Value& power)
     if (base.exact && ratio) {
         Value v = base;
         v.variable = variable;
-        const Fraction f = Make(ratio->first, ratio->second);
-        v.sign = base.sign < 0 && f.p % 2 != 0 ? -1 : 1;
+        const Fraction f(ratio->first, ratio->second);
+        v.sign = base.sign < 0 && f.Num() % 2 != 0 ? -1 : 1;
         for (Fraction& e : v.exponent)
             e = e * f;
         return v;
@@ -255,12 +238,12 @@ Value Log10(const Value& x)
         return Undefined();
     if (x.exact && x.sign > 0) {
         // A power of 10 has a whole logarithm.
-        bool power10 = x.exponent[0] == x.exponent[2] && x.exponent[0].q == 1;
+        bool power10 = x.exponent[0] == x.exponent[2] && x.exponent[0].Den() == 1;
         for (size_t i = 0; i < kPrimes.size(); ++i)
-            if (i != 0 && i != 2 && x.exponent[i].p != 0)
+            if (i != 0 && i != 2 && x.exponent[i].Num() != 0)
                 power10 = false;
         if (power10)
-            return FromRatio(x.exponent[0].p, 1, x.variable);
+            return FromRatio(static_cast<long long>(x.exponent[0].Num()), 1, x.variable);
     }
     const long double n = x.Number();
     return Numeric(std::log10(n), x.Error() / (n * std::log(10.0L)) + kEps, x.variable);

@@ -441,32 +441,22 @@ TEST_F(Modpr21Test, TheTableAgreesWithTheIndependentCheck)
 
 // ---- The whole problem, as the shell runs it ----
 
-class Modpr21FlowTest : public GeneratorFlowTest {
+class Modpr21FlowTest : public SeenProblemFlowTest {
 protected:
     static std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-    // Answers, asks for the explanation, reads it and goes back to the practice menu.
-    void AnswerAndExplain(const std::string& letter)
+    void ReadProblem() override
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            pictures = generators::ShownPictures();
-            gResponse = letter;
-        });
-        Choose(3);
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            explanationPictures = generators::ShownPictures();
-            gResponse = "1";
-        });
-        Choose(4);
+        SeenProblemFlowTest::ReadProblem();
+        pictures = generators::ShownPictures();
+    }
+    void ReadExplanation() override
+    {
+        SeenProblemFlowTest::ReadExplanation();
+        explanationPictures = generators::ShownPictures();
     }
 
-    Lines statement;
-    std::array<std::string, 6> boxes;
     std::vector<generators::ShownPicture> pictures;
-    Lines explanation;
     std::vector<generators::ShownPicture> explanationPictures;
 };
 

@@ -19,9 +19,10 @@
 
 namespace {
 
+using checkers::Split;
 using Int = long long;
 using Big = __int128;
-constexpr char kDot = '\xF8';
+const std::string kDot = "\xF8";
 
 std::string WithoutBlanks(const std::string& s)
 {
@@ -30,18 +31,6 @@ std::string WithoutBlanks(const std::string& s)
         if (ch != ' ')
             out += ch;
     return out;
-}
-
-std::vector<std::string> Split(const std::string& s, char at)
-{
-    std::vector<std::string> parts(1);
-    for (char ch : s) {
-        if (ch == at)
-            parts.emplace_back();
-        else
-            parts.back() += ch;
-    }
-    return parts;
 }
 
 // A whole number with an optional sign at s[i], moving i past it.

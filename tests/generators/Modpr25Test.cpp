@@ -343,24 +343,10 @@ TEST_F(Modpr25Test, TextsOverThirtyFiveCharactersDrawANewProblem)
 
 // ---- Whole problems ----
 
-class Modpr25FlowTest : public GeneratorFlowTest {
+class Modpr25FlowTest : public SeenProblemFlowTest {
 protected:
-    // Answers, asks for the explanation, reads it (rows 1-24), and leaves.
-    void AnswerAndExplain(const std::string& letter)
-    {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) { ReadExplanation(); });
-        Choose(4);
-    }
-    void ReadExplanation()
+    // The explanation's rows 1-24, its heading and its diagram.
+    void ReadExplanation() override
     {
         explanation.clear();
         for (int row = 1; row <= 24; ++row)
@@ -369,7 +355,6 @@ protected:
             explanation.pop_back();
         heading = HeadingPictureIs(4);
         diagram = DiagramCopied();
-        gResponse = "1";
     }
     // The quadrant diagram at row 2, column 24 of the explanation (pixel (368, 25)), framed.
     bool DiagramCopied() const
@@ -386,10 +371,6 @@ protected:
                              picture.convertToFormat(QImage::Format_RGB32);
     }
 
-    Lines statement;
-    Boxes5 boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
     bool heading = false;
     bool diagram = false;
 };
@@ -686,7 +667,7 @@ TEST_F(Modpr25FlowTest, RetryKeepsTheBoxes)
                       display::FeedbackState::Verdict::Correct);
         },
         3);
-    student.then([this](QWidget*) { ReadExplanation(); });
+    LookThenProceed([this] { ReadExplanation(); });
     Choose(4);
     Practise(MODPR25::DoProblem, 30);
     EXPECT_TRUE(student.steps.empty());

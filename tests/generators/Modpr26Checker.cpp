@@ -4,11 +4,11 @@
 // the marked box must show it (box E when none of A-D does) and no other box may. Type 17: the
 // signed coefficients are read back and each box's statement is decided on its own.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <cstdlib>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <regex>
 #include <string>
@@ -16,28 +16,8 @@
 
 namespace {
 
+using checkers::Fraction;
 using checkers::Letter;
-
-// An exact value p / q, q > 0.
-struct Fraction {
-    long long p = 0;
-    long long q = 1;
-};
-
-Fraction Make(long long p, long long q)
-{
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p < 0 ? -p : p, q);
-    return g > 1 ? Fraction{p / g, q / g} : Fraction{p, q};
-}
-Fraction operator-(Fraction a, Fraction b) { return Make(a.p * b.q - b.p * a.q, a.q * b.q); }
-Fraction operator*(Fraction a, Fraction b) { return Make(a.p * b.p, a.q * b.q); }
-Fraction operator/(Fraction a, Fraction b) { return Make(a.p * b.q, a.q * b.p); }
-Fraction Whole(long long n) { return {n, 1}; }
-double Value(Fraction f) { return static_cast<double>(f.p) / static_cast<double>(f.q); }
 
 // What the statement says of P(x): its degree and the coefficients it names.
 struct Polynomial {
@@ -48,15 +28,15 @@ struct Polynomial {
     char Lead() const { return static_cast<char>('a' + degree); }
     char Next() const { return static_cast<char>('a' + degree - 1); }
     bool Has(char name) const { return given.count(name) != 0; }
-    Fraction Coefficient(char name) const { return Whole(given.at(name)); }
+    Fraction Coefficient(char name) const { return Fraction(given.at(name)); }
     // The sum of the roots is -next/lead, their product (-1)^degree a/lead.
     Fraction RootSum() const
     {
-        return Whole(0) - Coefficient(Next()) / Coefficient(Lead());
+        return Fraction(0) - Coefficient(Next()) / Coefficient(Lead());
     }
     Fraction RootProduct() const
     {
-        return Whole(degree % 2 == 0 ? 1 : -1) * Coefficient('a') / Coefficient(Lead());
+        return Fraction(degree % 2 == 0 ? 1 : -1) * Coefficient('a') / Coefficient(Lead());
     }
 };
 
@@ -105,15 +85,15 @@ std::optional<Fraction> AskedValue(const Polynomial& poly, std::string& failure)
             failure = "the question does not ask for the unknown leading coefficient";
             return std::nullopt;
         }
-        const Fraction stated = Whole(std::stoll(m[2].str()));
+        const Fraction stated = Fraction(std::stoll(m[2].str()));
         const char needed = sum ? poly.Next() : 'a';
-        if (!poly.Has(needed) || stated.p == 0) {
+        if (!poly.Has(needed) || stated.Num() == 0) {
             failure = "the leading coefficient cannot be found from what is given";
             return std::nullopt;
         }
         if (sum)
-            return Whole(0) - poly.Coefficient(needed) / stated;
-        return Whole(poly.degree % 2 == 0 ? 1 : -1) * poly.Coefficient('a') / stated;
+            return Fraction(0) - poly.Coefficient(needed) / stated;
+        return Fraction(poly.degree % 2 == 0 ? 1 : -1) * poly.Coefficient('a') / stated;
     }
     if (std::regex_search(poly.rest, m, rootValue)) {
         const bool sum = m[1] == "sum";
@@ -153,7 +133,7 @@ std::optional<Fraction> AskedValue(const Polynomial& poly, std::string& failure)
                 failure = "a given root is 0";
                 return std::nullopt;
             }
-            root = fromSum ? root - Whole(r) : root / Whole(r);
+            root = fromSum ? root - Fraction(r) : root / Fraction(r);
         }
         return root;
     }
@@ -171,7 +151,7 @@ std::string CheckRoots(const generators::ShownProblem& shown)
     const auto asked = AskedValue(*poly, failure);
     if (!asked)
         return failure;
-    const double exact = Value(*asked);
+    const double exact = asked->ToDouble();
 
     const int marked = shown.correctLetter[0] - 'A' + 1;
     std::array<double, 5> values{};
@@ -235,7 +215,7 @@ std::string CheckQualitative(const generators::ShownProblem& shown)
     const long long lead = poly->given.at(poly->Lead());
     const bool largeX = lead > 0;
     const bool atZero = poly->given.at('a') > 0;
-    const bool sumNegative = Value(poly->RootSum()) < 0;
+    const bool sumNegative = poly->RootSum().ToDouble() < 0;
 
     if (shown.choiceCount != 5)
         return "not five boxes";

@@ -691,7 +691,7 @@ protected:
         Lines page;
         Click("A");
         Choose(3);
-        student.then([&](QWidget*) {
+        LookThenProceed([&] {
             for (int row = 1; row <= 73; ++row)
                 page.push_back(window->expScrolling.rowText(row));
             while (!page.empty() && page.back().empty())
@@ -700,7 +700,6 @@ protected:
             for (const Call& c : window->expScrolling.log())
                 if (c.kind == Call::Kind::FilledBox)
                     bars.push_back(c);
-            gResponse = "1";
         });
         Choose(4);
         Practise(MODPR28::DoProblem, type);

@@ -355,27 +355,13 @@ TEST_F(Modpr31Test, EveryProblemThatStandsPassesTheCheck)
 
 // ---- Whole problems ----
 
-class Modpr31FlowTest : public GeneratorFlowTest {
+class Modpr31FlowTest : public SeenProblemFlowTest {
 protected:
-    // Reads the problem, answers with the letter, reads the explanation and leaves.
-    void AnswerAndExplain(const std::string& letter)
+    void ReadProblem() override
     {
-        student.then([this, letter](QWidget*) {
-            statement = window->LessonLines();
-            boxes = Boxes();
-            boxFontPixels = FontPixels(*window->answer[1]);
-            boxEFontPixels = FontPixels(*window->answer[5]);
-            gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
+        SeenProblemFlowTest::ReadProblem();
+        boxFontPixels = FontPixels(*window->answer[1]);
+        boxEFontPixels = FontPixels(*window->answer[5]);
     }
     // The font size of the last text drawn in an answer box.
     static int FontPixels(const display::RecordingSurface& box)
@@ -388,12 +374,8 @@ protected:
         return size;
     }
 
-    Lines statement;
-    Boxes6 boxes;
     int boxFontPixels = 0;
     int boxEFontPixels = 0;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
 };
 
 const Lines kGeneralLines = {

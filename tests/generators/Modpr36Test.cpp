@@ -326,23 +326,22 @@ TEST_F(Modpr36FlowTest, TheExplanationRestatesTheProblemUnderARule)
     Script(random, kDistanceDownstream);
     Distinct(random, {3, 1, 4}, 4); // boxes A-D: choices 3, 1, 4, 2
     std::vector<Call> words;
-    student.then([&](QWidget*) {
-        for (const Call& c : window->lesson.log())
-            if (c.kind == Call::Kind::Text && c.fontPixelSize == 27)
-                words.push_back(c);
-        boxes = Boxes();
-        gResponse = "B";
-    });
-    Choose(3);
     std::vector<Call> rules;
-    student.then([&](QWidget*) {
-        explanation = window->ExplanationLines();
-        for (const Call& c : window->expScrolling.log())
-            if (c.kind == Call::Kind::FilledBox)
-                rules.push_back(c);
-        gResponse = "1";
-    });
-    Choose(4);
+    AnswerThenExplain(
+        [&] {
+            for (const Call& c : window->lesson.log())
+                if (c.kind == Call::Kind::Text && c.fontPixelSize == 27)
+                    words.push_back(c);
+            boxes = Boxes();
+            return "B";
+        },
+        nullptr,
+        [&] {
+            explanation = window->ExplanationLines();
+            for (const Call& c : window->expScrolling.log())
+                if (c.kind == Call::Kind::FilledBox)
+                    rules.push_back(c);
+        });
     Practise(MODPR36::DoProblem, 22);
     EXPECT_TRUE(student.steps.empty());
 
@@ -455,19 +454,12 @@ TEST_F(Modpr36FlowTest, NoneOfTheAboveRetriedThenExplained)
             wrong = display::problemWindow().feedback.verdict;
             display::ChooseFeedbackOption(1);
         });
-        student.then([&](QWidget*) {
-            again = Boxes();
-            gResponse = "E";
-        });
-        student.then([&](QWidget*) {
-            right = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([&](QWidget*) {
-            explanation = window->ExplanationLines();
-            gResponse = "1";
-        });
-        Choose(4);
+        AnswerThenExplain(
+            [&] {
+                again = Boxes();
+                return "E";
+            },
+            &right, [&] { explanation = window->ExplanationLines(); });
         gProblemsAttempted = gProblemsCorrect = gRetryingProblem = 0;
         Practise(MODPR36::DoProblem, 22);
         EXPECT_TRUE(student.steps.empty());

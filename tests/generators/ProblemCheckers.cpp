@@ -672,6 +672,19 @@ std::optional<double> BoxNumber(const std::string& text)
     return std::strtod(t.c_str(), nullptr);
 }
 
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 std::string Check(const generators::ShownProblem& shown)
 {
     if (shown.choiceCount != 4 && shown.choiceCount != 5)

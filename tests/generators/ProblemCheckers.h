@@ -44,5 +44,7 @@ std::string StatementText(const generators::ShownProblem& shown);
 // The number a box shows ("12", "-0.75", ".5", "1E-05"); nullopt when the box holds more.
 std::optional<double> BoxNumber(const std::string& text);
 std::string Letter(int box);
+// The pieces of the text between the separators, empty ones included ("" is one empty piece).
+std::vector<std::string> Split(const std::string& text, const std::string& separator);
 
 } // namespace checkers

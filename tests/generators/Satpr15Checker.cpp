@@ -4,13 +4,13 @@
 // fractions) at many points of each place, and decides which boxes hold. The marked box must
 // hold, no other may, and no two boxes may say the same thing.
 
+#include "Fraction.h"
 #include "ProblemCheckers.h"
 
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <regex>
 #include <string>
@@ -21,46 +21,7 @@ namespace {
 constexpr char kBar = '\xDB';
 
 using Big = __int128;
-
-// An exact fraction, always in lowest terms with a positive denominator.
-struct Fraction {
-    Big num = 0;
-    Big den = 1;
-};
-
-Big Gcd(Big a, Big b)
-{
-    if (a < 0)
-        a = -a;
-    if (b < 0)
-        b = -b;
-    while (b != 0) {
-        const Big t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
-Fraction Make(Big num, Big den)
-{
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const Big g = Gcd(num, den);
-    return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
-}
-
-Fraction operator+(Fraction a, Fraction b) { return Make(a.num * b.den + b.num * a.den, a.den * b.den); }
-Fraction operator-(Fraction a, Fraction b) { return Make(a.num * b.den - b.num * a.den, a.den * b.den); }
-Fraction operator*(Fraction a, Fraction b) { return Make(a.num * b.num, a.den * b.den); }
-int Compare(Fraction a, Fraction b)
-{
-    const Big l = a.num * b.den;
-    const Big r = b.num * a.den;
-    return l < r ? -1 : l > r ? 1 : 0;
-}
+using checkers::Fraction;
 
 // An expression in x as the student reads it.
 struct Node {
@@ -94,10 +55,10 @@ std::optional<Fraction> Evaluate(const Node& node, Fraction x)
     if (!l)
         return std::nullopt;
     switch (node.kind) {
-    case K::Negate: return Fraction{-l->num, l->den};
-    case K::Abs: return Fraction{l->num < 0 ? -l->num : l->num, l->den};
+    case K::Negate: return -*l;
+    case K::Abs: return Abs(*l);
     case K::Power: {
-        Fraction p{1, 1};
+        Fraction p(1);
         for (int i = 0; i < node.exponent; ++i)
             p = p * *l;
         return p;
@@ -112,9 +73,9 @@ std::optional<Fraction> Evaluate(const Node& node, Fraction x)
     case K::Subtract: return *l - *r;
     case K::Multiply: return *l * *r;
     case K::Divide:
-        if (r->num == 0)
+        if (r->Num() == 0)
             return std::nullopt;
-        return Make(l->num * r->den, l->den * r->num);
+        return *l / *r;
     default: return std::nullopt;
     }
 }
@@ -203,7 +164,7 @@ private:
                 }
             }
             NodePtr n = MakeNode(Node::Kind::Number);
-            n->value = Make(num, den);
+            n->value = Fraction(num, den);
             return n;
         }
         if (At('x')) {
@@ -244,7 +205,7 @@ std::optional<Fraction> Constant(const std::string& text)
     NodePtr e = Parser(text).Whole();
     if (!e)
         return std::nullopt;
-    return Evaluate(*e, Fraction{0, 1});
+    return Evaluate(*e, Fraction(0));
 }
 
 std::optional<Claim> ReadClaim(const std::string& box)
@@ -283,10 +244,10 @@ std::vector<Fraction> SamplePoints(const Place& place)
     const Fraction width = place.high - place.low;
     constexpr int kSteps = 720;
     for (int k = 1; k < kSteps; ++k)
-        points.push_back(place.low + width * Make(k, kSteps));
+        points.push_back(place.low + width * Fraction(k, kSteps));
     for (Big d = 10'000; d <= 1'000'000; d *= 100) {
-        points.push_back(place.low + width * Make(1, d));
-        points.push_back(place.high - width * Make(1, d));
+        points.push_back(place.low + width * Fraction(1, d));
+        points.push_back(place.high - width * Fraction(1, d));
     }
     return points;
 }

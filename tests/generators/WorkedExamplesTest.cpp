@@ -11,42 +11,23 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using draws::Distinct;
 using draws::Ints;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-class WorkedExamplesTest : public GeneratorFlowTest {
+class WorkedExamplesTest : public SeenProblemFlowTest {
 protected:
-    // Answers with the letter, asks for the explanation, reads it, and leaves.
-    void AnswerAndExplain(const std::string& letter)
+    void ReadProblem() override
     {
-        AnswerAndExplain([letter] { return letter; });
+        SeenProblemFlowTest::ReadProblem();
+        panelBars = Drawn(window->lesson, display::RecordingSurface::Call::Kind::FilledBox);
     }
-    // The same with the letter chosen once the boxes are drawn; no letter leaves the answer
-    // unset.
-    void AnswerAndExplain(std::function<std::string()> choose)
+    void ReadExplanation() override
     {
-        student.then([this, choose](QWidget*) {
-            statement = window->LessonLines();
-            panelBars = Drawn(window->lesson, display::RecordingSurface::Call::Kind::FilledBox);
-            boxes = Boxes();
-            if (const std::string letter = choose(); !letter.empty())
-                gResponse = letter;
-        });
-        student.then([this](QWidget*) {
-            verdict = display::problemWindow().feedback.verdict;
-            display::ChooseFeedbackOption(3);
-        });
-        student.then([this](QWidget*) {
-            explanation = window->ExplanationLines();
-            heading = HeadingPicture();
-            gResponse = "1";
-        });
-        Choose(4);
+        SeenProblemFlowTest::ReadExplanation();
+        heading = HeadingPicture();
     }
     // The heading picture drawn into the explanation's heading strip: its size, or 0 x 0.
     QSize HeadingPicture() const
@@ -59,16 +40,12 @@ protected:
                                                  : size;
         return size;
     }
-    // The explanation's heading strip shows heading picture n from its top-left corner.
+    // The explanation's heading strip shows heading picture n, drawn at its own size.
     bool HeadingPictureIs(int n) const
     {
-        const QImage& picture = platform::pictureStore().picture(platform::PictureSet::Heading, n);
-        const QImage strip = window->expHeading.image();
-        const QRect area(0, 0, std::min(picture.width(), strip.width()),
-                         std::min(picture.height(), strip.height()));
-        return heading == picture.size() &&
-               strip.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   picture.copy(area).convertToFormat(QImage::Format_RGB32);
+        return heading ==
+                   platform::pictureStore().picture(platform::PictureSet::Heading, n).size() &&
+               SeenProblemFlowTest::HeadingPictureIs(n);
     }
     // What the surface shows of this kind of drawing since it was last cleared.
     static std::vector<display::RecordingSurface::Call> Drawn(
@@ -86,10 +63,6 @@ protected:
     }
     static std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-    Lines statement;
-    std::array<std::string, 6> boxes;
-    display::FeedbackState::Verdict verdict{};
-    Lines explanation;
     QSize heading;
     std::vector<display::RecordingSurface::Call> panelBars;
 };
