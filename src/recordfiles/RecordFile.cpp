@@ -49,22 +49,25 @@ FileResult refusedAsNoFile(const std::string& path)
     return result;
 }
 
-FileResult refusedAsTooLarge(const std::string& path, std::uint64_t maxBytes)
+// Refused at the kind's bound: a file already larger (tooLarge), or a write that would make it
+// so (full).
+FileResult refusedAtBound(const std::string& path, std::uint64_t maxBytes, bool FileResult::*why)
 {
     FileResult result = failure(EFBIG, path);
-    result.tooLarge = true;
+    result.*why = true;
     result.maxBytes = maxBytes;
     result.mayRetry = false;
     return result;
 }
 
+FileResult refusedAsTooLarge(const std::string& path, std::uint64_t maxBytes)
+{
+    return refusedAtBound(path, maxBytes, &FileResult::tooLarge);
+}
+
 FileResult refusedAsFull(const std::string& path, std::uint64_t maxBytes)
 {
-    FileResult result = failure(EFBIG, path);
-    result.full = true;
-    result.maxBytes = maxBytes;
-    result.mayRetry = false;
-    return result;
+    return refusedAtBound(path, maxBytes, &FileResult::full);
 }
 
 FileResult refusedAsReplaced(const std::string& path)

@@ -207,42 +207,13 @@ bool PointerIsBusy()
     return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
-// The scripted student, noting whether the busy pointer was up at each message.
-class PointerAtMessages final : public platform::Interaction {
-public:
-    explicit PointerAtMessages(testing_support::ScriptedInteraction& student) : student_(student) {}
-    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
-    {
-        busy.push_back(PointerIsBusy());
-        student_.message(text, title, icon);
-    }
-    Confirmation confirm(const QString& text, const QString& title) override
-    {
-        return student_.confirm(text, title);
-    }
-    bool okCancel(const QString& text, const QString& title) override
-    {
-        return student_.okCancel(text, title);
-    }
-    std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& initial) override
-    {
-        return student_.input(prompt, title, initial);
-    }
-    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
-    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
-
-    std::vector<bool> busy;
-
-private:
-    testing_support::ScriptedInteraction& student_;
-};
-
 TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
 {
     writeFile("RECORDS.DAT", progress(2, "030309", "99", 26, 10, 9, 3) +
                                  progress(2, "010109", "99", 26, 10, 9, 3));
-    PointerAtMessages seam(student);
+    std::vector<bool> busyAtMessages;
+    testing_support::WatchingAtMessages seam(student,
+                                             [&] { busyAtMessages.push_back(PointerIsBusy()); });
     platform::setInteraction(&seam);
     frmDisplay list;
     list.Form_Load();
@@ -260,7 +231,7 @@ TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(path("STUDENTS.DAT"))));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("STUDENTS.DAT"))));
     list.ShowRecordList(2); // the names cannot be read: said, and the list still shown
-    EXPECT_EQ(seam.busy, (std::vector<bool>{false, false}));
+    EXPECT_EQ(busyAtMessages, (std::vector<bool>{false, false}));
     ASSERT_EQ(student.messages.size(), 2u);
     EXPECT_EQ(student.messages[0].text, "No records found.");
     EXPECT_EQ(busyAtFill.size(), 3u);

@@ -59,39 +59,6 @@ protected:
     }
 };
 
-// The scripted student, who also looks at the screen whenever a message box comes up.
-class LookingStudent final : public platform::Interaction {
-public:
-    LookingStudent(testing_support::ScriptedInteraction& student, std::function<void()> look)
-        : student_(student), look_(std::move(look))
-    {
-    }
-    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
-    {
-        look_();
-        student_.message(text, title, icon);
-    }
-    platform::Confirmation confirm(const QString& text, const QString& title) override
-    {
-        return student_.confirm(text, title);
-    }
-    bool okCancel(const QString& text, const QString& title) override
-    {
-        return student_.okCancel(text, title);
-    }
-    std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& initial) override
-    {
-        return student_.input(prompt, title, initial);
-    }
-    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
-    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
-
-private:
-    testing_support::ScriptedInteraction& student_;
-    std::function<void()> look_;
-};
-
 // Whether the lesson panel shows nothing but its background.
 bool LessonPanelBlank()
 {
@@ -367,7 +334,7 @@ TEST_F(PracticeMenuTest, TheRecordFilesWarningNeverShowsOverAHalfClearedProblemW
             student.then(step);
 
         int warnings = 0;
-        LookingStudent looking(student, [&] {
+        testing_support::WatchingAtMessages looking(student, [&] {
             ++warnings;
             const frmPR* window = ProblemWindow();
             if (window && window->isVisible()) {

@@ -64,6 +64,40 @@ public:
     std::deque<std::optional<QString>> inputs;
 };
 
+// The scripted student, who also does something whenever a message box comes up (looks at the
+// screen behind it, notes the pointer), just before answering it as scripted.
+class WatchingAtMessages final : public platform::Interaction {
+public:
+    WatchingAtMessages(ScriptedInteraction& student, std::function<void()> atMessage)
+        : student_(student), atMessage_(std::move(atMessage))
+    {
+    }
+    void message(const QString& text, const QString& title, platform::MessageIcon icon) override
+    {
+        atMessage_();
+        student_.message(text, title, icon);
+    }
+    platform::Confirmation confirm(const QString& text, const QString& title) override
+    {
+        return student_.confirm(text, title);
+    }
+    bool okCancel(const QString& text, const QString& title) override
+    {
+        return student_.okCancel(text, title);
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override
+    {
+        return student_.input(prompt, title, initial);
+    }
+    int runModal(QDialog& dialog) override { return student_.runModal(dialog); }
+    void waitUntil(const std::function<bool()>& done) override { student_.waitUntil(done); }
+
+private:
+    ScriptedInteraction& student_;
+    std::function<void()> atMessage_;
+};
+
 // A seeded generator, or a list of values to hand out first. Fails the test past a bound on
 // the number of draws, so no draw loop can run without end.
 class ScriptedRandom final : public platform::RandomSource {
