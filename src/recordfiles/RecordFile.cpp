@@ -208,12 +208,15 @@ FileResult takeLock(int fd, Clock::time_point deadline, const std::string& path,
     return {};
 }
 
-// What the locked file is now, which must still be a record file within its bound. On failure
-// the descriptor is closed.
-FileResult checkLocked(int fd, const std::string& path, std::uint64_t maxBytes, struct stat& info)
+// Takes the file's lock as takeLock does, then judges the locked file again: it must still be a
+// record file within its bound. On failure the descriptor is closed.
+FileResult lockAndCheck(int fd, Clock::time_point deadline, const std::string& path,
+                        std::uint64_t maxBytes, struct stat& info, bool& locked, bool& waited)
 {
-    FileResult result =
-        ::fstat(fd, &info) != 0 ? failure(errno, path) : checkRecordFile(info, path, maxBytes);
+    FileResult result = takeLock(fd, deadline, path, locked, waited);
+    if (!result.ok || waited)
+        return result;
+    result = ::fstat(fd, &info) != 0 ? failure(errno, path) : checkRecordFile(info, path, maxBytes);
     if (!result.ok)
         ::close(fd);
     return result;
@@ -232,13 +235,11 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
         bool waited = false;
         FileResult result = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
         if (result.ok)
-            result = takeLock(fd, deadline, path, locked, waited);
-        if (result.ok && waited)
-            continue;
-        if (result.ok)
-            result = checkLocked(fd, path, maxBytes, info);
+            result = lockAndCheck(fd, deadline, path, maxBytes, info, locked, waited);
         if (!result.ok)
             return result;
+        if (waited)
+            continue;
         struct stat named {};
         if (::stat(path.c_str(), &named) == 0 && sameFile(named, info)) {
             fdOut = fd;
@@ -593,13 +594,11 @@ FileResult openLockedForRewrite(const std::string& path, std::chrono::millisecon
             continue;
         }
         if (result.ok)
-            result = takeLock(fd, deadline, path, locked, waited);
-        if (result.ok && waited)
-            continue;
-        if (result.ok)
-            result = checkLocked(fd, path, maxBytes, info);
+            result = lockAndCheck(fd, deadline, path, maxBytes, info, locked, waited);
         if (!result.ok)
             return result;
+        if (waited)
+            continue;
         if (stillLeadsTo(path, place, info)) {
             fdOut = fd;
             return {};
