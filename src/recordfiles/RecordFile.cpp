@@ -692,6 +692,8 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
     QString file = QDir::toNativeSeparators(QString::fromLocal8Bit(result.path));
+    const QString bound =
+        QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
     if (result.notAFile)
         return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
                               "the like. The program does not read or change it.")
@@ -700,14 +702,12 @@ QString DescribeFailure(const FileResult& result, const QString& what)
         return QStringLiteral("%1\n\nThe file %2 is larger than its records could ever make "
                               "(more than %3 bytes): it is damaged or is not a record file. The "
                               "program does not read or change it.")
-            .arg(what, file,
-                 QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes)));
+            .arg(what, file, bound);
     if (result.full)
         return QStringLiteral("%1\n\nThe file %2 holds as many records as the program can read "
                               "(%3 bytes), so it takes no more. Remove records that are no longer "
                               "needed, then try again.")
-            .arg(what, file,
-                 QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes)));
+            .arg(what, file, bound);
     if (result.replaced)
         return QStringLiteral("%1\n\nThe file %2 was replaced by another file while the program "
                               "was changing it, so nothing was changed. Please try again.")
