@@ -34,6 +34,45 @@ int byteOf(char16_t unicode)
 
 } // namespace
 
+bool isWholeUtf8(QByteArrayView bytes)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = at + bytes.size();
+    while (at < end) {
+        const unsigned char lead = *at++;
+        if (lead < 0x80)
+            continue;
+        int more = 0;
+        unsigned char low = 0x80; // the second byte's range
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - at < more || *at < low || *at > high)
+            return false;
+        for (int i = 1; i < more; ++i)
+            if (at[i] < 0x80 || at[i] > 0xBF)
+                return false;
+        at += more;
+    }
+    return true;
+}
+
+
 QString toQString(const std::string& bytes)
 {
     QString text;
@@ -60,6 +99,13 @@ bool isSingleByteText(const QString& text)
         if (byteOf(c.unicode()) < 0)
             return false;
     return true;
+}
+
+QString fromUtf8OrSingleByte(QByteArrayView bytes)
+{
+    if (isWholeUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return toQString(std::string(bytes.data(), static_cast<size_t>(bytes.size())));
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/ByteText.h"
 #include "platform/Environment.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <cerrno>
@@ -57,46 +56,6 @@ QString readSetupBytes(const std::string& path, QByteArray& bytes, bool& missing
 // The decoders below take the text whole or not at all: a stream decoder that is simply not
 // fed more would drop a sequence cut at the file's end without a word ("Mode=3\xE9" read as
 // "Mode=3").
-
-// Well-formed UTF-8 to the last byte: no stray or missing continuation bytes, no overlong
-// forms, no surrogates, nothing past U+10FFFF.
-bool isWholeUtf8(QByteArrayView bytes)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned char* const end = at + bytes.size();
-    while (at < end) {
-        const unsigned char lead = *at++;
-        if (lead < 0x80)
-            continue;
-        int more = 0;
-        unsigned char low = 0x80; // the second byte's range
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - at < more || *at < low || *at > high)
-            return false;
-        for (int i = 1; i < more; ++i)
-            if (at[i] < 0x80 || at[i] > 0xBF)
-                return false;
-        at += more;
-    }
-    return true;
-}
 
 // UTF-16 in whole units, every surrogate in its pair.
 bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString& text)
@@ -192,7 +151,7 @@ QString decodeSetup(const QByteArray& bytes, QString& text)
     }
     if (bytes.contains('\0'))
         return QStringLiteral("it is not a text file");
-    text = isWholeUtf8(bytes) ? QString::fromUtf8(bytes) : toQString(bytes.toStdString());
+    text = fromUtf8OrSingleByte(bytes);
     return {};
 }
 
@@ -329,8 +288,7 @@ InstalledSetup readInstalledSetup(const std::string& path)
     InstalledSetup setup;
     if (path.empty())
         return setup;
-    // Only for showing: a name in another encoding shows with stand-in characters.
-    const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString shownPath = fromUtf8OrSingleByte(path);
     const auto unreadable = [&](const QString& reason) {
         setup.problems << QStringLiteral("The set-up file %1 cannot be read: %2. The program "
                                          "uses the single-computer set-up.")

@@ -1,5 +1,6 @@
 #include "recordfiles/RecordFile.h"
 
+#include "platform/ByteText.h"
 #include "platform/Interaction.h"
 
 #include <QDir>
@@ -10,10 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace records {
@@ -38,8 +40,6 @@ FileResult failure(int error, const std::string& path)
     result.path = path;
     return result;
 }
-
-constexpr std::uint64_t kNoSizeBound = ~std::uint64_t{0};
 
 FileResult refusedAsNoFile(const std::string& path)
 {
@@ -96,16 +96,15 @@ FileResult checkRecordFile(const struct stat& info, const std::string& path,
     return {};
 }
 
-// Opens the file name of the folder (AT_FDCWD: a path) without waiting (a pipe's open would
-// wait for a writer) and checks it before and after: a device is better not opened at all.
-// Then the descriptor is made blocking again for the reads and writes that follow. A missing
-// file passes the first check. With follow false, a link is not followed (ELOOP); path names
-// the file in messages.
+// Opens the file name of the folder without waiting (a pipe's open would wait for a writer)
+// and checks it before and after: a device is better not opened at all. Then the descriptor is
+// made blocking again for the reads and writes that follow. A missing file passes the first
+// check. A link is not followed (ELOOP); path names the file in messages.
 FileResult openRecordFileAt(int folder, const std::string& name, const std::string& path,
-                            int flags, bool follow, std::uint64_t maxBytes, int& fdOut)
+                            int flags, std::uint64_t maxBytes, int& fdOut)
 {
     struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(info.st_mode))
             return failure(ELOOP, path);
         FileResult named = checkRecordFile(info, path, maxBytes);
@@ -113,7 +112,7 @@ FileResult openRecordFileAt(int folder, const std::string& name, const std::stri
             return named;
     }
     int fd = ::openat(folder, name.c_str(),
-                      flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW), 0666);
+                      flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return failure(errno, path);
     FileResult result = ::fstat(fd, &info) != 0 ? failure(errno, path)
@@ -129,9 +128,128 @@ FileResult openRecordFileAt(int folder, const std::string& name, const std::stri
     return {};
 }
 
-FileResult openRecordFile(const std::string& path, int flags, std::uint64_t maxBytes, int& fdOut)
+// How often a look at the record file's name is taken again when the name changes between
+// the look and the open (another program's rewrite renaming a new file into place, a link
+// changed), before the operation is given up.
+constexpr int kSearches = 100;
+// Links followed from the record file's name to the file, as the system allows in one path.
+constexpr int kMaxLinks = 40;
+
+// Where a record file's name leads: the folder that holds the file, held open so that no later
+// change of a link or a folder's name can move a change elsewhere, and the file's name in it.
+struct RecordPlace {
+    int folder = -1;         // opened O_PATH: any folder the name may pass through will do
+    std::string name;        // the file's name in that folder
+    std::string folderPath;  // the folder as a path, for messages ("" for the current folder)
+    bool exists = false;     // something stands at the name
+    bool throughLink = false; // reached through a link at the record file's name
+
+    RecordPlace() = default;
+    RecordPlace(const RecordPlace&) = delete;
+    RecordPlace& operator=(const RecordPlace&) = delete;
+    ~RecordPlace() { reset(); }
+    void reset()
+    {
+        if (folder >= 0)
+            ::close(folder);
+        folder = -1;
+        name.clear();
+        folderPath.clear();
+        exists = throughLink = false;
+    }
+    std::string pathOf(const std::string& file) const
+    {
+        if (folderPath.empty())
+            return file;
+        return folderPath == "/" ? folderPath + file : folderPath + "/" + file;
+    }
+};
+
+// A path's folder and last name, by its bytes ("" for no folder).
+std::pair<std::string, std::string> splitPath(const std::string& path)
 {
-    return openRecordFileAt(AT_FDCWD, path, path, flags, true, maxBytes, fdOut);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Opens the folder part of a path, relative to the folder `from` (AT_FDCWD: the current one).
+int openFolder(int from, const std::string& folder)
+{
+    return ::openat(from, folder.empty() ? "." : folder.c_str(),
+                    O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Finds the file that the record file's name leads to. A link at the name is followed only
+// when it belongs to the running user or to the owner of the folder it stands in, as the
+// system itself does in shared folders: in a data folder that every student may write, a link
+// another user planted must not make the program read, change or create a file of its choice.
+// Such a link is refused like a pipe, as no record file. A missing file is no failure here:
+// place.exists tells.
+FileResult findRecordPlace(const std::string& path, RecordPlace& place)
+{
+    place.reset();
+    auto [folder, name] = splitPath(path);
+    place.folder = openFolder(AT_FDCWD, folder);
+    if (place.folder < 0)
+        return failure(errno, path);
+    place.name = std::move(name);
+    place.folderPath = std::move(folder);
+    for (int links = 0;; ++links) {
+        struct stat entry {};
+        if (::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? FileResult{} : failure(errno, path);
+        if (!S_ISLNK(entry.st_mode)) {
+            place.exists = true;
+            return {};
+        }
+        struct stat holder {};
+        if (::fstat(place.folder, &holder) != 0)
+            return failure(errno, path);
+        if (entry.st_uid != ::geteuid() && entry.st_uid != holder.st_uid)
+            return refusedAsNoFile(path);
+        if (links == kMaxLinks)
+            return failure(ELOOP, path);
+        std::string target(static_cast<size_t>(entry.st_size) + 1, '\0');
+        const ssize_t length =
+            ::readlinkat(place.folder, place.name.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return failure(length < 0 ? errno : ENOENT, path);
+        if (static_cast<size_t>(length) >= target.size())
+            return failure(ESTALE, path); // the link changed while it was read
+        target.resize(static_cast<size_t>(length));
+        auto [targetFolder, targetName] = splitPath(target);
+        const bool absolute = target.front() == '/';
+        const int next = openFolder(absolute ? AT_FDCWD : place.folder, targetFolder);
+        if (next < 0)
+            return failure(errno, path);
+        ::close(place.folder);
+        place.folder = next;
+        place.name = std::move(targetName);
+        place.folderPath = absolute ? targetFolder : place.pathOf(targetFolder);
+        place.throughLink = true;
+    }
+}
+
+// Opens the record file that path names (see findRecordPlace). With create, a missing file is
+// created, but only at its own name: never where a link leads. A missing file is ENOENT.
+FileResult openRecordPlace(const std::string& path, int flags, bool create, std::uint64_t maxBytes,
+                           RecordPlace& place, int& fdOut)
+{
+    for (int search = 0; search < kSearches; ++search) {
+        FileResult result = findRecordPlace(path, place);
+        if (!result.ok)
+            return result;
+        if (!place.exists && (!create || place.throughLink))
+            return failure(ENOENT, path);
+        result = openRecordFileAt(place.folder, place.name, path,
+                                  place.exists ? flags : flags | O_CREAT, maxBytes, fdOut);
+        if (result.ok || (result.error != ENOENT && result.error != ELOOP))
+            return result;
+        // Removed, made, or made a link since it was looked at: look again.
+    }
+    return refusedAsReplaced(path);
 }
 
 enum class LockState { Locked, Unsupported, Busy, Failed };
@@ -222,31 +340,46 @@ FileResult lockAndCheck(int fd, Clock::time_point deadline, const std::string& p
     return result;
 }
 
-// Opens the file for writing (creating it when missing) and takes its lock; it must be an
-// ordinary file of at most maxBytes, judged again under the lock. A rewrite by another program
-// may rename a new file into place while we wait: the lock then guards a file that is no longer
-// the record file, so we start again on the new one.
+// Whether path, and the name in the held folder, both lead to the file whose identity is
+// locked. The folder's entry is looked at without following a link: a rewrite's rename
+// replaces that entry.
+bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struct stat& locked)
+{
+    struct stat named {};
+    struct stat entry {};
+    return ::stat(path.c_str(), &named) == 0 && sameFile(named, locked) &&
+           ::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(entry.st_mode) && sameFile(entry, locked);
+}
+
+// Opens the record file for writing (creating it at its own name when missing) and takes its
+// lock; it must be an ordinary file of at most maxBytes, judged again under the lock. Another
+// program's rewrite may rename a new file into place while we wait, and a link may be
+// changed: the lock then guards a file that is no longer the record file, so the search
+// starts again, a number of times, before the change is given up.
 FileResult openLocked(const std::string& path, std::chrono::milliseconds patience,
-                      std::uint64_t maxBytes, int& fdOut, struct stat& info, bool& locked)
+                      std::uint64_t maxBytes, RecordPlace& place, int& fdOut, struct stat& info,
+                      bool& locked)
 {
     const auto deadline = Clock::now() + patience;
-    for (;;) {
+    for (int search = 0; search < kSearches;) {
         int fd = -1;
         bool waited = false;
-        FileResult result = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
+        FileResult result = openRecordPlace(path, O_RDWR, true, maxBytes, place, fd);
         if (result.ok)
             result = lockAndCheck(fd, deadline, path, maxBytes, info, locked, waited);
         if (!result.ok)
             return result;
         if (waited)
             continue;
-        struct stat named {};
-        if (::stat(path.c_str(), &named) == 0 && sameFile(named, info)) {
+        if (stillLeadsTo(path, place, info)) {
             fdOut = fd;
             return {};
         }
-        ::close(fd); // replaced while we waited
+        ::close(fd); // replaced while we waited, or a link changed
+        ++search;
     }
+    return refusedAsReplaced(path);
 }
 
 // Reads to the end of the file, but never past maxBytes: a file that grows beyond its bound
@@ -296,18 +429,64 @@ std::vector<std::string> splitRecords(const std::string& bytes, int recordLength
     return records;
 }
 
-// Writes the records in full to the file tmpName of the folder, and flushes them. On failure
-// the partial file is removed, so that nobody takes it for a copy of the records. tmpPath names
-// the file in messages.
-FileResult writeTemp(int folder, const std::string& tmpName, const std::string& tmpPath,
-                     const std::string& bytes, mode_t mode)
+// Removes the folder's entry name when it is the file expected: a rewrite removes only a file
+// it made or the one it locked, never one another program put at a name meanwhile.
+void removeIfIs(int folder, const std::string& name, const struct stat& expected)
 {
-    if (::unlinkat(folder, tmpName.c_str(), 0) != 0 && errno != ENOENT)
-        return failure(errno, tmpPath);
-    int fd = ::openat(folder, tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      0666);
+    struct stat entry {};
+    if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(entry, expected))
+        ::unlinkat(folder, name.c_str(), 0);
+}
+
+// Creates the rewrite's new file beside the record file, exclusively: at tmpName when no file
+// has that name, else at a name of its own made from it ("STUDENTS-k3J9aQ.TMP"). No file that
+// stands at a name already (one left by a rewrite that was cut short, another program's
+// rewrite under way, the record file itself) is ever opened, emptied or removed as the new one.
+int createTemp(int folder, const std::string& tmpName, std::string& madeName)
+{
+    constexpr int kNames = 100;
+    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const size_t dot = tmpName.rfind('.');
+    const std::string stem = tmpName.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? std::string() : tmpName.substr(dot);
+    std::optional<std::random_device> entropy;
+    for (int attempt = 0; attempt < kNames; ++attempt) {
+        madeName = tmpName;
+        if (attempt > 0) {
+            if (!entropy)
+                entropy.emplace();
+            std::string tail(6, ' ');
+            for (char& letter : tail)
+                letter = kLetters[(*entropy)() % (sizeof kLetters - 1)];
+            madeName = stem + "-" + tail + extension;
+        }
+        const int fd = ::openat(folder, madeName.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes the records in full to a new file beside the record file (createTemp) and flushes
+// them; madeName is its name and made its identity. On failure the partial file is removed,
+// so that nobody takes it for a copy of the records.
+FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
+                     const std::string& bytes, mode_t mode, std::string& madeName,
+                     struct stat& made)
+{
+    const int fd = createTemp(place.folder, tmpName, madeName);
     if (fd < 0)
-        return failure(errno, tmpPath);
+        return failure(errno, place.pathOf(tmpName));
+    const std::string tmpPath = place.pathOf(madeName);
+    if (::fstat(fd, &made) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlinkat(place.folder, madeName.c_str(), 0); // made a moment ago, and empty
+        return failure(error, tmpPath);
+    }
     ::fchmod(fd, mode & 07777); // keep the shared file's permissions
 
     const size_t half = bytes.size() / 2;
@@ -332,7 +511,7 @@ FileResult writeTemp(int folder, const std::string& tmpName, const std::string& 
         ok = false;
     }
     if (!ok) {
-        ::unlinkat(folder, tmpName.c_str(), 0);
+        removeIfIs(place.folder, madeName, made);
         return failure(error, tmpPath);
     }
     return {};
@@ -348,8 +527,9 @@ BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
         result.status = failure(EINVAL, path);
         return result;
     }
+    RecordPlace place;
     int fd = -1;
-    result.status = openRecordFile(path, O_RDONLY, maxBytes, fd);
+    result.status = openRecordPlace(path, O_RDONLY, false, maxBytes, place, fd);
     if (!result.status.ok) {
         if (result.status.error == ENOENT)
             result.status = {};
@@ -425,19 +605,21 @@ FileResult appendWithoutLock(int fd, const std::string& path, const std::string&
 }
 
 // The append of AppendFixedRecord and AppendMadeRecord: make() sees the file's whole records
-// (read under the lock) when given, else the record is the one passed. A file larger than
-// readBound is not opened; a record that would take it past maxBytes is not written.
+// (read under the lock) when given, else the record is the one passed. A file already larger
+// than maxBytes is refused as too large, whether it is read or not: the program could not read
+// it back, so no removal of records can make room in it. A record that would take the file past
+// maxBytes is not written.
 FileResult appendRecord(const std::string& path, int recordLength,
                         const std::string* given, const RecordMaker* make,
-                        std::chrono::milliseconds patience, std::uint64_t readBound,
-                        std::uint64_t maxBytes)
+                        std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
     if (recordLength <= 0 || (given && given->size() != static_cast<size_t>(recordLength)))
         return failure(EINVAL, path);
+    RecordPlace place;
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLocked(path, patience, readBound, fd, info, locked);
+    FileResult opened = openLocked(path, patience, maxBytes, place, fd, info, locked);
     if (!opened.ok)
         return opened;
 
@@ -502,136 +684,71 @@ FileResult appendRecord(const std::string& path, int recordLength,
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
-    return appendRecord(path, recordLength, &record, nullptr, patience, kNoSizeBound, maxBytes);
+    return appendRecord(path, recordLength, &record, nullptr, patience, maxBytes);
 }
 
 FileResult AppendMadeRecord(const std::string& path, int recordLength, const RecordMaker& make,
                             std::chrono::milliseconds patience, std::uint64_t maxBytes)
 {
-    return appendRecord(path, recordLength, nullptr, &make, patience, maxBytes, maxBytes);
+    return appendRecord(path, recordLength, nullptr, &make, patience, maxBytes);
 }
 
 namespace {
 
-// Where a rewrite replaces the record file: the folder of the file its name leads to, held open
-// so that no later change of a link or a folder's name can move the replacement elsewhere, and
-// the file's name in that folder.
-struct RewritePlace {
-    int folder = -1;
-    std::string name;
-    std::string target; // the folder and name as a path
-
-    RewritePlace() = default;
-    RewritePlace(const RewritePlace&) = delete;
-    RewritePlace& operator=(const RewritePlace&) = delete;
-    ~RewritePlace() { reset(); }
-    void reset()
-    {
-        if (folder >= 0)
-            ::close(folder);
-        folder = -1;
-        name.clear();
-        target.clear();
-    }
-};
-
-// Follows path's links once. A missing file is created first (through a link that leads
-// nowhere, where the link leads), as a rewrite of a missing file makes an empty one.
-FileResult findRewritePlace(const std::string& path, std::uint64_t maxBytes, RewritePlace& place)
+// Puts the new file (madeName, identity made) in the record file's place. Where the file
+// system can swap two names at once, it does so and then looks at what it took out: when that
+// is not the locked file (the name was changed after the last look), the swap is undone. Else
+// the last look comes just before an ordinary rename. Afterwards the file the new one replaced
+// is removed, and after a refusal the new file: each only while it is still the one expected.
+FileResult replaceRecordFile(const std::string& path, const RecordPlace& place,
+                             const std::string& madeName, const struct stat& made,
+                             const struct stat& locked)
 {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved && errno == ENOENT) {
-        int fd = -1;
-        FileResult created = openRecordFile(path, O_RDWR | O_CREAT, maxBytes, fd);
-        if (!created.ok)
-            return created;
-        ::close(fd);
-        resolved = ::realpath(path.c_str(), nullptr);
-    }
-    if (!resolved)
-        return failure(errno, path);
-    place.target = resolved;
-    std::free(resolved);
-    const std::filesystem::path target(place.target);
-    place.name = target.filename().string();
-    place.folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (place.folder < 0)
-        return failure(errno, target.parent_path().string());
-    return {};
-}
-
-// Whether path, and the name in the held folder, both lead to the file open as fd, whose
-// identity is locked. The folder's entry is looked at without following a link: the rename
-// replaces that entry.
-bool stillLeadsTo(const std::string& path, const RewritePlace& place, const struct stat& locked)
-{
-    struct stat named {};
-    struct stat entry {};
-    return ::stat(path.c_str(), &named) == 0 && sameFile(named, locked) &&
-           ::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(entry.st_mode) && sameFile(entry, locked);
-}
-
-// Opens the rewrite's file in its held folder and takes its lock, as openLocked does for a path.
-// Another program's rewrite may rename a new file into place while we wait, and a link may be
-// changed: the whole search starts again, a number of times, before the change is given up.
-FileResult openLockedForRewrite(const std::string& path, std::chrono::milliseconds patience,
-                                std::uint64_t maxBytes, RewritePlace& place, int& fdOut,
-                                struct stat& info, bool& locked)
-{
-    constexpr int kSearches = 100;
-    const auto deadline = Clock::now() + patience;
-    for (int search = 0; search < kSearches;) {
-        place.reset();
-        FileResult result = findRewritePlace(path, maxBytes, place);
-        if (!result.ok)
-            return result;
-        int fd = -1;
-        bool waited = false;
-        result = openRecordFileAt(place.folder, place.name, path, O_RDWR, false, maxBytes, fd);
-        if (!result.ok && (result.error == ENOENT || result.error == ELOOP)) {
-            ++search; // removed, or made a link, since it was found
-            continue;
-        }
-        if (result.ok)
-            result = lockAndCheck(fd, deadline, path, maxBytes, info, locked, waited);
-        if (!result.ok)
-            return result;
-        if (waited)
-            continue;
-        if (stillLeadsTo(path, place, info)) {
-            fdOut = fd;
-            return {};
-        }
-        ::close(fd); // replaced while we waited, or a link changed
-        ++search;
-    }
-    return refusedAsReplaced(path);
-}
-
-// Puts the new file (tmpName) in the record file's place. Where the file system can swap two
-// names at once, it does so and then looks at what it took out: when that is not the locked
-// file (the name was changed after the last look), the swap is undone. Elsewhere the last look
-// comes just before an ordinary rename.
-FileResult replaceRecordFile(const std::string& path, const RewritePlace& place,
-                             const std::string& tmpName, const struct stat& locked)
-{
-    if (!stillLeadsTo(path, place, locked))
+    if (!stillLeadsTo(path, place, locked)) {
+        removeIfIs(place.folder, madeName, made);
         return refusedAsReplaced(path);
+    }
     const char* name = place.name.c_str();
-    if (::renameat2(place.folder, tmpName.c_str(), place.folder, name, RENAME_EXCHANGE) == 0) {
+    const char* tmp = madeName.c_str();
+    if (::renameat2(place.folder, tmp, place.folder, name, RENAME_EXCHANGE) == 0) {
+        injectedFault(RewriteStep::NewFileInPlace);
         struct stat taken {};
-        if (::fstatat(place.folder, tmpName.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameFile(taken, locked))
+        if (::fstatat(place.folder, tmp, &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(taken, locked)) {
+            removeIfIs(place.folder, madeName, locked);
             return {};
-        ::renameat2(place.folder, tmpName.c_str(), place.folder, name, RENAME_EXCHANGE);
+        }
+        if (::renameat2(place.folder, tmp, place.folder, name, RENAME_EXCHANGE) != 0) {
+            // What the swap took out stays under the new file's name; say what happened.
+            FileResult stuck = failure(errno, path);
+            stuck.mayRetry = false;
+            return stuck;
+        }
+        removeIfIs(place.folder, madeName, made);
         return refusedAsReplaced(path);
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return failure(errno, path);
-    if (::renameat(place.folder, tmpName.c_str(), place.folder, name) != 0)
-        return failure(errno, path);
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        const int error = errno;
+        removeIfIs(place.folder, madeName, made);
+        return failure(error, path);
+    }
+    if (::renameat(place.folder, tmp, place.folder, name) != 0) {
+        const int error = errno;
+        removeIfIs(place.folder, madeName, made);
+        return failure(error, path);
+    }
+    injectedFault(RewriteStep::NewFileInPlace);
     return {};
+}
+
+// Flushes a folder's entries (a rename) to disk; the folder is held by an O_PATH descriptor.
+void syncFolder(int folder)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -642,21 +759,13 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 {
     if (recordLength <= 0)
         return failure(EINVAL, path);
-    RewritePlace place;
+    RecordPlace place;
     int fd = -1;
     struct stat info {};
     bool locked = false;
-    FileResult opened = openLockedForRewrite(path, patience, maxBytes, place, fd, info, locked);
+    FileResult opened = openLocked(path, patience, maxBytes, place, fd, info, locked);
     if (!opened.ok)
         return opened;
-    // The .TMP file is written beside the file it replaces; through a link, that is where the
-    // link leads.
-    const std::string tmpName = std::filesystem::path(tmpPath).filename().string();
-    struct stat named {};
-    const bool throughLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
-    const std::string tmp =
-        throughLink ? (std::filesystem::path(place.target).parent_path() / tmpName).string()
-                    : tmpPath;
 
     std::string bytes;
     FileResult result = injectedFault(RewriteStep::Locked) ? failure(EIO, path)
@@ -673,16 +782,18 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
         }
         if (kept.size() > maxBytes)
             result = refusedAsFull(path, maxBytes);
+        // The new file is written beside the file it replaces; through a link, that is where
+        // the link leads.
+        std::string madeName;
+        struct stat made {};
         if (result.ok)
-            result = writeTemp(place.folder, tmpName, tmp, kept, info.st_mode);
+            result = writeTemp(place, splitPath(tmpPath).second, kept, info.st_mode, madeName,
+                               made);
+        if (result.ok)
+            result = replaceRecordFile(path, place, madeName, made, info);
         if (result.ok) {
-            result = replaceRecordFile(path, place, tmpName, info);
-            // After a swap the old file stands under the .TMP name; after a refusal, the new one.
-            ::unlinkat(place.folder, tmpName.c_str(), 0);
-            if (result.ok) {
-                injectedFault(RewriteStep::Renamed);
-                ::fsync(place.folder);
-            }
+            injectedFault(RewriteStep::Renamed);
+            syncFolder(place.folder);
         }
     }
     ::close(fd); // releases the lock; waiting appends find the new file
@@ -691,7 +802,7 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
-    QString file = QDir::toNativeSeparators(QString::fromLocal8Bit(result.path));
+    QString file = QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.path));
     const QString bound =
         QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
     if (result.notAFile)

@@ -3,8 +3,15 @@
 // Files of fixed-length single-byte records with no header (RECORDS.DAT, STUDENTS.DAT): record n
 // lies at byte (n - 1) x length. Several computers may share the data folder, so every change
 // takes an advisory fcntl lock on the file, and a change that shortens a file is written in full
-// to the .TMP file beside it, flushed and renamed over the original: a crash at any moment leaves
-// the old file or the new one, whole.
+// to a new .TMP file beside it, flushed and renamed over the original: a crash at any moment
+// leaves the old file or the new one, whole.
+//
+// In the network set-up every student may write the data folder. A link at a record file's
+// name is therefore followed only when it belongs to the running user or to the owner of the
+// folder it stands in (the system's own rule for shared folders); another user's link is
+// refused like a pipe (notAFile), so that nobody can make the program read, change or create a
+// file of their choosing. A missing record file is created only at its own name, never where a
+// link leads.
 
 #include <QString>
 
@@ -56,7 +63,8 @@ struct FileResult {
     // written (another program's write may still be under way; trying again may succeed).
     bool partialEnd = false;
     // Refused unread and untouched: the file is no ordinary file (a pipe or a device, which
-    // would block or read without end), or it is larger than its records could ever make.
+    // would block or read without end, or another user's link), or it is larger than its
+    // records could ever make.
     bool notAFile = false;
     bool tooLarge = false;
     // Refused, nothing written: the change would make the file larger than maxBytes, which the
@@ -75,7 +83,7 @@ struct ReadResult {
 };
 
 // Reads every whole record of the file. A file that is no ordinary file or holds more than
-// maxBytes is refused (a link to an ordinary file is read as that file).
+// maxBytes is refused (a link that may be followed, to an ordinary file, is read as that file).
 ReadResult ReadFixedRecords(const std::string& path, int recordLength,
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
@@ -94,10 +102,9 @@ BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
 // another program's lock, trying again until the patience is used up; then the result is busy.
 // On a file system without locks the record goes to the end in one append-mode write, which
 // never writes over a record another program appended; a file that then ends in part of a
-// record is not appended to (partialEnd). A file that is no ordinary file is refused, and so is
-// a record that would take the file past maxBytes (full): the program never makes a file it
-// would refuse to read. Nothing is read, so a file already past the bound is not refused for
-// that alone, but it takes no more records.
+// record is not appended to (partialEnd). A file that is no ordinary file or already holds more
+// than maxBytes is refused (tooLarge), and so is a record that would take the file past
+// maxBytes (full): the program never makes a file it would refuse to read.
 FileResult AppendFixedRecord(const std::string& path, const std::string& record, int recordLength,
                              std::chrono::milliseconds patience = std::chrono::milliseconds(0),
                              std::uint64_t maxBytes = kRecordFileMaxBytes);
@@ -115,14 +122,16 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Replaces the file's records by change(records), read under the file's lock: the new records
-// go to a file named as tmpPath's, are flushed, and that file is renamed over the record file.
-// On failure the old file is left as it was. A missing file counts as empty and is created.
-// When path is a symbolic link, the file it leads to is replaced (its .TMP file written beside
-// it), and the link stays. Exactly the file that was opened, checked and locked is replaced:
-// the link is followed once, the folder it leads to is held open, and when path or that folder's
-// entry no longer leads to the locked file at the moment of the rename, nothing is written
-// (replaced). A file that is no ordinary file or holds more than maxBytes is refused, and so are
-// new records that would pass maxBytes (full).
+// go to a new file, are flushed, and that file is renamed over the record file. The new file is
+// created exclusively beside the record file, named as tmpPath's file when that name is free,
+// else with a tail of its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced
+// or removed as the new one. On failure the old file is left as it was. A missing file counts
+// as empty and is created. When path is a link that may be followed, the file it leads to is
+// replaced (the new file written beside it), and the link stays. Exactly the file that was
+// opened, checked and locked is replaced: the links are followed once, the folder they lead to
+// is held open, and when path or that folder's entry no longer leads to the locked file at the
+// moment of the rename, nothing is written (replaced). A file that is no ordinary file or holds
+// more than maxBytes is refused, and so are new records that would pass maxBytes (full).
 using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
@@ -144,7 +153,9 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
 // error would. Tests also use it to end a child process in the middle of a rewrite.
-enum class RewriteStep { Locked, TempHalfWritten, TempWritten, TempFlushed, Renamed };
+// NewFileInPlace comes right after the new file has taken the record file's name, before the
+// rewrite looks at what it took out.
+enum class RewriteStep { Locked, TempHalfWritten, TempWritten, TempFlushed, NewFileInPlace, Renamed };
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook); // empty: no faults
 
 // Test seams: every lock attempt reports that the file system has no locks (as some network

@@ -380,6 +380,26 @@ TEST_F(InstalledSetupTest, TheTextIsDecodedWholeToItsLastByte)
 
 // Keys are looked for only in their own section, as the old set-up files were read: a key above
 // every section is read by nobody, and the staff are told where it belongs.
+// The message names the set-up file by its folder's bytes: a folder named in Latin-1 on an old
+// file server shows as "Schüler", as its bytes read as Windows-1252, never with stand-ins.
+TEST_F(InstalledSetupTest, AFolderNamedInAnotherEncodingShowsByItsBytes)
+{
+    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    for (const std::string folder : {"Sch\xFCler", "Sch\xC3\xBCler", "Kosten \x80"}) {
+        SCOPED_TRACE(folder);
+        const std::string path = base + "/" + folder + "/calvero.ini";
+        ASSERT_EQ(::mkdir((base + "/" + folder).c_str(), 0755), 0);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+        const platform::InstalledSetup setup = platform::readInstalledSetup(path);
+        ASSERT_EQ(setup.problems.size(), 1);
+        const QString shown = folder.back() == '\x80' ? QString::fromUtf8("Kosten €")
+                                                      : QString::fromUtf8("Schüler");
+        EXPECT_TRUE(setup.problems[0].startsWith(
+            "The set-up file " + dir.path() + "/" + shown + "/calvero.ini cannot be read: "))
+            << setup.problems[0].toStdString();
+    }
+}
+
 TEST_F(InstalledSetupTest, AKeyOutsideAnySectionIsReportedAndNotRead)
 {
     const QString at = dir.filePath("calvero.ini");

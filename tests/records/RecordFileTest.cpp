@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "recordfiles/ProgressRecordFile.h"
 #include "records/NetworkLists.h"
 #include "support/Watchdog.h"
 
@@ -115,6 +116,13 @@ TEST_F(RecordFileTest, FailureTextsNameTheFileAndTheReason)
     EXPECT_EQ(records::DescribeFailure(busy, "x"),
               "x\n\nThe file /data/RECORDS.DAT is in use on another computer. Please try again "
               "in a moment.");
+    // A folder named in Latin-1 on an old file server shows as its bytes read as Windows-1252.
+    for (const char* folder : {"/data/Sch\xFCler", "/data/Sch\xC3\xBCler"}) {
+        records::FileResult named{false, false, EIO, std::string(folder) + "/RECORDS.DAT"};
+        EXPECT_TRUE(records::DescribeFailure(named, "x")
+                        .startsWith(QString::fromUtf8("x\n\n/data/Schüler/RECORDS.DAT:\n")))
+            << records::DescribeFailure(named, "x").toStdString();
+    }
 }
 
 TEST_F(RecordFileTest, AppendCreatesTheFileAndWritesAfterTheLastWholeRecord)
@@ -413,6 +421,214 @@ TEST_F(RecordFileTest, EveryRewriteLeavesOtherFilesAloneWhileTheNameIsChangedUnd
     }
 }
 
+namespace {
+
+// The three records of each kind the tests below change, and what the changes leave.
+const std::string kRoster = MakeStudentRecord("Ann Lee", 1) + MakeStudentRecord("Bo Chan", 2) +
+                             MakeStudentRecord("Cy Diaz", 3);
+const std::string kProgress = records_test::progress(1, "121326", "99", 7, 5, 4, 10) +
+                              records_test::progress(2, "121326", "88", 8, 5, 5, 12) +
+                              records_test::progress(1, "121426", "99", 9, 3, 1, 4);
+
+// Every name in a folder, links and pipes included.
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const QString& name : QDir(QString::fromStdString(folder))
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                              QDir::NoDotAndDotDot))
+        names.insert(name.toStdString());
+    return names;
+}
+
+} // namespace
+
+// The record file's name may lead, through a link of the teacher's, to a file whose name is the
+// one a rewrite gives its new file (STUDENTS.DAT -> STUDENTS.TMP), beside it or in another
+// folder. The rewrite changes that file like any other and says so; nothing is lost and
+// nothing is left behind.
+TEST_F(RecordFileTest, ALinkToTheTemporaryFilesNameIsChangedLikeAnyOtherFile)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("other"))));
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* tmpName;
+        const std::string& before;
+        std::function<records::FileResult()> run;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"Edit Student Name", "STUDENTS.DAT", "STUDENTS.TMP", kRoster,
+         [] { return FileEditStudent(2, "Bea Chan"); },
+         roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}})},
+        {"Delete a Student", "STUDENTS.DAT", "STUDENTS.TMP", kRoster,
+         [] { return FileDeleteStudent(1, 1); }, roster({{"Bo Chan", 2}, {"Cy Diaz", 3}})},
+        {"erase a student's records", "RECORDS.DAT", "RECORDS.TMP", kProgress,
+         [] { return DeleteRecords(2, 1); }, kProgress.substr(0, 25) + kProgress.substr(50)},
+    };
+    for (const Case& c : cases) {
+        for (const std::string folder : {"", "other/"}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << c.file << " -> " << folder
+                                            << c.tmpName);
+            const std::string target = folder + c.tmpName;
+            writeFile(target, c.before);
+            ASSERT_EQ(::symlink(path(target).c_str(), path(c.file).c_str()), 0);
+
+            const records::FileResult result = c.run();
+            EXPECT_TRUE(result.ok) << records::DescribeFailure(result, "").toStdString();
+            EXPECT_EQ(readFile(target), c.after);
+            char named[4096] = {};
+            ASSERT_GT(::readlink(path(c.file).c_str(), named, sizeof named - 1), 0);
+            EXPECT_EQ(named, path(target)) << "the link stays";
+            std::set<std::string> here = {c.file, "other"}, there;
+            (folder.empty() ? here : there).insert(c.tmpName);
+            EXPECT_EQ(namesIn(gDataPath), here) << "nothing left behind";
+            EXPECT_EQ(namesIn(path("other")), there);
+            ::unlink(path(c.file).c_str());
+            ::unlink(path(target).c_str());
+        }
+    }
+}
+
+// Two programs change one file at once. The first is held just after its new file has taken
+// the record file's name, before it looks at what it took out; meanwhile the second, which
+// waited for the lock, makes its whole change on the new file. Each says what happened: both
+// say done, and both changes are in the file.
+TEST_F(RecordFileTest, TwoRewritesAtOnceEachSayWhatHappened)
+{
+    testing_support::Watchdog watchdog("two rewrites at once");
+    writeFile("RECORDS.DAT", kOld);
+    int held[2], resume[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        records::SetRewriteFaultHook([&](RewriteStep step) {
+            char any = 'h';
+            if (step == RewriteStep::NewFileInPlace &&
+                (::write(held[1], &any, 1) != 1 || ::read(resume[0], &any, 1) != 1))
+                ::_exit(4);
+            return false;
+        });
+        const records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+        ::_exit(result.ok ? 0 : result.replaced ? 1 : 2);
+    }
+    char any = 0;
+    ASSERT_EQ(::read(held[0], &any, 1), 1);
+    const auto dropLast = [](std::vector<std::string> records) {
+        records.pop_back();
+        return records;
+    };
+    const records::FileResult second =
+        records::RewriteFixedRecords(dat(), tmp(), 25, dropLast, std::chrono::seconds(10));
+    ASSERT_EQ(::write(resume[1], "r", 1), 1);
+    int status = -1;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status));
+
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the first said nothing was changed";
+    EXPECT_TRUE(second.ok) << records::DescribeFailure(second, "").toStdString();
+    EXPECT_EQ(readFile("RECORDS.DAT"), std::string(25, 'b'));
+    EXPECT_EQ(namesIn(gDataPath), std::set<std::string>{"RECORDS.DAT"});
+}
+
+// Another user of a shared data folder (every student may write it in the network set-up)
+// plants a link at a record file's name, to a file of the teacher's or to a name where nothing
+// is yet. The program follows only links of the running user or of the folder's owner: it
+// reads, changes and creates nothing through it, and says the file is no ordinary file, as for
+// a pipe. The folder's owner's link is followed as before.
+TEST_F(RecordFileTest, AnotherUsersLinkAtARecordFilesNameIsRefusedLikeAPipe)
+{
+    constexpr uid_t kOtherUser = 65534;
+    const std::string notes = path("teachers-notes.txt");
+    const std::string notesBytes = "Do not lose these notes, whatever happens to them.\n";
+    const std::string nowhere = path("made-by-the-program.txt");
+    struct Operation {
+        const char* what;
+        const char* file;
+        std::function<records::FileResult()> run;
+    };
+    const Operation operations[] = {
+        {"reading the roster", "STUDENTS.DAT", [] { return ReadStudentRecords().status; }},
+        {"Add a Student", "STUDENTS.DAT", [] { return FileAddStudent("Eve Ray").file; }},
+        {"Edit Student Name", "STUDENTS.DAT", [] { return FileEditStudent(1, "Eve Ray"); }},
+        {"Erase All Students", "STUDENTS.DAT", [] { return FileDeleteStudent(0, 2); }},
+        {"keeping a progress record", "RECORDS.DAT",
+         [] {
+             return records::AppendFixedRecord(RecordsFilePath(), kProgress.substr(0, 25), 25);
+         }},
+        {"erasing all records", "RECORDS.DAT", [] { return DeleteRecords(0, 2); }},
+    };
+    for (const Operation& operation : operations) {
+        for (const std::string& target : {notes, nowhere}) {
+            SCOPED_TRACE(testing::Message() << operation.what << " through a link to " << target);
+            writeFile("teachers-notes.txt", notesBytes);
+            ::unlink(nowhere.c_str());
+            const std::string name = path(operation.file);
+            ::unlink(name.c_str());
+            ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
+            if (::lchown(name.c_str(), kOtherUser, kOtherUser) != 0)
+                GTEST_SKIP() << "only the superuser can make another user's link here";
+
+            const records::FileResult result = operation.run();
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.notAFile);
+            EXPECT_EQ(records::DescribeFailure(result, "x"),
+                      QString("x\n\nThe file %1 is not an ordinary file but a pipe, a device or "
+                              "the like. The program does not read or change it.")
+                          .arg(QString::fromStdString(name)));
+            EXPECT_EQ(readFile("teachers-notes.txt"), notesBytes);
+            EXPECT_FALSE(exists("made-by-the-program.txt"));
+            struct stat info {};
+            ASSERT_EQ(::lstat(name.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode));
+            ::unlink(name.c_str());
+        }
+    }
+
+    // The same link is the folder owner's own when the folder is theirs.
+    writeFile("real-roster.dat", kRoster);
+    ASSERT_EQ(::symlink(path("real-roster.dat").c_str(), path("STUDENTS.DAT").c_str()), 0);
+    ASSERT_EQ(::lchown(path("STUDENTS.DAT").c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chown(gDataPath.c_str(), kOtherUser, kOtherUser), 0);
+    const records::FileResult edit = FileEditStudent(2, "Bea Chan");
+    ASSERT_EQ(::chown(gDataPath.c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_TRUE(edit.ok) << records::DescribeFailure(edit, "").toStdString();
+    EXPECT_EQ(readFile("real-roster.dat"), roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}}));
+}
+
+// A record file that does not exist is made at its own name only. Even the running user's own
+// link that leads nowhere (a disk not mounted) makes no file where it points: the program says
+// the file is missing. Without a link, the file is made as always.
+TEST_F(RecordFileTest, AMissingRecordFileIsMadeOnlyAtItsOwnName)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("unmounted"))));
+    const std::string nowhere = path("unmounted/records.dat");
+    const std::string record = kProgress.substr(0, 25);
+    const std::function<records::FileResult()> changes[] = {
+        [] { return FileAddStudent("Eve Ray").file; },
+        [&] { return records::AppendFixedRecord(dat(), record, 25); },
+        [&] { return records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst); },
+    };
+    for (const auto& change : changes) {
+        for (const char* file : {"STUDENTS.DAT", "RECORDS.DAT"})
+            ASSERT_EQ(::symlink(nowhere.c_str(), path(file).c_str()), 0);
+        const records::FileResult result = change();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, ENOENT);
+        EXPECT_EQ(namesIn(path("unmounted")), std::set<std::string>{});
+        for (const char* file : {"STUDENTS.DAT", "RECORDS.DAT"})
+            ::unlink(path(file).c_str());
+    }
+    EXPECT_TRUE(ReadStudentRecords().status.ok) << "a missing roster reads as empty";
+    EXPECT_TRUE(FileAddStudent("Eve Ray").file.ok);
+    EXPECT_TRUE(records::AppendFixedRecord(dat(), record, 25).ok);
+    EXPECT_EQ(readFile("RECORDS.DAT"), record);
+    EXPECT_EQ(namesIn(gDataPath), (std::set<std::string>{"RECORDS.DAT", "STUDENTS.DAT", "unmounted"}));
+}
+
 TEST_F(RecordFileTest, AppendRefusesARecordOfTheWrongLength)
 {
     writeFile("RECORDS.DAT", kOld);
@@ -473,10 +689,13 @@ TEST_F(RecordFileTest, RewriteKeepsTheChangedRecordsAndTheFilesPermissions)
 {
     writeFile("RECORDS.DAT", kOld + "tail");
     ASSERT_EQ(::chmod(dat().c_str(), 0664), 0);
-    writeFile("RECORDS.TMP", std::string(200, 's')); // left over from an earlier rewrite
+    // Left by a rewrite that was cut short, or another program's rewrite under way: not ours.
+    writeFile("RECORDS.TMP", std::string(200, 's'));
     ASSERT_TRUE(records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst).ok);
     EXPECT_EQ(readFile("RECORDS.DAT"), kOld.substr(25)) << "the partial record is no record";
-    EXPECT_FALSE(exists("RECORDS.TMP"));
+    EXPECT_EQ(readFile("RECORDS.TMP"), std::string(200, 's'));
+    EXPECT_EQ(QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files).size(), 2)
+        << "the rewrite's own new file is gone";
     struct stat info {};
     ASSERT_EQ(::stat(dat().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0664u);
@@ -522,7 +741,8 @@ TEST_F(RecordFileTest, AKillDuringARewriteLeavesTheOldFileOrTheNewOneWhole)
         bool renamed;
     };
     for (Case c : {Case{RewriteStep::TempHalfWritten, false}, Case{RewriteStep::TempWritten, false},
-                   Case{RewriteStep::TempFlushed, false}, Case{RewriteStep::Renamed, true}}) {
+                   Case{RewriteStep::TempFlushed, false}, Case{RewriteStep::NewFileInPlace, true},
+                   Case{RewriteStep::Renamed, true}}) {
         std::string old;
         for (int i = 0; i < 400; ++i)
             old += std::string(25, static_cast<char>('A' + i % 26));
@@ -667,6 +887,8 @@ TEST_F(RecordFileTest, AFileLargerThanItsBoundIsRefusedUnread)
         const records::FileResult results[] = {
             records::ReadFixedRecords(dat(), 25, kBound).status,
             records::ReadFixedRecordBlock(dat(), 25, kBound).status,
+            // Made elsewhere: no removal in this program could make room in it.
+            records::AppendFixedRecord(dat(), std::string(25, 'x'), 25, {}, kBound),
             records::AppendMadeRecord(dat(), 25,
                                       [&](const auto&) {
                                           changed = true;
@@ -685,21 +907,13 @@ TEST_F(RecordFileTest, AFileLargerThanItsBoundIsRefusedUnread)
         EXPECT_FALSE(changed);
         EXPECT_EQ(sizeOf("RECORDS.DAT"), size);
         EXPECT_FALSE(exists("RECORDS.TMP"));
-        EXPECT_EQ(records::DescribeFailure(results[3], "x"),
+        EXPECT_EQ(records::DescribeFailure(results[2], "x"),
                   QString("x\n\nThe file %1 is larger than its records could ever make (more "
                           "than 250 bytes): it is damaged or is not a record file. The program "
                           "does not read or change it.")
                       .arg(QString::fromStdString(dat())));
     }
 
-    // An append reads nothing, so a file past the bound is not refused as unreadable; it takes
-    // no more records, though.
-    writeSparse("RECORDS.DAT", kBound + 1);
-    const records::FileResult append =
-        records::AppendFixedRecord(dat(), std::string(25, 'x'), 25, {}, kBound);
-    EXPECT_TRUE(append.full);
-    EXPECT_FALSE(append.tooLarge);
-    EXPECT_EQ(sizeOf("RECORDS.DAT"), kBound + 1);
 }
 
 // The program never makes a file larger than it reads: a record that would pass the bound is
