@@ -16,28 +16,81 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 namespace {
 
 constexpr int kClientWidthTwips = 6240;
 constexpr int kClientHeightTwips = 6720;
 const QColor kBackground(49, 173, 206);
 
-// Empty once leading blanks are removed: the student typed nothing or cancelled.
-bool nothingTyped(const std::optional<QString>& answer)
+struct CodeRange {
+    char32_t first, last;
+};
+
+// Drawn, although the Unicode tables class them as spaces or format characters: the Ogham
+// space mark, and the signs written before Arabic, Syriac and Kaithi numbers.
+constexpr CodeRange kDrawnSpacesAndFormats[] = {
+    {0x1680, 0x1680}, {0x0600, 0x0605}, {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891}, {0x08E2, 0x08E2}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}};
+
+// Never drawn, although classed as letters or marks: the combining grapheme joiner, the Hangul
+// fillers, the Khmer inherent vowels and the variation selectors.
+constexpr CodeRange kUndrawnLettersAndMarks[] = {
+    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180D},  {0x180F, 0x180F},
+    {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF}};
+
+bool inRanges(char32_t code, std::span<const CodeRange> ranges)
 {
-    if (!answer)
-        return true;
-    for (QChar c : *answer)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
 }
 
-// A character that shows nothing by itself: a combining accent left over, a format character,
-// a space or line separator other than the blank. Between quotes it would look like nothing or
-// like a stray mark, so a message names it by its code.
-bool showsNothingAlone(char32_t code)
+// A character with no visible form: a blank of any width, a line or paragraph separator, a
+// format character (soft hyphen, zero-width space, joiners, byte order mark, direction marks,
+// tags) or one of the few others that are never drawn. Control characters are not among them:
+// they are refused with a reason of their own.
+bool hasNoVisibleForm(char32_t code)
 {
+    if (inRanges(code, kUndrawnLettersAndMarks))
+        return true;
+    switch (QChar::category(code)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+        return !inRanges(code, kDrawnSpacesAndFormats);
+    default:
+        return false;
+    }
+}
+
+// The name as it is checked and stored: an accent typed as a letter followed by a combining
+// mark (as several keyboards and pasted text give it) is made the one accented letter, which
+// the records can hold. None when the box was cancelled or the name shows nothing: no-break
+// spaces and soft hyphens alone would list as a blank line, so they count as no name, as
+// blanks alone do.
+std::optional<QString> typedName(const std::optional<QString>& answer)
+{
+    if (!answer)
+        return std::nullopt;
+    QString name = answer->normalized(QString::NormalizationForm_C);
+    const QList<uint> codes = name.toUcs4();
+    if (std::all_of(codes.begin(), codes.end(),
+                    [](char32_t code) { return hasNoVisibleForm(code); }))
+        return std::nullopt;
+    return name;
+}
+
+// A character that shows nothing by itself, or only as a stray mark: one without a visible
+// form, a combining accent left over, a private or unassigned code. Between quotes it would
+// look like nothing, so a message names it by its code.
+bool namedByCode(char32_t code)
+{
+    if (hasNoVisibleForm(code))
+        return true;
     switch (QChar::category(code)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
@@ -55,14 +108,6 @@ bool showsNothingAlone(char32_t code)
     }
 }
 
-// The name as it is checked and stored: an accent typed as a letter followed by a combining
-// mark (as several keyboards and pasted text give it) is made the one accented letter, which
-// the records can hold.
-QString composedName(const QString& typed)
-{
-    return typed.normalized(QString::NormalizationForm_C);
-}
-
 // Why a composed name cannot be stored ("" when it can), ending in what did not happen. A tab
 // or a line break would shift every later column of the lists and the printed report, and a
 // character without a code in the records' single-byte set would be stored as something else.
@@ -73,10 +118,12 @@ QString nameProblem(const QString& name, const QString& notDone)
             return QStringLiteral("A student's name cannot contain a tab, a line break or "
                                   "another control character.\n\n") +
                    notDone;
-        const QString character = QString::fromUcs4(&code, 1);
+        // Not through a UTF-32 decoder (QString::fromUcs4): that takes a lone U+FEFF for a byte
+        // order mark and drops it, and the empty text would pass.
+        const QString character = QStringView(QChar::fromUcs4(code)).toString();
         if (!platform::isSingleByteText(character)) {
             const QString shown =
-                showsNothingAlone(code)
+                namedByCode(code)
                     ? QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
                           .toUpper()
                     : QStringLiteral("\"%1\"").arg(character);
@@ -217,15 +264,15 @@ void frmStudents::AddStudent()
     std::optional<QString> answer = platform::interaction().input(
         QStringLiteral("Type the name of the student you would like to add"),
         QStringLiteral("Add Student"), QString());
-    if (nothingTyped(answer))
+    const std::optional<QString> name = typedName(answer);
+    if (!name)
         return;
-    const QString name = composedName(*answer);
-    const QString problem = nameProblem(name, QStringLiteral("The student was not added."));
+    const QString problem = nameProblem(*name, QStringLiteral("The student was not added."));
     if (!problem.isEmpty()) {
         platform::showMessage(problem);
         return;
     }
-    AddResult added = FileAddStudent(platform::toBytes(name));
+    AddResult added = FileAddStudent(platform::toBytes(*name));
     if (added.rosterFull) {
         platform::showMessage(rosterFullText());
         return;
@@ -248,15 +295,15 @@ void frmStudents::EditStudent()
             platform::toQString(NameField(entry)),
         QStringLiteral("Edit Student"), QString());
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
-    if (nothingTyped(answer))
+    const std::optional<QString> name = typedName(answer);
+    if (!name)
         return;
-    const QString name = composedName(*answer);
-    const QString problem = nameProblem(name, QStringLiteral("The name was not changed."));
+    const QString problem = nameProblem(*name, QStringLiteral("The name was not changed."));
     if (!problem.isEmpty()) {
         platform::showMessage(problem);
         return;
     }
-    records::FileResult renamed = FileEditStudent(number, platform::toBytes(name));
+    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*name));
     records::ReportFailure(renamed, QStringLiteral("The student's name could not be changed."));
     UpdateStudentList();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -36,7 +37,7 @@ QString letterKey(char byte)
     return base.toLower();
 }
 
-QString orderKey(const std::string& entry)
+QString orderKey(std::string_view name)
 {
     static const std::array<QString, 256> keys = [] {
         std::array<QString, 256> table;
@@ -45,17 +46,18 @@ QString orderKey(const std::string& entry)
         return table;
     }();
     QString key;
-    for (char c : entry)
+    for (char c : name)
         key += keys[static_cast<unsigned char>(c)];
     return key;
 }
 
-// The order once the keys are alike: small and capital letters alike, then the bytes.
-bool lessAmongAlike(const std::string& a, const std::string& b)
+// An entry's name: its text before the blanks that push the hidden fields out of sight. The
+// name field's own padding joins those blanks, so it is left out too; an entry without them
+// is all name.
+std::string_view nameOf(const std::string& entry)
 {
-    const int byLetters =
-        platform::toQString(a).compare(platform::toQString(b), Qt::CaseInsensitive);
-    return byLetters != 0 ? byLetters < 0 : a < b;
+    static const std::string kGap(100, ' ');
+    return std::string_view(entry).substr(0, entry.find(kGap));
 }
 
 } // namespace
@@ -63,16 +65,24 @@ bool lessAmongAlike(const std::string& a, const std::string& b)
 void SortListEntries(std::vector<std::string>& entries)
 {
     // Each entry's key is worked out once, not at every comparison.
-    std::vector<std::pair<QString, std::string>> keyed;
+    struct Keyed {
+        QString key;
+        std::string entry;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(entries.size());
     for (std::string& entry : entries)
-        keyed.emplace_back(orderKey(entry), std::move(entry));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int byBase = a.first.compare(b.first);
-        return byBase != 0 ? byBase < 0 : lessAmongAlike(a.second, b.second);
+        keyed.push_back({orderKey(nameOf(entry)), std::move(entry)});
+    // string_view and string compare their bytes unsigned, so Windows-1252 codes keep their order.
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (const int byKey = a.key.compare(b.key); byKey != 0)
+            return byKey < 0;
+        if (const int byName = nameOf(a.entry).compare(nameOf(b.entry)); byName != 0)
+            return byName < 0;
+        return a.entry < b.entry;
     });
     for (size_t i = 0; i < entries.size(); ++i)
-        entries[i] = std::move(keyed[i].second);
+        entries[i] = std::move(keyed[i].entry);
 }
 
 void ShowListEntries(QListWidget& list, const std::vector<std::string>& entries)

@@ -392,6 +392,84 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
     }
 }
 
+// A character with no visible form is refused and named by its code wherever it stands, a
+// byte order mark pasted inside a name as much as a zero-width space; a name that shows
+// nothing at all (blanks, no-break spaces, soft hyphens, format characters) is taken as no name,
+// as an empty one is. Every name that shows something is stored as before.
+TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
+{
+    enum class Outcome { Stored, RefusedByCode, TakenAsNoName };
+    struct Case {
+        const char16_t* typed;
+        Outcome outcome;
+        std::string detail; // the name field's bytes before padding, or the code named
+    };
+    // UTF-16 taken as it is, as an input box gives it: a decoder (UTF-8 or UTF-16) would drop a
+    // leading U+FEFF as a byte order mark.
+    const Case cases[] = {
+        {u"Ann\uFEFFa", Outcome::RefusedByCode, "U+FEFF"},
+        {u"\uFEFFAnn", Outcome::RefusedByCode, "U+FEFF"},
+        {u"Ann\u2060a", Outcome::RefusedByCode, "U+2060"}, // word joiner
+        {u"Ann\u200Da", Outcome::RefusedByCode, "U+200D"}, // zero-width joiner
+        {u"Ann\u3164a", Outcome::RefusedByCode, "U+3164"}, // a filler, classed as a letter
+        {u"\u00A0\u00AD\u00A0", Outcome::TakenAsNoName, ""},
+        {u"\u00AD", Outcome::TakenAsNoName, ""},
+        {u" \u00A0 \u00AD", Outcome::TakenAsNoName, ""},
+        {u"\u2003\uFEFF\u200B\u2028", Outcome::TakenAsNoName, ""},
+        {u"Jos\u00E9", Outcome::Stored, "Jos\xE9"},
+        {u"Zo\u00EB M\u00FCller", Outcome::Stored, "Zo\xEB M\xFCller"},
+        {u"O'Neil", Outcome::Stored, "O'Neil"},
+        {u"Ann\u00A0Lee", Outcome::Stored, "Ann\xA0Lee"},
+        {u"\u00A0Ann", Outcome::Stored, "\xA0" "Ann"},
+        {u"Ann\u00AD", Outcome::Stored, "Ann\xAD"},
+        {u"\u00A0.", Outcome::Stored, "\xA0."},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QStringView(c.typed).toString();
+        SCOPED_TRACE(typed.toStdString());
+        student.messages.clear();
+        const std::string before = roster({{"Bob", 1}});
+        writeFile("STUDENTS.DAT", before);
+        frmStudents window;
+        window.Form_Load();
+        student.answerInput(typed);
+        window.cmdStudent[1]->click();
+        const std::string afterAdd = readFile("STUDENTS.DAT");
+        select(window, "Bob");
+        student.answerInput(typed);
+        window.cmdStudent[2]->click();
+        switch (c.outcome) {
+        case Outcome::Stored:
+            EXPECT_EQ(afterAdd, roster({{"Bob", 1}, {c.detail, 2}}));
+            EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.detail, 1}, {c.detail, 2}}));
+            EXPECT_TRUE(student.messages.empty());
+            break;
+        case Outcome::RefusedByCode: {
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            const QString reason = QString::fromStdString(
+                "A student's name cannot contain " + c.detail +
+                ": the student list holds only the letters and signs of Western European "
+                "languages.\n\n");
+            std::vector<std::string> texts;
+            for (const testing_support::ShownMessage& message : student.messages)
+                texts.push_back(message.text.toStdString());
+            EXPECT_EQ(texts, (Names{(reason + "The student was not added.").toStdString(),
+                                    (reason + "The name was not changed.").toStdString()}));
+            break;
+        }
+        case Outcome::TakenAsNoName:
+            // As with nothing typed: no message, nothing stored, the choice stays.
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            EXPECT_TRUE(student.messages.empty());
+            EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+            EXPECT_EQ(buttons(window), "1111");
+            break;
+        }
+    }
+}
+
 TEST_F(RosterWindowTest, AFolderThatCannotBeWrittenIsReported)
 {
     frmStudents window;
