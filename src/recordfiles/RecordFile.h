@@ -152,10 +152,17 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
                               std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
-// error would. Tests also use it to end a child process in the middle of a rewrite.
-// NewFileInPlace comes right after the new file has taken the record file's name, before the
-// rewrite looks at what it took out.
-enum class RewriteStep { Locked, TempHalfWritten, TempWritten, TempFlushed, NewFileInPlace, Renamed };
+// error would. Tests also use it to end a child process in the middle of a rewrite, or to hold
+// it there. NewFileInPlace comes right after the new file has taken the record file's name,
+// before the rewrite looks at what it took out; it and Renamed cannot be made to fail.
+enum class RewriteStep {
+    Locked,
+    TempHalfWritten,
+    TempWritten,
+    TempFlushed,
+    NewFileInPlace,
+    Renamed
+};
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook); // empty: no faults
 
 // Test seams: every lock attempt reports that the file system has no locks (as some network

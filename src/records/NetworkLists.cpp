@@ -1,6 +1,7 @@
 #include "records/NetworkLists.h"
 
 #include "recordfiles/RecordText.h"
+#include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
 
@@ -13,8 +14,8 @@ constexpr int kStudentNumberAt = kNetworkStudentNameWidth;
 constexpr int kStudentClassAt = 23;
 constexpr int kPasswordAt = 25;
 constexpr int kPasswordWidth = 6;
-// A student entry: the name field, 100 blanks, the number field.
-constexpr size_t kStudentNumberInItem = kNetworkStudentNameWidth + 100;
+// A student entry: the name field, the blanks that hide the number, the number field.
+constexpr size_t kStudentNumberInItem = kNetworkStudentNameWidth + kHiddenFieldsGap;
 
 int numberAt(const std::string& record, int at)
 {
@@ -31,13 +32,14 @@ std::string NetworkStudentsFilePath() { return gDataPath + "students.dat"; }
 std::string ClassListItem(const std::string& record)
 {
     const std::string r = FixWidth(record, kClassRecordLength);
-    return r.substr(0, kClassNameWidth) + std::string(100, ' ') + r.substr(kClassNumberAt, 2);
+    return r.substr(0, kClassNameWidth) + std::string(kHiddenFieldsGap, ' ') +
+           r.substr(kClassNumberAt, 2);
 }
 
 std::string NetworkStudentItem(const std::string& record)
 {
     const std::string r = FixWidth(record, kNetworkStudentRecordLength);
-    return r.substr(0, kNetworkStudentNameWidth) + std::string(100, ' ') +
+    return r.substr(0, kNetworkStudentNameWidth) + std::string(kHiddenFieldsGap, ' ') +
            r.substr(kStudentNumberAt, 2) + r.substr(kPasswordAt, kPasswordWidth);
 }
 

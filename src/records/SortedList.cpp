@@ -56,7 +56,7 @@ QString orderKey(std::string_view name)
 // is all name.
 std::string_view nameOf(const std::string& entry)
 {
-    static const std::string kGap(100, ' ');
+    static const std::string kGap(kHiddenFieldsGap, ' ');
     return std::string_view(entry).substr(0, entry.find(kGap));
 }
 

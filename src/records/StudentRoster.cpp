@@ -29,7 +29,8 @@ std::string NameField(std::string_view text)
 
 std::string StudentListItem(const std::string& record)
 {
-    return NameField(record) + std::string(100, ' ') + record.substr(kStudentNameWidth, 2);
+    return NameField(record) + std::string(kHiddenFieldsGap, ' ') +
+           record.substr(kStudentNameWidth, 2);
 }
 
 int ListItemNumber(const std::string& item)

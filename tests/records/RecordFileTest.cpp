@@ -512,7 +512,8 @@ TEST_F(RecordFileTest, TwoRewritesAtOnceEachSayWhatHappened)
                 ::_exit(4);
             return false;
         });
-        const records::FileResult result = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+        const records::FileResult result =
+            records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
         ::_exit(result.ok ? 0 : result.replaced ? 1 : 2);
     }
     char any = 0;
@@ -596,7 +597,8 @@ TEST_F(RecordFileTest, AnotherUsersLinkAtARecordFilesNameIsRefusedLikeAPipe)
     const records::FileResult edit = FileEditStudent(2, "Bea Chan");
     ASSERT_EQ(::chown(gDataPath.c_str(), ::geteuid(), ::getegid()), 0);
     EXPECT_TRUE(edit.ok) << records::DescribeFailure(edit, "").toStdString();
-    EXPECT_EQ(readFile("real-roster.dat"), roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}}));
+    EXPECT_EQ(readFile("real-roster.dat"),
+              roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}}));
 }
 
 // A record file that does not exist is made at its own name only. Even the running user's own
@@ -626,7 +628,8 @@ TEST_F(RecordFileTest, AMissingRecordFileIsMadeOnlyAtItsOwnName)
     EXPECT_TRUE(FileAddStudent("Eve Ray").file.ok);
     EXPECT_TRUE(records::AppendFixedRecord(dat(), record, 25).ok);
     EXPECT_EQ(readFile("RECORDS.DAT"), record);
-    EXPECT_EQ(namesIn(gDataPath), (std::set<std::string>{"RECORDS.DAT", "STUDENTS.DAT", "unmounted"}));
+    EXPECT_EQ(namesIn(gDataPath),
+              (std::set<std::string>{"RECORDS.DAT", "STUDENTS.DAT", "unmounted"}));
 }
 
 TEST_F(RecordFileTest, AppendRefusesARecordOfTheWrongLength)
