@@ -50,7 +50,8 @@ ensure_runtime_dir() {
     # stat does not follow a link: a link shows as one, and a folder's owner and mode are its own.
     if [ -L "$dir" ] || [ "$(stat -c '%F %u %a' -- "$dir" 2>/dev/null)" != "directory $uid 700" ]; then
         dir="$(mktemp -d "$temp/calvero-runtime-XXXXXX" 2>/dev/null)" || return 0
-        # rm does not follow the links inside.
+        # Expanded now, as `dir` is gone when the trap runs; rm does not follow the links inside.
+        # shellcheck disable=SC2064
         trap "rm -rf -- $(printf '%q' "$dir")" EXIT
     fi
     export XDG_RUNTIME_DIR="$dir"
