@@ -37,8 +37,9 @@ jobs() {
 
 # Qt warns on every run without a private runtime folder. The folder is this user's own:
 # what someone else may have put at its name (a link, their folder, a folder others may enter)
-# is neither changed nor used, and a fresh private folder is made instead. Without one,
-# XDG_RUNTIME_DIR stays unset and Qt only warns.
+# is neither changed nor used, and a fresh private folder is made instead, removed with what
+# it holds when the script ends (not after an exec, which ends the script without its traps).
+# Without one, XDG_RUNTIME_DIR stays unset and Qt only warns.
 ensure_runtime_dir() {
     [ -n "${XDG_RUNTIME_DIR:-}" ] && return 0
     local temp="${TMPDIR:-/tmp}"
@@ -49,6 +50,9 @@ ensure_runtime_dir() {
     # stat does not follow a link: a link shows as one, and a folder's owner and mode are its own.
     if [ -L "$dir" ] || [ "$(stat -c '%F %u %a' -- "$dir" 2>/dev/null)" != "directory $uid 700" ]; then
         dir="$(mktemp -d "$temp/calvero-runtime-XXXXXX" 2>/dev/null)" || return 0
+        # Expanded now, as `dir` is gone when the trap runs; rm does not follow the links inside.
+        # shellcheck disable=SC2064
+        trap "rm -rf -- $(printf '%q' "$dir")" EXIT
     fi
     export XDG_RUNTIME_DIR="$dir"
 }

@@ -7,7 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
+extern char** environ;
+
 namespace {
+
+std::function<void()>& checkedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 // The folder above a folder, by its path's bytes; empty when there is none (the root).
 std::string parentFolder(std::string folder)
@@ -20,10 +30,20 @@ std::string parentFolder(std::string folder)
     return slash == 0 ? std::string("/") : folder.substr(0, slash);
 }
 
-// Runs the program by its path's bytes in the given folder, detached: an intermediate child
-// starts it and leaves at once, so it belongs to no one here and is never left a zombie. A
-// pipe closed on exec tells whether the start got as far as the program.
-bool startDetached(const std::string& program, const std::string& folder)
+// The parent folder is shared with the students in the network set-up: only a regular file of
+// this user or of root that no one else may change is trusted to run as this user.
+bool trusted(int file)
+{
+    struct stat info {};
+    return ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) &&
+           (info.st_uid == ::geteuid() || info.st_uid == 0) &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Runs the opened program (named `program` to it) in the given folder, detached: an
+// intermediate child starts it and leaves at once, so it belongs to no one here and is never
+// left a zombie. A pipe closed on exec tells whether the start got as far as the program.
+bool startDetached(int file, const std::string& program, const std::string& folder)
 {
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
@@ -44,8 +64,10 @@ bool startDetached(const std::string& program, const std::string& folder)
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::signal(SIGPIPE, SIG_DFL);
             char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-            if (::chdir(folder.c_str()) == 0)
-                ::execv(program.c_str(), arguments);
+            // A script's interpreter is handed /dev/fd/N, so the descriptor must outlive the
+            // exec.
+            if (::chdir(folder.c_str()) == 0 && ::fcntl(file, F_SETFD, 0) == 0)
+                ::fexecve(file, arguments, environ);
             const int failure = errno;
             [[maybe_unused]] ssize_t written = ::write(report[1], &failure, sizeof failure);
             ::_exit(127);
@@ -72,10 +94,20 @@ bool StartFamilyMenu(const std::string& programFolder)
     if (parent.empty())
         return false;
     const std::string menu = (parent == "/" ? parent : parent + "/") + "QuillotMenu";
-    struct stat info {};
-    if (::stat(menu.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::access(menu.c_str(), X_OK) != 0)
+    // Opened once, so that the file started is the file checked whatever happens to the name.
+    // O_PATH neither blocks on a pipe planted there nor needs the right to read.
+    const int file = ::open(menu.c_str(), O_PATH | O_CLOEXEC);
+    if (file < 0)
         return false;
-    // The window system brings a newly started program's window to the front.
-    return startDetached(menu, parent);
+    bool started = false;
+    if (trusted(file)) {
+        if (checkedHook())
+            checkedHook()();
+        // The window system brings a newly started program's window to the front.
+        started = startDetached(file, menu, parent);
+    }
+    ::close(file);
+    return started;
 }
+
+void SetFamilyMenuCheckedHook(std::function<void()> hook) { checkedHook() = std::move(hook); }

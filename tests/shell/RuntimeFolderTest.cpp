@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +61,32 @@ protected:
     {
         SetEnvironment("TMPDIR", savedTemp);
         SetEnvironment("XDG_RUNTIME_DIR", savedRuntime);
+    }
+
+    // Runs `program` with its arguments in `environment`; its output, after a check that it
+    // ended well.
+    static QByteArray run(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment)
+    {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(program, arguments);
+        EXPECT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString()
+                                       << child.readAllStandardError().toStdString();
+        return output;
+    }
+
+    // The runtime folders in the temporary folder with a made-up name.
+    std::string freshFolders() const
+    {
+        return QDir(temp.path())
+            .entryList({"calvero-runtime-*"}, QDir::AllEntries | QDir::System)
+            .filter(QRegularExpression("^calvero-runtime-(?!" + QString::number(geteuid()) +
+                                       "$)"))
+            .join(' ')
+            .toStdString();
     }
 
     // The folder PrepareRuntimeFolder names, checked to be this user's private folder inside
@@ -161,5 +192,96 @@ TEST_F(RuntimeFolderTest, WhatStandsAtItsNameIsNeitherChangedNorUsed)
         }
         if (!runtime.empty() && runtime != place)
             fs::remove_all(runtime);
+    }
+}
+
+// A runtime folder made up because its name is taken goes when the run that made it ends, with
+// what was put in it; what links in it lead to stays. The tools and this test program make
+// theirs through Headless.h, the scripts through common.sh.
+TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
+{
+    const char* probe = "CALVERO_RUNTIME_FOLDER_PROBE";
+    if (qEnvironmentVariableIsSet(probe)) {
+        // The child: fills the runtime folder its main() made (this fixture has since unset
+        // it) as Qt might, with a link out among what it holds.
+        ASSERT_TRUE(savedRuntime);
+        const std::string runtime = *savedRuntime;
+        std::printf("runtime %s\n", runtime.c_str());
+        ASSERT_EQ(mkdir((runtime + "/inner").c_str(), 0700), 0);
+        QFile file(QFile::decodeName((runtime + "/inner/socket").c_str()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(symlink(qgetenv(probe).constData(), (runtime + "/inner/out").c_str()), 0);
+        // As the tools leave: past every exit handler.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    // What a link left in the runtime folder leads to.
+    const std::string outside = temp.filePath("outside").toStdString();
+    ASSERT_EQ(mkdir(outside.c_str(), 0755), 0);
+    QFile kept(QFile::decodeName((outside + "/kept").c_str()));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(probe, QFile::decodeName(outside.c_str()));
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
+    struct Runner {
+        const char* what;
+        std::function<QByteArray()> run;
+    };
+    const Runner runners[] = {
+        {"this test program",
+         [&] {
+             return run(QCoreApplication::applicationFilePath(),
+                        {"--gtest_filter=RuntimeFolderTest.AFolderMadeUpForOneRunGoesWithIt"},
+                        environment);
+         }},
+        {"the scripts",
+         [&] {
+             return run("bash",
+                        {"-euc",
+                         "source \"$1\"; ensure_runtime_dir; echo \"runtime $XDG_RUNTIME_DIR\";"
+                         "mkdir \"$XDG_RUNTIME_DIR/inner\"; : > \"$XDG_RUNTIME_DIR/inner/socket\";"
+                         "ln -s \"$CALVERO_RUNTIME_FOLDER_PROBE\" \"$XDG_RUNTIME_DIR/inner/out\"",
+                         "bash", CALVERO_SOURCE_DIR "/scripts/common.sh"},
+                        environment);
+         }},
+    };
+    const std::string named = temp.filePath("calvero-runtime-").toStdString() +
+                              std::to_string(geteuid());
+    const std::function<void()> plants[] = {
+        [&] { ASSERT_EQ(symlink(outside.c_str(), named.c_str()), 0); },
+        [&] {
+            QFile file(QFile::decodeName(named.c_str()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        },
+    };
+    for (const Runner& runner : runners) {
+        SCOPED_TRACE(runner.what);
+        for (const auto& plant : plants) {
+            fs::remove(named);
+            plant();
+            const struct stat before = LinkStatus(named);
+            for (int i = 0; i < 3; ++i) {
+                const QByteArray output = runner.run();
+                EXPECT_TRUE(output.contains("runtime " + QFile::encodeName(temp.path()) +
+                                            "/calvero-runtime-"))
+                    << output.toStdString();
+                EXPECT_FALSE(output.contains("runtime " + QByteArray::fromStdString(named) + "\n"))
+                    << "used what stands at its name";
+            }
+            // A run's folder may go just after the run has ended.
+            for (int wait = 0; wait < 100 && !freshFolders().empty(); ++wait)
+                QThread::msleep(50);
+            EXPECT_EQ(freshFolders(), "");
+            EXPECT_EQ(LinkStatus(named).st_mode, before.st_mode);
+            EXPECT_EQ(QDir(QFile::decodeName(outside.c_str()))
+                          .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
+                          .join(' ')
+                          .toStdString(),
+                      "kept")
+                << "followed a link out of the runtime folder";
+        }
     }
 }
