@@ -79,14 +79,14 @@ long PeakKilobytes()
 {
     std::printf("peak %ld kB\n", PeakKilobytes());
     std::fflush(nullptr);
-    std::_Exit(0);
+    LeaveHeadlessRun(0);
 }
 
 [[noreturn]] void Fail(const std::string& why)
 {
     std::fprintf(stderr, "bench-memory: %s\n", why.c_str());
     std::fflush(nullptr);
-    std::_Exit(1);
+    LeaveHeadlessRun(1);
 }
 
 // The student of the run: closes each window of the login at once (the logo, the first run's

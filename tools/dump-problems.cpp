@@ -177,5 +177,5 @@ int main(int argc, char* argv[])
                      type, count, seconds, static_cast<double>(count) / seconds);
     std::fflush(nullptr);
     // The recording surfaces and the window model go with the process.
-    std::_Exit(0);
+    LeaveHeadlessRun(0);
 }

@@ -125,7 +125,7 @@ private:
         if (*why)
             std::fprintf(stderr, "render-problem: %s\n", why);
         std::fflush(nullptr);
-        std::_Exit(1);
+        LeaveHeadlessRun(1);
     }
 
     const Options& options_;
@@ -189,5 +189,5 @@ int main(int argc, char* argv[])
     ProblemWindow()->move(0, 0);
     CallGenerator();
     std::fflush(nullptr);
-    std::_Exit(0);
+    LeaveHeadlessRun(0);
 }

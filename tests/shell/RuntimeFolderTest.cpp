@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -211,9 +210,11 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
         QFile file(QFile::decodeName((runtime + "/inner/socket").c_str()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(symlink(qgetenv(probe).constData(), (runtime + "/inner/out").c_str()), 0);
-        // As the tools leave: past every exit handler.
         std::fflush(nullptr);
-        std::_Exit(0);
+        // As the tools leave, past every exit handler; else by returning from main().
+        if (qEnvironmentVariableIsSet("CALVERO_RUNTIME_FOLDER_LEAVE"))
+            LeaveHeadlessRun(0);
+        return;
     }
     // What a link left in the runtime folder leads to.
     const std::string outside = temp.filePath("outside").toStdString();
@@ -230,13 +231,15 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
         const char* what;
         std::function<QByteArray()> run;
     };
+    QProcessEnvironment leaving = environment;
+    leaving.insert("CALVERO_RUNTIME_FOLDER_LEAVE", "1");
+    const QStringList probeTest = {
+        "--gtest_filter=RuntimeFolderTest.AFolderMadeUpForOneRunGoesWithIt"};
     const Runner runners[] = {
-        {"this test program",
-         [&] {
-             return run(QCoreApplication::applicationFilePath(),
-                        {"--gtest_filter=RuntimeFolderTest.AFolderMadeUpForOneRunGoesWithIt"},
-                        environment);
-         }},
+        {"a program leaving as the tools do",
+         [&] { return run(QCoreApplication::applicationFilePath(), probeTest, leaving); }},
+        {"a program returning from main()",
+         [&] { return run(QCoreApplication::applicationFilePath(), probeTest, environment); }},
         {"the scripts",
          [&] {
              return run("bash",
@@ -271,9 +274,6 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
                 EXPECT_FALSE(output.contains("runtime " + QByteArray::fromStdString(named) + "\n"))
                     << "used what stands at its name";
             }
-            // A run's folder may go just after the run has ended.
-            for (int wait = 0; wait < 100 && !freshFolders().empty(); ++wait)
-                QThread::msleep(50);
             EXPECT_EQ(freshFolders(), "");
             EXPECT_EQ(LinkStatus(named).st_mode, before.st_mode);
             EXPECT_EQ(QDir(QFile::decodeName(outside.c_str()))
@@ -282,6 +282,21 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
                           .toStdString(),
                       "kept")
                 << "followed a link out of the runtime folder";
+        }
+    }
+}
+
+// The tools leave through LeaveHeadlessRun, never by std::_Exit alone, which would leave their
+// made-up runtime folder behind.
+TEST(RuntimeFolderRule, ToolsLeaveThroughLeaveHeadlessRun)
+{
+    for (const auto& entry : fs::directory_iterator(CALVERO_SOURCE_DIR "/tools")) {
+        QFile source(QString::fromStdString(entry.path().string()));
+        if (entry.path().extension() != ".cpp" || !source.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = source.readAll();
+        if (text.contains("#include \"Headless.h\"")) {
+            EXPECT_FALSE(text.contains("_Exit(")) << entry.path() << " leaves by _Exit";
         }
     }
 }
