@@ -9,6 +9,7 @@
 #include "records/RecordsWindow.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProgressRecord.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ namespace {
 constexpr const char* kHelp = R"(usage: bench-record-list [--records N]... [--runs R]
 
 Writes a record file of N progress records (students 1-30 of a 30-student roster, dates over
-five years, practice sessions of types 1-33 and tests, 0-30 problems each) into a temporary
-data folder and times, for each N (default: 10000 and 100000):
+five years, practice sessions of every problem type and tests, 0-30 problems each) into a
+temporary data folder and times, for each N (default: 10000 and 100000):
 
   window   from the click on "Display Records for All Students" in the records window to the
            record list window showing its rows (its list painted), driven through the real
@@ -103,8 +104,8 @@ std::string MakeRecords(long count, std::mt19937& engine)
         char record[40];
         std::snprintf(record, sizeof record, "P4%02d%02d%02d%02d%02d%s%02d%03d%03d%03d", 1,
                       1 + draw(kStudents), 1 + draw(12), 1 + draw(28), (20 + draw(5)) % 100,
-                      test ? kTestRecordKind : kPracticeRecordKind, test ? 0 : 1 + draw(33),
-                      attempted, correct, 1 + draw(45));
+                      test ? kTestRecordKind : kPracticeRecordKind,
+                      test ? 0 : 1 + draw(kProblemTypeCount), attempted, correct, 1 + draw(45));
         file.append(record, kProgressRecordLength);
     }
     return file;

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "session/SessionState.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "support/Seams.h"
 
 #include <QColor>
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr std::uint32_t kSeedsPerType = 150;
-constexpr int kLastType = 33;
 // Ink may stand a little past a text's advance (a bold serif's overhang): texts whose advance
 // ends this near the inner edge, or past it, are printed again to see where their ink ends.
 constexpr int kInkMargin = 24;
@@ -293,8 +293,8 @@ TEST_P(EveryType, EveryAnswerStaysInsideItsBox)
         }
 }
 
-// Every type of the generator table.
-INSTANTIATE_TEST_SUITE_P(Types, EveryType, testing::Range(1, kLastType + 1),
+// Every type of the type table, so that a new type is swept too.
+INSTANTIATE_TEST_SUITE_P(Types, EveryType, testing::Range(1, kProblemTypeCount + 1),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Type" + std::to_string(info.param);
                          });

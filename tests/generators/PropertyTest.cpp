@@ -6,6 +6,7 @@
 #include "ProblemCheckers.h"
 #include "generators/template/ProblemCapture.h"
 #include "shell/GeneratorTable.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "support/Seams.h"
 
@@ -60,7 +61,7 @@ protected:
 };
 
 // One problem type over many seeds; each type is a test of its own, so that ctest can run the
-// types side by side.
+// types side by side. The types come from the type table, so a new type is swept too.
 class EveryGenerator : public PropertyTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryGenerator, OverManySeeds)
@@ -92,7 +93,7 @@ TEST_P(EveryGenerator, OverManySeeds)
     RecordProperty("problems", checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, EveryGenerator, ::testing::Range(1, 34),
+INSTANTIATE_TEST_SUITE_P(Types, EveryGenerator, ::testing::Range(1, kProblemTypeCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Type" + std::to_string(info.param);
                          });
@@ -101,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Types, EveryGenerator, ::testing::Range(1, 34),
 TEST_F(PropertyTest, EveryTypeHasItsCheck)
 {
     const auto types = checkers::CheckedTypes();
-    EXPECT_EQ(types.size(), 33u);
-    for (int type = 1; type <= 33; ++type)
+    EXPECT_EQ(types.size(), static_cast<size_t>(kProblemTypeCount));
+    for (int type = 1; type <= kProblemTypeCount; ++type)
         EXPECT_EQ(std::count(types.begin(), types.end(), type), 1) << "type " << type;
 }
 
