@@ -66,17 +66,90 @@ QColor focusBackground(const QStyleOption& option, const QWidget* widget)
     return option.palette.color(QPalette::Window);
 }
 
+bool isReturnOrEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 bool isEnterKey(const QKeyEvent& key)
 {
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
-        return false;
     // Return alone, or Enter of the keypad; with Shift, Ctrl or Alt it is another command.
-    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return isReturnOrEnter(key) && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// A held Return or Enter key presses one button: its repeats reach only the window it went down
+// on, while that window stays on screen, and there they press no button (the style's filter on
+// each command button sees to the focused one, this to the default one). Without this, the
+// first press closes its window and the repeats press the focused or default button of
+// whichever window comes up next: a message box, an input box, the next start-up window.
+class HeldEnterKey final : public QObject {
+public:
+    // X sends a held key's repeats as a release and a press at one instant; Qt marks them as
+    // repeats only when it finds both waiting together, which it often does not for the first
+    // few. A press at the very time of the key's last release is such a repeat. (Events made
+    // in a program have no time: 0.)
+    bool isRepeat(const QKeyEvent& press) const
+    {
+        return press.isAutoRepeat() || (press.timestamp() != 0 &&
+                                        press.timestamp() == releasedAt_ &&
+                                        press.key() == releasedKey_);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide) {
+            if (watched == downWindow_.data())
+                downWindow_ = nullptr;
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        auto& key = *static_cast<QKeyEvent*>(event);
+        if (!isReturnOrEnter(key) || !watched->isWidgetType())
+            return false;
+        // Seen once at each widget the key passes on its way up to its window: every step
+        // decides the same.
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (type == QEvent::KeyRelease) {
+            releasedAt_ = key.timestamp();
+            releasedKey_ = key.key();
+        } else if (!isRepeat(key)) {
+            downWindow_ = window;
+            downKey_ = key.key();
+            return false;
+        }
+        // In its own window a repeat still reaches the focused control (a text box, a list),
+        // but not the window itself, where a dialog would press its default button with it.
+        if (window == downWindow_.data() && key.key() == downKey_ &&
+            (type == QEvent::KeyRelease || watched != window))
+            return false;
+        key.accept();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> downWindow_;
+    int downKey_ = 0;
+    quint64 releasedAt_ = 0;
+    int releasedKey_ = 0;
+};
 
 class ProgramStyle final : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void polish(QApplication* application) override
+    {
+        QProxyStyle::polish(application);
+        application->installEventFilter(&heldEnter_);
+    }
+
+    void unpolish(QApplication* application) override
+    {
+        application->removeEventFilter(&heldEnter_);
+        QProxyStyle::unpolish(application);
+    }
 
     void polish(QWidget* widget) override
     {
@@ -97,11 +170,10 @@ public:
     {
         if (event->type() == QEvent::KeyPress && isEnterKey(*static_cast<QKeyEvent*>(event))) {
             // Qt lets Enter press a button only when it is a default button; here it presses
-            // the focused button, whatever the window's default is. A held key presses it once:
-            // its repeats would press the button of the window that comes next.
+            // the focused button, whatever the window's default is. A held key presses it once.
             auto* button = qobject_cast<QPushButton*>(watched);
             if (button && button->isEnabled()) {
-                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                if (!heldEnter_.isRepeat(*static_cast<QKeyEvent*>(event)))
                     button->click();
                 return true;
             }
@@ -178,6 +250,8 @@ public:
         qDrawWinButton(painter, rect, option->palette, sunken, &face);
     }
 
+private:
+    HeldEnterKey heldEnter_;
 };
 
 // When each window was last shown, by the guard's clock.

@@ -2,8 +2,9 @@
 
 // What every window of the program shares, set once on the application: the style that draws
 // the designed colours as they were designed, shows the keyboard focus and lets Enter press the
-// focused button, and the rule that a window just shown (or a page just brought up in it) takes
-// no mouse press that belongs to a double click before it.
+// focused button (one button, however long the key is held), and the rule that a window just
+// shown (or a page just brought up in it) takes no mouse press that belongs to a double click
+// before it.
 
 #include <QObject>
 
@@ -18,8 +19,11 @@ namespace platform {
 // box's or option button's caption and the current tab, on a list row that is current, on the
 // edge of a list, inside a scroll bar's thumb. Enter (Return or the keypad's) presses the
 // command button that has the focus; elsewhere it goes to the window's default button, if any.
+// A held Enter presses one button: its repeats press none, and reach no window but the one it
+// went down on while that window stays on screen.
 QStyle* createProgramStyle();
-// Makes it the application's style.
+// Makes it the application's style; the rule for a held Enter comes with it, as it watches the
+// key on its way to every window.
 void useProgramStyle();
 
 // Drops mouse presses on a window shown less than the system's double-click interval ago, so

@@ -208,6 +208,10 @@ void frmTestResults::showPage(int page)
         w->setVisible(page == 2);
     for (QLabel* label : Label4)
         label->setVisible(page == 2);
+    // Proceed took the focus away with it: the page brought up in its place gets it, on its
+    // first button in the tab order, so that Enter and the focus mark work without a Tab.
+    if (page == 2)
+        cmdMainMenu->setFocus();
 }
 
 bool frmTestResults::onFirstPage() const { return !List1->isHidden(); }

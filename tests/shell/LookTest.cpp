@@ -33,16 +33,20 @@
 #include "shell/WelcomeWindow.h"
 #include "platform/WrapButton.h"
 #include "support/Seams.h"
+#include "support/Watchdog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -240,24 +244,231 @@ TEST_F(LookTest, EnterPressesTheFocusedButtonOfEveryWindow)
     EXPECT_TRUE(student.steps.empty());
 }
 
-// A held Enter key presses the focused button once: its repeats would otherwise press the
-// focused button of whatever window the first press brought up.
-TEST_F(LookTest, AHeldEnterKeyPressesTheFocusedButtonOnce)
+// A held Enter key presses the focused button, or the default one, once: its repeats would
+// otherwise press it again, or press the button of whatever page the first press brought up in
+// the window. X sends the repeats as presses marked as such, or as an unmarked release and
+// press at one instant.
+TEST_F(LookTest, AHeldEnterKeyPressesItsButtonOnce)
 {
-    QWidget window;
-    auto* button = new QPushButton(QStringLiteral("OK"), &window);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    window.show();
-    focus_mark::ShowActive(*button);
-    button->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(button->hasFocus());
-    for (bool repeat : {false, true, true}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
-        QApplication::sendEvent(button, &press);
-        EXPECT_TRUE(press.isAccepted());
+    struct Key {
+        QEvent::Type type;
+        quint64 time;
+        bool marked;
+    };
+    const std::vector<Key> held[] = {
+        {{QEvent::KeyPress, 0, false}, {QEvent::KeyPress, 0, true}, {QEvent::KeyPress, 0, true}},
+        {{QEvent::KeyPress, 1000, false},
+         {QEvent::KeyRelease, 1660, false},
+         {QEvent::KeyPress, 1660, false},
+         {QEvent::KeyRelease, 1700, false},
+         {QEvent::KeyPress, 1700, false},
+         {QEvent::KeyRelease, 1740, false}},
+    };
+    for (bool fromTextBox : {false, true}) {
+        // A window whose button has the focus, or a dialog whose default button takes Enter
+        // from the text box that has it.
+        std::unique_ptr<QWidget> window;
+        if (fromTextBox)
+            window = std::make_unique<QDialog>();
+        else
+            window = std::make_unique<QWidget>();
+        auto* button = new QPushButton(QStringLiteral("OK"), window.get());
+        QWidget* focus = button;
+        if (fromTextBox) {
+            button->setDefault(true);
+            focus = new QLineEdit(window.get());
+            focus->move(0, 40);
+        }
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        focus_mark::ShowActive(*focus);
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus());
+        for (const std::vector<Key>& keys : held) {
+            SCOPED_TRACE(std::string(fromTextBox ? "default button" : "focused button") +
+                         (keys[1].marked ? ", marked" : ", unmarked") + " repeats");
+            clicks = 0;
+            for (const Key& key : keys) {
+                QKeyEvent event(key.type, Qt::Key_Return, Qt::NoModifier, QString(),
+                                key.marked);
+                event.setTimestamp(key.time);
+                QApplication::sendEvent(focus, &event);
+                if (key.type == QEvent::KeyPress && !fromTextBox) {
+                    EXPECT_TRUE(event.isAccepted());
+                }
+            }
+            EXPECT_EQ(clicks, 1);
+        }
     }
-    EXPECT_EQ(clicks, 1);
+}
+
+// A held Enter key whose first press brings up another window: its repeats press no button
+// there, whether that is a focused button, a default button or a message box's. X sends the
+// repeats as presses marked as such or (the first few, when Qt does not find the key's release
+// and its next press waiting together) as an unmarked release and press at one instant.
+TEST_F(LookTest, AHeldEnterKeyPressesNoButtonOfTheNextWindow)
+{
+    testing_support::Watchdog watchdog("a held Enter key");
+    platform::setInteraction(nullptr); // the program's own message box
+
+    // The window the key goes down on and the one that comes up next; every button of a
+    // window closes it.
+    struct Windows {
+        QPointer<QWidget> first;
+        QPointer<QWidget> next;
+        std::vector<std::unique_ptr<QWidget>> owned;
+
+        // A window with an OK button (the default one, if asked); the button has the focus
+        // unless the window has a text box, which then has it.
+        QWidget& make(std::unique_ptr<QWidget> window, bool defaultButton, bool textBox)
+        {
+            auto* ok = new QPushButton(QStringLiteral("OK"), window.get());
+            ok->move(10, 40);
+            QObject::connect(ok, &QPushButton::clicked, window.get(), &QWidget::close);
+            ok->setDefault(defaultButton);
+            QWidget* focus = ok;
+            if (textBox)
+                focus = new QLineEdit(window.get());
+            focus->setFocus();
+            owned.push_back(std::move(window));
+            return *owned.back();
+        }
+        // A first window whose focused button brings up the next one.
+        void openFirst(std::function<void()> bringUpNext)
+        {
+            first = &make(std::make_unique<QWidget>(), false, false);
+            auto* go = first->findChild<QPushButton*>();
+            QObject::connect(go, &QPushButton::clicked, [this, bringUpNext] {
+                first->hide();
+                bringUpNext();
+            });
+            first->show();
+        }
+    };
+    const auto showNext = [](Windows& w, std::unique_ptr<QWidget> window, bool defaultButton,
+                             bool textBox) {
+        w.next = &w.make(std::move(window), defaultButton, textBox);
+        w.next->show();
+    };
+    struct Case {
+        const char* name;
+        // Brings up the first window; a modal one returns when it is left.
+        std::function<void(Windows&)> open;
+    };
+    const Case cases[] = {
+        {"a window's focused button",
+         [&](Windows& w) {
+             w.openFirst([&] { showNext(w, std::make_unique<QWidget>(), false, false); });
+         }},
+        {"a dialog's focused default button",
+         [&](Windows& w) {
+             w.openFirst([&] { showNext(w, std::make_unique<QDialog>(), true, false); });
+         }},
+        {"a dialog's default button, from its text box",
+         [&](Windows& w) {
+             w.openFirst([&] { showNext(w, std::make_unique<QDialog>(), true, true); });
+         }},
+        {"the program's message box",
+         [](Windows& w) { w.openFirst([] { platform::showMessage(QStringLiteral("Next")); }); }},
+        {"the window under the program's message box",
+         [&](Windows& w) {
+             showNext(w, std::make_unique<QWidget>(), false, false);
+             platform::showMessage(QStringLiteral("First"));
+         }},
+    };
+
+    struct Key {
+        QEvent::Type type;
+        quint64 time;
+        bool marked;
+    };
+    for (bool marked : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
+            Windows w;
+            // Where the window system sends a key: to the window on top, if any.
+            const auto keyWindow = [&]() -> QWidget* {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    return modal;
+                for (QWidget* window : {w.next.data(), w.first.data()})
+                    if (window && window->isVisible())
+                        return window;
+                return nullptr;
+            };
+            QPointer<QWidget> downOn;
+            QPointer<QWidget> nextWindow;
+            int pressedWhileHeld = -1;
+            int pressed = 0;
+            bool finished = false;
+
+            // Each step runs from the event loop, the next one scheduled just before the step
+            // acts, so that it runs inside any modal window the step brings up.
+            std::vector<std::function<void(const std::function<void()>&)>> steps;
+            size_t at = 0;
+            std::function<void()> runNext = [&] {
+                if (at < steps.size())
+                    steps[at++]([&] { QTimer::singleShot(0, qApp, runNext); });
+            };
+            const auto send = [&](Key key) {
+                steps.push_back([&, key](const std::function<void()>& scheduleNext) {
+                    QWidget* window = keyWindow();
+                    if (!window) {
+                        scheduleNext();
+                        return;
+                    }
+                    // ...and there to its focused control.
+                    QApplication::setActiveWindow(window);
+                    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+                    QKeyEvent event(key.type, Qt::Key_Return, Qt::NoModifier,
+                                    QStringLiteral("\r"), key.marked);
+                    event.setTimestamp(key.time);
+                    if (!downOn)
+                        downOn = window;
+                    scheduleNext();
+                    QApplication::sendEvent(target, &event);
+                });
+            };
+            steps.push_back([&](const std::function<void()>& scheduleNext) {
+                scheduleNext();
+                c.open(w);
+            });
+            send({QEvent::KeyPress, 1000, false});
+            steps.push_back([&](const std::function<void()>& scheduleNext) {
+                nextWindow = keyWindow();
+                ASSERT_NE(nextWindow, nullptr);
+                ASSERT_NE(nextWindow, downOn) << "the first press brought up the next window";
+                for (QPushButton* button : nextWindow->findChildren<QPushButton*>())
+                    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+                scheduleNext();
+            });
+            for (quint64 time : {1660, 1700, 1740}) {
+                send({QEvent::KeyRelease, time, marked});
+                send({QEvent::KeyPress, time, marked});
+            }
+            send({QEvent::KeyRelease, 1780, false});
+            steps.push_back([&](const std::function<void()>& scheduleNext) {
+                pressedWhileHeld = pressed;
+                scheduleNext();
+            });
+            // A new push presses the next window's button.
+            send({QEvent::KeyPress, 3000, false});
+            send({QEvent::KeyRelease, 3100, false});
+            bool nextLeftOpen = true;
+            steps.push_back([&](const std::function<void()>&) {
+                nextLeftOpen = nextWindow && nextWindow->isVisible();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close(); // not left by the push: leave it here
+                finished = true;
+            });
+
+            runNext();
+            while (!finished && !HasFatalFailure())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(pressedWhileHeld, 0) << "no button pressed while the key was held";
+            EXPECT_EQ(pressed, 1) << "one press for a new push";
+            EXPECT_FALSE(nextLeftOpen) << "the new push closed the next window";
+        }
 }
 
 TEST_F(LookTest, EveryControlThatTakesTheFocusShowsADottedFocusRectangle)

@@ -1,5 +1,6 @@
 #include "shell/TestResults.h"
 
+#include "FocusMark.h"
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
 #include "shell/ProblemTypes.h"
@@ -8,6 +9,7 @@
 #include "support/ListChecks.h"
 #include "support/Seams.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -290,4 +292,31 @@ TEST_F(TestResultsTest, EscPressesReturnToMainMenu)
     window.reject();
     EXPECT_EQ(gShowResultsAgain, 0);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The keyboard focus is on the page the student sees: on the list when the window opens, and on
+// the second page's first button once Proceed (by the mouse or by Enter) brings it up.
+TEST_F(TestResultsTest, TheFocusIsOnThePageShown)
+{
+    testLog({{2, "A", "A"}, {11, "B", "B"}});
+    for (bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "mouse");
+        student.then([&](QWidget* modal) {
+            auto* window = qobject_cast<frmTestResults*>(modal);
+            ASSERT_NE(window, nullptr);
+            focus_mark::ShowActive(*window);
+            EXPECT_EQ(QApplication::focusWidget(), window->List1);
+            if (byEnter) {
+                window->cmdProceed->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(window->cmdProceed, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+            }
+            ASSERT_FALSE(window->onFirstPage());
+            EXPECT_EQ(QApplication::focusWidget(), window->cmdMainMenu);
+            EXPECT_TRUE(window->cmdMainMenu->hasFocus());
+        });
+        ShowTestResults();
+    }
+    EXPECT_TRUE(student.steps.empty());
 }
