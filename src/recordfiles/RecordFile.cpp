@@ -357,23 +357,30 @@ bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struc
 // program's rewrite may rename a new file into place while we wait, and a link may be
 // changed: the lock then guards a file that is no longer the record file, so the search
 // starts again, a number of times, before the change is given up.
+struct LockedFile {
+    RecordPlace place;  // where the file stands
+    int fd = -1;        // open for reading and writing; closing it releases the lock
+    struct stat info {}; // the file as judged under the lock
+    bool locked = false; // false where the file system has no locks
+};
+
 FileResult openLocked(const std::string& path, std::chrono::milliseconds patience,
-                      std::uint64_t maxBytes, RecordPlace& place, int& fdOut, struct stat& info,
-                      bool& locked)
+                      std::uint64_t maxBytes, LockedFile& file)
 {
+    RecordPlace& place = file.place;
     const auto deadline = Clock::now() + patience;
     for (int search = 0; search < kSearches;) {
         int fd = -1;
         bool waited = false;
         FileResult result = openRecordPlace(path, O_RDWR, true, maxBytes, place, fd);
         if (result.ok)
-            result = lockAndCheck(fd, deadline, path, maxBytes, info, locked, waited);
+            result = lockAndCheck(fd, deadline, path, maxBytes, file.info, file.locked, waited);
         if (!result.ok)
             return result;
         if (waited)
             continue;
-        if (stillLeadsTo(path, place, info)) {
-            fdOut = fd;
+        if (stillLeadsTo(path, place, file.info)) {
+            file.fd = fd;
             return {};
         }
         ::close(fd); // replaced while we waited, or a link changed
@@ -615,13 +622,11 @@ FileResult appendRecord(const std::string& path, int recordLength,
 {
     if (recordLength <= 0 || (given && given->size() != static_cast<size_t>(recordLength)))
         return failure(EINVAL, path);
-    RecordPlace place;
-    int fd = -1;
-    struct stat info {};
-    bool locked = false;
-    FileResult opened = openLocked(path, patience, maxBytes, place, fd, info, locked);
+    LockedFile file;
+    FileResult opened = openLocked(path, patience, maxBytes, file);
     if (!opened.ok)
         return opened;
+    const int fd = file.fd;
 
     std::string made;
     if (make) {
@@ -642,7 +647,7 @@ FileResult appendRecord(const std::string& path, int recordLength,
             return failure(EINVAL, path);
         }
         made = std::move(*record);
-        if (::fstat(fd, &info) != 0) {
+        if (::fstat(fd, &file.info) != 0) {
             FileResult result = failure(errno, path);
             ::close(fd);
             return result;
@@ -651,11 +656,11 @@ FileResult appendRecord(const std::string& path, int recordLength,
     const std::string& record = make ? made : *given;
 
     FileResult result;
-    if (!locked) {
+    if (!file.locked) {
         result = appendWithoutLock(fd, path, record, recordLength, maxBytes);
     } else {
         // The size is read under the lock, so two appends never take the same place.
-        const off_t end = info.st_size / recordLength * recordLength;
+        const off_t end = file.info.st_size / recordLength * recordLength;
         if (static_cast<std::uint64_t>(end) + record.size() > maxBytes) {
             ::close(fd);
             return refusedAsFull(path, maxBytes);
@@ -759,13 +764,11 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
 {
     if (recordLength <= 0)
         return failure(EINVAL, path);
-    RecordPlace place;
-    int fd = -1;
-    struct stat info {};
-    bool locked = false;
-    FileResult opened = openLocked(path, patience, maxBytes, place, fd, info, locked);
+    LockedFile file;
+    FileResult opened = openLocked(path, patience, maxBytes, file);
     if (!opened.ok)
         return opened;
+    const int fd = file.fd;
 
     std::string bytes;
     FileResult result = injectedFault(RewriteStep::Locked) ? failure(EIO, path)
@@ -787,13 +790,13 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
         std::string madeName;
         struct stat made {};
         if (result.ok)
-            result = writeTemp(place, splitPath(tmpPath).second, kept, info.st_mode, madeName,
-                               made);
+            result = writeTemp(file.place, splitPath(tmpPath).second, kept, file.info.st_mode,
+                               madeName, made);
         if (result.ok)
-            result = replaceRecordFile(path, place, madeName, made, info);
+            result = replaceRecordFile(path, file.place, madeName, made, file.info);
         if (result.ok) {
             injectedFault(RewriteStep::Renamed);
-            syncFolder(place.folder);
+            syncFolder(file.place.folder);
         }
     }
     ::close(fd); // releases the lock; waiting appends find the new file
