@@ -45,6 +45,16 @@ std::optional<std::string> folderOfExecutable(const char* link)
     return slash == 0 ? std::string("/") : target.substr(0, slash);
 }
 
+std::string parentFolder(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const size_t slash = folder.rfind('/');
+    if (folder.size() <= 1 || slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : folder.substr(0, slash);
+}
+
 std::optional<std::string> programFolder()
 {
     if (folderOverride().active)

@@ -16,6 +16,10 @@ std::optional<std::string> programFolder();
 // cannot be read or leads to no absolute path.
 std::optional<std::string> folderOfExecutable(const char* link);
 
+// The folder above a folder, by its path's bytes ("/a/b" -> "/a", "/a" -> "/"); empty for the
+// root, which has none.
+std::string parentFolder(std::string folder);
+
 // Tests point the program's folder at a folder of their own, or at none (as when the program's
 // own path cannot be had). An empty QString restores the real one, as useRealProgramFolder does.
 void setProgramFolder(std::optional<std::string> folder);

@@ -2,6 +2,7 @@
 
 #include "platform/ByteText.h"
 #include "platform/Interaction.h"
+#include "platform/TrustedPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <thread>
@@ -132,104 +134,35 @@ FileResult openRecordFileAt(int folder, const std::string& name, const std::stri
 // the look and the open (another program's rewrite renaming a new file into place, a link
 // changed), before the operation is given up.
 constexpr int kSearches = 100;
-// Links followed from the record file's name to the file, as the system allows in one path.
-constexpr int kMaxLinks = 40;
 
 // Where a record file's name leads: the folder that holds the file, held open so that no later
 // change of a link or a folder's name can move a change elsewhere, and the file's name in it.
-struct RecordPlace {
-    int folder = -1;         // opened O_PATH: any folder the name may pass through will do
-    std::string name;        // the file's name in that folder
-    std::string folderPath;  // the folder as a path, for messages ("" for the current folder)
-    bool exists = false;     // something stands at the name
-    bool throughLink = false; // reached through a link at the record file's name
+using RecordPlace = platform::TrustedPlace;
 
-    RecordPlace() = default;
-    RecordPlace(const RecordPlace&) = delete;
-    RecordPlace& operator=(const RecordPlace&) = delete;
-    ~RecordPlace() { reset(); }
-    void reset()
-    {
-        if (folder >= 0)
-            ::close(folder);
-        folder = -1;
-        name.clear();
-        folderPath.clear();
-        exists = throughLink = false;
-    }
-    std::string pathOf(const std::string& file) const
-    {
-        if (folderPath.empty())
-            return file;
-        return folderPath == "/" ? folderPath + file : folderPath + "/" + file;
-    }
-};
+// A path's last name, by its bytes.
+std::string lastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// A path's folder and last name, by its bytes ("" for no folder).
-std::pair<std::string, std::string> splitPath(const std::string& path)
+FileResult refusedLink(const std::string& path, const RecordPlace& place)
 {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {std::string(), path};
-    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+    FileResult result = failure(EPERM, path);
+    result.refusedLink = true;
+    result.link = place.refusedLink;
+    result.linkOwner = place.refusedOwner;
+    result.mayRetry = false;
+    return result;
 }
 
-// Opens the folder part of a path, relative to the folder `from` (AT_FDCWD: the current one).
-int openFolder(int from, const std::string& folder)
-{
-    return ::openat(from, folder.empty() ? "." : folder.c_str(),
-                    O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-// Finds the file that the record file's name leads to. A link at the name is followed only
-// when it belongs to the running user or to the owner of the folder it stands in, as the
-// system itself does in shared folders: in a data folder that every student may write, a link
-// another user planted must not make the program read, change or create a file of its choice.
-// Such a link is refused like a pipe, as no record file. A missing file is no failure here:
-// place.exists tells.
+// Finds the file that the record file's path leads to, walked one name at a time: a link at
+// the name or at any folder of the path is followed only when it belongs to the running user
+// or to root. In a data folder that every student may write, a link another user planted must
+// not make the program read, change or create a file of its choice; such a link is refused and
+// named with its owner. A missing file is no failure here: place.exists tells.
 FileResult findRecordPlace(const std::string& path, RecordPlace& place)
 {
-    place.reset();
-    auto [folder, name] = splitPath(path);
-    place.folder = openFolder(AT_FDCWD, folder);
-    if (place.folder < 0)
-        return failure(errno, path);
-    place.name = std::move(name);
-    place.folderPath = std::move(folder);
-    for (int links = 0;; ++links) {
-        struct stat entry {};
-        if (::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? FileResult{} : failure(errno, path);
-        if (!S_ISLNK(entry.st_mode)) {
-            place.exists = true;
-            return {};
-        }
-        struct stat holder {};
-        if (::fstat(place.folder, &holder) != 0)
-            return failure(errno, path);
-        if (entry.st_uid != ::geteuid() && entry.st_uid != holder.st_uid)
-            return refusedAsNoFile(path);
-        if (links == kMaxLinks)
-            return failure(ELOOP, path);
-        std::string target(static_cast<size_t>(entry.st_size) + 1, '\0');
-        const ssize_t length =
-            ::readlinkat(place.folder, place.name.c_str(), target.data(), target.size());
-        if (length <= 0)
-            return failure(length < 0 ? errno : ENOENT, path);
-        if (static_cast<size_t>(length) >= target.size())
-            return failure(ESTALE, path); // the link changed while it was read
-        target.resize(static_cast<size_t>(length));
-        auto [targetFolder, targetName] = splitPath(target);
-        const bool absolute = target.front() == '/';
-        const int next = openFolder(absolute ? AT_FDCWD : place.folder, targetFolder);
-        if (next < 0)
-            return failure(errno, path);
-        ::close(place.folder);
-        place.folder = next;
-        place.name = std::move(targetName);
-        place.folderPath = absolute ? targetFolder : place.pathOf(targetFolder);
-        place.throughLink = true;
-    }
+    const int error = platform::findTrustedPlace(path, place);
+    if (place.refused)
+        return refusedLink(path, place);
+    return error == 0 ? FileResult{} : failure(error, path);
 }
 
 // Opens the record file that path names (see findRecordPlace). With create, a missing file is
@@ -340,14 +273,17 @@ FileResult lockAndCheck(int fd, Clock::time_point deadline, const std::string& p
     return result;
 }
 
-// Whether path, and the name in the held folder, both lead to the file whose identity is
-// locked. The folder's entry is looked at without following a link: a rewrite's rename
-// replaces that entry.
+// Whether path, walked again by the link rule, and the name in the held folder both lead to
+// the file whose identity is locked. The entries are looked at without following a link: a
+// rewrite's rename replaces the held folder's entry.
 bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struct stat& locked)
 {
+    RecordPlace now;
     struct stat named {};
     struct stat entry {};
-    return ::stat(path.c_str(), &named) == 0 && sameFile(named, locked) &&
+    return platform::findTrustedPlace(path, now) == 0 && now.exists &&
+           ::fstatat(now.folder, now.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           sameFile(named, locked) &&
            ::fstatat(place.folder, place.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISREG(entry.st_mode) && sameFile(entry, locked);
 }
@@ -494,7 +430,9 @@ FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
         ::unlinkat(place.folder, madeName.c_str(), 0); // made a moment ago, and empty
         return failure(error, tmpPath);
     }
-    ::fchmod(fd, mode & 07777); // keep the shared file's permissions
+    // The shared file's read and write bits only: the new file is this user's, and a mode its
+    // old owner chose (set-user-ID, execute) must not make it a program that runs as this user.
+    ::fchmod(fd, mode & 0666);
 
     const size_t half = bytes.size() / 2;
     bool ok = writeAll(fd, bytes.data(), half, 0);
@@ -790,7 +728,7 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
         std::string madeName;
         struct stat made {};
         if (result.ok)
-            result = writeTemp(file.place, splitPath(tmpPath).second, kept, file.info.st_mode,
+            result = writeTemp(file.place, lastName(tmpPath), kept, file.info.st_mode,
                                madeName, made);
         if (result.ok)
             result = replaceRecordFile(path, file.place, madeName, made, file.info);
@@ -803,11 +741,37 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
     return result;
 }
 
+namespace {
+
+// A user as a message names them: by name and number, or by number where the system knows no
+// name.
+QString describeOwner(uid_t owner)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QStringLiteral("the user %1 (user number %2)")
+            .arg(platform::fromUtf8OrSingleByte(found->pw_name))
+            .arg(owner);
+    return QStringLiteral("the user number %1").arg(owner);
+}
+
+} // namespace
+
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
     QString file = QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.path));
     const QString bound =
         QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
+    if (result.refusedLink)
+        return QStringLiteral("%1\n\nThe way to the file %2 passes through the link %3, which "
+                              "belongs to %4. The program follows only links of the user running "
+                              "it or of root, so it does not read or change the file. Whoever "
+                              "set up the folder can replace the link with one of their own.")
+            .arg(what, file,
+                 QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.link)),
+                 describeOwner(result.linkOwner));
     if (result.notAFile)
         return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
                               "the like. The program does not read or change it.")

@@ -6,12 +6,13 @@
 // to a new .TMP file beside it, flushed and renamed over the original: a crash at any moment
 // leaves the old file or the new one, whole.
 //
-// In the network set-up every student may write the data folder. A link at a record file's
-// name is therefore followed only when it belongs to the running user or to the owner of the
-// folder it stands in (the system's own rule for shared folders); another user's link is
-// refused like a pipe (notAFile), so that nobody can make the program read, change or create a
-// file of their choosing. A missing record file is created only at its own name, never where a
-// link leads.
+// In the network set-up every student may write the data folder. A record file's path is
+// therefore walked one name at a time, and a link met anywhere on it (at the file's name or at
+// a folder of the path) is followed only when it belongs to the running user or to root; the
+// link whose owner is checked is the link that is read. Another user's link is refused
+// (refusedLink) and named with its owner, so that nobody can make the program read, change or
+// create a file of their choosing. A missing record file is created only at its own name, never
+// where a link leads.
 
 #include <QString>
 
@@ -63,8 +64,7 @@ struct FileResult {
     // written (another program's write may still be under way; trying again may succeed).
     bool partialEnd = false;
     // Refused unread and untouched: the file is no ordinary file (a pipe or a device, which
-    // would block or read without end, or another user's link), or it is larger than its
-    // records could ever make.
+    // would block or read without end), or it is larger than its records could ever make.
     bool notAFile = false;
     bool tooLarge = false;
     // Refused, nothing written: the change would make the file larger than maxBytes, which the
@@ -74,6 +74,11 @@ struct FileResult {
     // A rewrite found the name leading to another file than the one it had opened and locked
     // (a link changed, or the file was replaced): nothing was written.
     bool replaced = false;
+    // Refused unread and untouched: the way to the file passes through a link that belongs to
+    // neither the running user nor root (link, as a path, owned by linkOwner).
+    bool refusedLink = false;
+    std::string link{};
+    unsigned linkOwner = 0;
 };
 
 struct ReadResult {
@@ -83,7 +88,8 @@ struct ReadResult {
 };
 
 // Reads every whole record of the file. A file that is no ordinary file or holds more than
-// maxBytes is refused (a link that may be followed, to an ordinary file, is read as that file).
+// maxBytes is refused, and so is a path through a link that may not be followed (a link that
+// may be followed, to an ordinary file, is read as that file).
 ReadResult ReadFixedRecords(const std::string& path, int recordLength,
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
@@ -125,7 +131,9 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
 // go to a new file, are flushed, and that file is renamed over the record file. The new file is
 // created exclusively beside the record file, named as tmpPath's file when that name is free,
 // else with a tail of its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced
-// or removed as the new one. On failure the old file is left as it was. A missing file counts
+// or removed as the new one. It takes the old file's read and write bits, and no other: the new
+// file belongs to the running user, who must not inherit a set-user-ID or execute bit that the
+// old file's owner chose. On failure the old file is left as it was. A missing file counts
 // as empty and is created. When path is a link that may be followed, the file it leads to is
 // replaced (the new file written beside it), and the link stays. Exactly the file that was
 // opened, checked and locked is replaced: the links are followed once, the folder they lead to

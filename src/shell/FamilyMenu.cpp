@@ -1,5 +1,8 @@
 #include "shell/FamilyMenu.h"
 
+#include "platform/Environment.h"
+#include "platform/TrustedPath.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -19,17 +22,6 @@ std::function<void()>& checkedHook()
     return hook;
 }
 
-// The folder above a folder, by its path's bytes; empty when there is none (the root).
-std::string parentFolder(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    const size_t slash = folder.rfind('/');
-    if (folder.size() <= 1 || slash == std::string::npos)
-        return {};
-    return slash == 0 ? std::string("/") : folder.substr(0, slash);
-}
-
 // The parent folder is shared with the students in the network set-up: only a regular file of
 // this user or of root that no one else may change is trusted to run as this user.
 bool trusted(int file)
@@ -40,10 +32,10 @@ bool trusted(int file)
            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Runs the opened program (named `program` to it) in the given folder, detached: an
+// Runs the opened program (named `program` to it) in the opened folder, detached: an
 // intermediate child starts it and leaves at once, so it belongs to no one here and is never
 // left a zombie. A pipe closed on exec tells whether the start got as far as the program.
-bool startDetached(int file, const std::string& program, const std::string& folder)
+bool startDetached(int file, const std::string& program, int folder)
 {
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
@@ -66,7 +58,7 @@ bool startDetached(int file, const std::string& program, const std::string& fold
             char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
             // A script's interpreter is handed /dev/fd/N, so the descriptor must outlive the
             // exec.
-            if (::chdir(folder.c_str()) == 0 && ::fcntl(file, F_SETFD, 0) == 0)
+            if (::fchdir(folder) == 0 && ::fcntl(file, F_SETFD, 0) == 0)
                 ::fexecve(file, arguments, environ);
             const int failure = errno;
             [[maybe_unused]] ssize_t written = ::write(report[1], &failure, sizeof failure);
@@ -90,23 +82,33 @@ bool startDetached(int file, const std::string& program, const std::string& fold
 
 bool StartFamilyMenu(const std::string& programFolder)
 {
-    const std::string parent = parentFolder(programFolder);
+    const std::string parent = platform::parentFolder(programFolder);
     if (parent.empty())
         return false;
     const std::string menu = (parent == "/" ? parent : parent + "/") + "QuillotMenu";
-    // Opened once, so that the file started is the file checked whatever happens to the name.
-    // O_PATH neither blocks on a pipe planted there nor needs the right to read.
-    const int file = ::open(menu.c_str(), O_PATH | O_CLOEXEC);
-    if (file < 0)
+    // The folder and the file are found by the link rule: a link at the menu's name or on the
+    // way to it is followed only when it is this user's or root's, so no student's link can
+    // choose what starts. The file is opened once, so that the file started is the file checked
+    // whatever happens to the name; O_PATH neither blocks on a pipe planted there nor needs the
+    // right to read.
+    platform::TrustedPlace folderPlace;
+    const int folder = platform::openTrustedFolder(parent, folderPlace);
+    if (folder < 0)
         return false;
+    platform::TrustedPlace place;
+    int file = -1;
+    if (platform::findTrustedPlace("QuillotMenu", place, folder) == 0 && place.exists)
+        file = ::openat(place.folder, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     bool started = false;
-    if (trusted(file)) {
+    if (file >= 0 && trusted(file)) {
         if (checkedHook())
             checkedHook()();
         // The window system brings a newly started program's window to the front.
-        started = startDetached(file, menu, parent);
+        started = startDetached(file, menu, folder);
     }
-    ::close(file);
+    if (file >= 0)
+        ::close(file);
+    ::close(folder);
     return started;
 }
 

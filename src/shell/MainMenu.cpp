@@ -160,10 +160,14 @@ void frmMainMenu::Form_Load()
     gScrambleAmount = setup.scrambleAmount;
 
     // 3. The data folder: the program's folder, or its parent in the network set-up. Kept as
-    // the path's bytes, whatever the folder names' encoding.
+    // the path's bytes, whatever the folder names' encoding. The parent is named by its own
+    // path, not as the program's folder and "..": the program's folder stands in the shared
+    // folder, and a link put at its name must not move the data elsewhere.
     gDataPath = *programFolder + "/";
-    if (gRecordMode == platform::InstalledSetup::kNetwork)
-        gDataPath += "../";
+    if (gRecordMode == platform::InstalledSetup::kNetwork) {
+        const std::string parent = platform::parentFolder(*programFolder);
+        gDataPath = parent.empty() || parent == "/" ? std::string("/") : parent + "/";
+    }
 
     // 4. The title and the series line.
     Label1[1]->setFont(platform::resolveFont("Times New Roman", 48, true));

@@ -12,6 +12,8 @@
 #include <set>
 #include <utility>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -535,23 +537,21 @@ TEST_F(RecordFileTest, TwoRewritesAtOnceEachSayWhatHappened)
     EXPECT_EQ(namesIn(gDataPath), std::set<std::string>{"RECORDS.DAT"});
 }
 
-// Another user of a shared data folder (every student may write it in the network set-up)
-// plants a link at a record file's name, to a file of the teacher's or to a name where nothing
-// is yet. The program follows only links of the running user or of the folder's owner: it
-// reads, changes and creates nothing through it, and says the file is no ordinary file, as for
-// a pipe. The folder's owner's link is followed as before.
-TEST_F(RecordFileTest, AnotherUsersLinkAtARecordFilesNameIsRefusedLikeAPipe)
+namespace {
+
+constexpr uid_t kStudent = 65534;      // a student who may write the shared folder
+constexpr uid_t kOtherStudent = 65533; // and another one
+
+// Every operation of the program on the record files, as a teacher's program runs it.
+struct Operation {
+    const char* what;
+    const char* file;
+    std::function<records::FileResult()> run;
+};
+
+std::vector<Operation> everyOperation()
 {
-    constexpr uid_t kOtherUser = 65534;
-    const std::string notes = path("teachers-notes.txt");
-    const std::string notesBytes = "Do not lose these notes, whatever happens to them.\n";
-    const std::string nowhere = path("made-by-the-program.txt");
-    struct Operation {
-        const char* what;
-        const char* file;
-        std::function<records::FileResult()> run;
-    };
-    const Operation operations[] = {
+    return {
         {"reading the roster", "STUDENTS.DAT", [] { return ReadStudentRecords().status; }},
         {"Add a Student", "STUDENTS.DAT", [] { return FileAddStudent("Eve Ray").file; }},
         {"Edit Student Name", "STUDENTS.DAT", [] { return FileEditStudent(1, "Eve Ray"); }},
@@ -562,43 +562,278 @@ TEST_F(RecordFileTest, AnotherUsersLinkAtARecordFilesNameIsRefusedLikeAPipe)
          }},
         {"erasing all records", "RECORDS.DAT", [] { return DeleteRecords(0, 2); }},
     };
-    for (const Operation& operation : operations) {
-        for (const std::string& target : {notes, nowhere}) {
-            SCOPED_TRACE(testing::Message() << operation.what << " through a link to " << target);
-            writeFile("teachers-notes.txt", notesBytes);
-            ::unlink(nowhere.c_str());
-            const std::string name = path(operation.file);
-            ::unlink(name.c_str());
-            ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
-            if (::lchown(name.c_str(), kOtherUser, kOtherUser) != 0)
-                GTEST_SKIP() << "only the superuser can make another user's link here";
+}
 
-            const records::FileResult result = operation.run();
-            EXPECT_FALSE(result.ok);
-            EXPECT_TRUE(result.notAFile);
-            EXPECT_EQ(records::DescribeFailure(result, "x"),
-                      QString("x\n\nThe file %1 is not an ordinary file but a pipe, a device or "
-                              "the like. The program does not read or change it.")
-                          .arg(QString::fromStdString(name)));
-            EXPECT_EQ(readFile("teachers-notes.txt"), notesBytes);
-            EXPECT_FALSE(exists("made-by-the-program.txt"));
-            struct stat info {};
-            ASSERT_EQ(::lstat(name.c_str(), &info), 0);
-            EXPECT_TRUE(S_ISLNK(info.st_mode));
-            ::unlink(name.c_str());
+// Where a student can put a link on the way to a record file, in a test's folder `base`: the
+// link leads to victimFolder, where the program would read, change or make `file`.
+struct Placement {
+    const char* where;
+    // Makes the folders and links and gives the link the student; returns the data folder (with
+    // its slash) and sets refused to the student's link.
+    std::function<std::string(const std::string& base, const std::string& file,
+                              const std::string& victimFolder, std::string& refused)>
+        plant;
+};
+
+// A folder everyone may write, as the network set-up's shared folder.
+void makeFolder(const std::string& folder)
+{
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+}
+
+void makeLink(const std::string& target, const std::string& link, uid_t owner)
+{
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link;
+}
+
+const Placement kPlacements[] = {
+    {"at the file's name",
+     [](const std::string& base, const std::string& file, const std::string& victim,
+        std::string& refused) {
+         makeFolder(base + "/data");
+         refused = base + "/data/" + file;
+         makeLink(victim + "/" + file, refused, kStudent);
+         return base + "/data/";
+     }},
+    {"at the file's name, in a data folder the student owns",
+     [](const std::string& base, const std::string& file, const std::string& victim,
+        std::string& refused) {
+         makeFolder(base + "/data");
+         EXPECT_EQ(::chown((base + "/data").c_str(), kStudent, kStudent), 0);
+         refused = base + "/data/" + file;
+         makeLink(victim + "/" + file, refused, kStudent);
+         return base + "/data/";
+     }},
+    // The teacher's own link leads through a folder whose name the student took.
+    {"at a folder the teacher's link leads through",
+     [](const std::string& base, const std::string& file, const std::string& victim,
+        std::string& refused) {
+         makeFolder(base + "/data");
+         makeLink("store/" + file, base + "/data/" + file, ::geteuid());
+         refused = base + "/data/store";
+         makeLink(victim, refused, kStudent);
+         return base + "/data/";
+     }},
+    {"in the teacher's chain of links",
+     [](const std::string& base, const std::string& file, const std::string& victim,
+        std::string& refused) {
+         makeFolder(base + "/data");
+         refused = base + "/theirs";
+         makeLink(refused, base + "/data/" + file, ::geteuid());
+         makeLink(victim + "/" + file, refused, kStudent);
+         return base + "/data/";
+     }},
+    {"at a folder of the data folder's own path",
+     [](const std::string& base, const std::string&, const std::string& victim,
+        std::string& refused) {
+         refused = base + "/shared";
+         makeLink(victim, refused, kStudent);
+         return base + "/shared/";
+     }},
+};
+
+// The message of a refused link: the file, the link and its owner.
+QString refusedLinkMessage(const std::string& file, const std::string& link, uid_t owner)
+{
+    struct passwd* user = ::getpwuid(owner);
+    const QString whose = user ? QString("the user %1 (user number %2)").arg(user->pw_name).arg(owner)
+                               : QString("the user number %1").arg(owner);
+    return QString("x\n\nThe way to the file %1 passes through the link %2, which belongs to %3. "
+                   "The program follows only links of the user running it or of root, so it "
+                   "does not read or change the file. Whoever set up the folder can replace the "
+                   "link with one of their own.")
+        .arg(QString::fromStdString(file), QString::fromStdString(link), whose);
+}
+
+} // namespace
+
+// A student who may write the shared folder puts a link where the teacher's program will pass:
+// at a record file's name, at a folder the teacher's own link leads through, in a chain of the
+// teacher's links, or at a folder of the data folder's own path, and also in a folder the
+// student owns. The link leads to the teacher's notes, or where a new file would be made. The
+// program follows no such link: it reads, changes and makes nothing through it, and names the
+// link and its owner. Each link is followed once it is the teacher's own.
+TEST_F(RecordFileTest, AnotherUsersLinkOnTheWayToARecordFileIsRefusedAndNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make another user's link here";
+    const std::string notesBytes = kRoster; // would read as records, if it were read
+    const std::string home = gDataPath;
+    int number = 0;
+    for (const Placement& placement : kPlacements) {
+        for (const Operation& operation : everyOperation()) {
+            for (const bool notesThere : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << operation.what << ", the student's link " << placement.where
+                             << (notesThere ? ", to the notes" : ", to where nothing is"));
+                const std::string base = home + "case" + std::to_string(++number);
+                makeFolder(base);
+                const std::string victim = base + "/notes";
+                makeFolder(victim);
+                const std::string notes = victim + "/" + operation.file;
+                if (notesThere) {
+                    gDataPath = victim + "/";
+                    writeFile(operation.file, notesBytes);
+                }
+                std::string refused;
+                const std::string data = placement.plant(base, operation.file, victim, refused);
+                gDataPath = data;
+                if (HasFatalFailure())
+                    return;
+
+                const records::FileResult result = operation.run();
+                EXPECT_FALSE(result.ok);
+                EXPECT_TRUE(result.refusedLink);
+                EXPECT_EQ(result.link, refused);
+                EXPECT_FALSE(result.mayRetry);
+                EXPECT_EQ(records::DescribeFailure(result, "x"),
+                          refusedLinkMessage(gDataPath + operation.file, refused, kStudent));
+                const std::set<std::string> left =
+                    notesThere ? std::set<std::string>{operation.file} : std::set<std::string>{};
+                EXPECT_EQ(namesIn(victim), left) << "nothing made there";
+                gDataPath = victim + "/";
+                if (notesThere) {
+                    EXPECT_EQ(readFile(operation.file), notesBytes);
+                }
+
+                // The same link, once it is the teacher's, is followed.
+                ASSERT_EQ(::lchown(refused.c_str(), ::geteuid(), ::getegid()), 0);
+                gDataPath = data;
+                const records::FileResult own = operation.run();
+                if (notesThere || std::string(operation.what) == "reading the roster") {
+                    EXPECT_TRUE(own.ok) << records::DescribeFailure(own, "").toStdString();
+                }
+                gDataPath = home;
+            }
         }
     }
+}
 
-    // The same link is the folder owner's own when the folder is theirs.
-    writeFile("real-roster.dat", kRoster);
-    ASSERT_EQ(::symlink(path("real-roster.dat").c_str(), path("STUDENTS.DAT").c_str()), 0);
-    ASSERT_EQ(::lchown(path("STUDENTS.DAT").c_str(), kOtherUser, kOtherUser), 0);
-    ASSERT_EQ(::chown(gDataPath.c_str(), kOtherUser, kOtherUser), 0);
-    const records::FileResult edit = FileEditStudent(2, "Bea Chan");
-    ASSERT_EQ(::chown(gDataPath.c_str(), ::geteuid(), ::getegid()), 0);
-    EXPECT_TRUE(edit.ok) << records::DescribeFailure(edit, "").toStdString();
-    EXPECT_EQ(readFile("real-roster.dat"),
-              roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}}));
+// The rule holds for a program run by an ordinary user too: a link of that user or of root is
+// followed, another user's is not, even where that other user owns the folder the link stands in.
+TEST_F(RecordFileTest, OnlyTheUsersOwnLinksAndRootsAreFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make another user's link here";
+    struct Case {
+        const char* what;
+        uid_t linkOwner;
+        uid_t folderOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"the user's own link", kStudent, kStudent, true},
+        {"root's link", 0, 0, true},
+        {"root's link in the user's folder", 0, kStudent, true},
+        {"another user's link", kOtherStudent, kStudent, false},
+        {"another user's link in that user's folder", kOtherStudent, kOtherStudent, false},
+    };
+    const std::string home = gDataPath;
+    ASSERT_EQ(::chmod(home.c_str(), 0777), 0);
+    std::vector<std::string> rosters;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string folder = home + "case" + std::to_string(i);
+        makeFolder(folder);
+        ASSERT_EQ(::chown(folder.c_str(), cases[i].folderOwner, cases[i].folderOwner), 0);
+        gDataPath = folder + "/";
+        writeFile("roster.dat", kRoster);
+        ASSERT_EQ(::chown(path("roster.dat").c_str(), kStudent, kStudent), 0);
+        makeLink(path("roster.dat"), path("STUDENTS.DAT"), cases[i].linkOwner);
+        rosters.push_back(gDataPath);
+    }
+    gDataPath = home;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(kStudent) != 0 || ::setuid(kStudent) != 0)
+            ::_exit(255);
+        int followed = 0;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            gDataPath = rosters[i];
+            const records::FileResult result = FileEditStudent(2, "Bea Chan");
+            if (result.ok)
+                followed |= 1 << i;
+            else if (!result.refusedLink) {
+                followed |= 1 << 7; // refused for another reason
+                std::fprintf(stderr, "%s\n",
+                             records::DescribeFailure(result, cases[i].what).toLocal8Bit().data());
+            }
+        }
+        ::_exit(followed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "the superuser could not become another user";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ((WEXITSTATUS(status) >> i) & 1, cases[i].followed ? 1 : 0);
+        gDataPath = rosters[i];
+        EXPECT_EQ(readFile("roster.dat"),
+                  cases[i].followed ? roster({{"Ann Lee", 1}, {"Bea Chan", 2}, {"Cy Diaz", 3}})
+                                    : kRoster);
+    }
+    EXPECT_EQ(WEXITSTATUS(status) & (1 << 7), 0) << "a refusal for another reason";
+}
+
+// A student swaps, as fast as they can, the name of the teacher's own link to the roster with
+// their own link to a file only the teacher may read and write. Whatever moment the program
+// looks, the link whose owner it checks is the link it follows: it never reads the student's
+// choice or writes there, and what it reports done is done in the roster.
+TEST_F(RecordFileTest, TheLinkWhoseOwnerIsCheckedIsTheLinkFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make another user's link here";
+    testing_support::Watchdog watchdog("the program's operations racing a swap of two links");
+    const std::string secret = MakeStudentRecord("Secret Notes", 9);
+    writeFile("root-only.dat", secret);
+    ASSERT_EQ(::chmod(path("root-only.dat").c_str(), 0600), 0);
+    writeFile("roster.dat", kRoster);
+    makeLink(path("roster.dat"), path("STUDENTS.DAT"), ::geteuid());
+    makeLink(path("root-only.dat"), path("theirs"), kStudent);
+
+    const std::string name = path("STUDENTS.DAT"), theirs = path("theirs");
+    const pid_t parent = ::getpid();
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        // Ends with the test, however the test ends.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(1);
+        for (;;)
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, theirs.c_str(), RENAME_EXCHANGE);
+    }
+    struct Stop {
+        pid_t child;
+        ~Stop()
+        {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    } stop{swapper};
+    int reads = 0, adds = 0, edits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const records::ReadResult read = ReadStudentRecords();
+        if (read.status.ok) {
+            ++reads;
+            for (const std::string& record : read.records)
+                ASSERT_NE(record, secret) << "read the student's choice";
+        }
+        if (i % 40 == 0) { // at most 75 adds: the roster holds 99 students
+            const AddResult add = FileAddStudent("Eve Ray");
+            ASSERT_FALSE(add.rosterFull);
+            adds += add.file.ok;
+        }
+        if (i % 10 == 5 && FileEditStudent(1, "Ann Lee").ok)
+            ++edits;
+    }
+    EXPECT_EQ(readFile("root-only.dat"), secret) << "written through the student's link";
+    EXPECT_GT(reads, 0);
+    // Every add reported done is in the roster.
+    const std::string now = readFile("roster.dat");
+    EXPECT_EQ(now.size(), kRoster.size() + 25u * adds) << reads << " reads, " << edits << " edits";
 }
 
 // A record file that does not exist is made at its own name only. Even the running user's own
@@ -702,6 +937,45 @@ TEST_F(RecordFileTest, RewriteKeepsTheChangedRecordsAndTheFilesPermissions)
     struct stat info {};
     ASSERT_EQ(::stat(dat().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
+// The shared file may be a student's, with whatever mode they gave it. The rewrite's new file is
+// the running user's, and takes only the old file's read and write bits: never set-user-ID,
+// set-group-ID, sticky or execute, which would make the student's bytes a program that runs as
+// the teacher.
+TEST_F(RecordFileTest, ARewritesNewFileTakesOnlyTheOldFilesReadAndWriteBits)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const std::string& before;
+        std::function<records::FileResult()> run;
+    };
+    const Case cases[] = {
+        {"Edit Student Name", "STUDENTS.DAT", kRoster,
+         [] { return FileEditStudent(2, "Bea Chan"); }},
+        {"Delete a Student", "STUDENTS.DAT", kRoster, [] { return FileDeleteStudent(1, 1); }},
+        {"erase a student's records", "RECORDS.DAT", kProgress,
+         [] { return DeleteRecords(2, 1); }},
+    };
+    for (const Case& c : cases) {
+        for (const mode_t mode : {06777, 04755, 02775, 01666, 0777, 0640, 0600}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", mode " << std::oct << mode);
+            writeFile(c.file, c.before);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(path(c.file).c_str(), kStudent, kStudent), 0);
+            }
+            ASSERT_EQ(::chmod(path(c.file).c_str(), mode), 0);
+
+            const records::FileResult result = c.run();
+            ASSERT_TRUE(result.ok) << records::DescribeFailure(result, "").toStdString();
+            struct stat info {};
+            ASSERT_EQ(::lstat(path(c.file).c_str(), &info), 0);
+            EXPECT_NE(readFile(c.file), c.before) << "changed";
+            EXPECT_EQ(info.st_uid, ::geteuid());
+            EXPECT_EQ(info.st_mode & 07777, mode & 0666);
+        }
+    }
 }
 
 TEST_F(RecordFileTest, RewriteOfAMissingFileCreatesIt)

@@ -96,6 +96,23 @@ const Planted kPlanted[] = {
          ASSERT_EQ(::chown(menu.c_str(), 65534, 65534), 0);
      },
      false, true},
+    // A student's link in the shared folder to a program that is itself fine (a tool of the
+    // system that would read its orders from the folder it runs in).
+    {"AnotherUsersLinkToOurs",
+     [](auto& top, auto& menu) {
+         script(0755, top + "/menu-itself");
+         ASSERT_EQ(::symlink("menu-itself", menu.c_str()), 0);
+         ASSERT_EQ(::lchown(menu.c_str(), 65534, 65534), 0);
+     },
+     false, true},
+    {"OurLinkToAnotherUsersLinkToOurs",
+     [](auto& top, auto& menu) {
+         script(0755, top + "/menu-itself");
+         ASSERT_EQ(::symlink("menu-itself", (top + "/theirs").c_str()), 0);
+         ASSERT_EQ(::lchown((top + "/theirs").c_str(), 65534, 65534), 0);
+         ASSERT_EQ(::symlink("theirs", menu.c_str()), 0);
+     },
+     false, true},
 };
 
 void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
@@ -142,5 +159,29 @@ TEST_F(FamilyMenuTest, TheFileCheckedIsTheFileStarted)
         EXPECT_TRUE(switched);
         EXPECT_TRUE(appears(top() + "/" + checked));
         EXPECT_FALSE(exists(top() + "/other-ran"));
+    }
+}
+
+// The folder above the program's, reached through a link: a link of this user or root on the
+// way is followed, another user's is not, and the menu it would lead to does not start.
+TEST_F(FamilyMenuTest, ALinkOnTheWayToTheMenuIsFollowedOnlyWhenItIsOursOrRoots)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    const std::string real = top() + "/real";
+    ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((real + "/program").c_str(), 0755), 0);
+    writeScript(real + "/QuillotMenu", "started", 0755);
+    const std::string via = top() + "/via";
+    ASSERT_EQ(::symlink("real", via.c_str()), 0);
+    for (const uid_t owner : {uid_t(65534), ::geteuid()}) {
+        SCOPED_TRACE(owner);
+        ASSERT_EQ(::lchown(via.c_str(), owner, owner), 0);
+        const bool ours = owner == ::geteuid();
+        EXPECT_EQ(StartFamilyMenu(via + "/program"), ours);
+        if (ours)
+            EXPECT_TRUE(appears(real + "/started"));
+        else
+            EXPECT_FALSE(exists(real + "/started"));
     }
 }

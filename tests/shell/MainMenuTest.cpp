@@ -109,7 +109,8 @@ TEST_F(MainMenuTest, NetworkSetUpUsesTheParentFolderAndDisablesRecordManagement)
     EXPECT_EQ(seen, (std::vector<QString>{"frmLogo", "frmNetworkLogin"}));
     EXPECT_EQ(gRecordMode, 3);
     EXPECT_EQ(gScrambleAmount, 12);
-    EXPECT_EQ(gDataPath, (program + "/../").toStdString());
+    // The parent by its own path: a link put at the program folder's name moves nothing.
+    EXPECT_EQ(gDataPath, (program.left(program.lastIndexOf('/')) + "/").toStdString());
     EXPECT_FALSE(menu.mnuRecordsStudents->isEnabled());
     EXPECT_FALSE(menu.mnuRecordsRecords->isEnabled());
     EXPECT_TRUE(menu.mnuRecordsSessionSee->isEnabled());
@@ -304,7 +305,7 @@ TEST_F(MainMenuTest, AFolderNamedInAnyEncodingHoldsTheSetUpTheDataAndTheFamilyMe
     menu.Form_Load();
     EXPECT_TRUE(student.messages.empty());
     EXPECT_EQ(gRecordMode, 3);
-    EXPECT_EQ(gDataPath, program + "/../");
+    EXPECT_EQ(gDataPath, top + "/");
     EXPECT_EQ(platform::readInstalledSetup(platform::installedSetupPath()).supportTelephone,
               "(555) 555-0199");
 
@@ -386,6 +387,7 @@ TEST_F(MainMenuTest, TheRealProgramFolderIsFoundWhateverItsNameEncoding)
     EXPECT_EQ(child.exitCode(), 0)
         << output.toStdString() << child.readAllStandardError().toStdString();
     const QByteArray expected =
-        "data folder " + QByteArray::fromStdString(top + "/../").toHex() + " mode 3\n";
+        "data folder " + QByteArray::fromStdString(top.substr(0, top.rfind('/') + 1)).toHex() +
+        " mode 3\n";
     EXPECT_TRUE(output.contains(expected)) << output.toStdString();
 }
