@@ -36,11 +36,13 @@ constexpr CodeRange kDrawnSpacesAndFormats[] = {
     {0x1680, 0x1680}, {0x0600, 0x0605}, {0x06DD, 0x06DD},   {0x070F, 0x070F},
     {0x0890, 0x0891}, {0x08E2, 0x08E2}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}};
 
-// Never drawn, although classed as letters or marks: the combining grapheme joiner, the Hangul
-// fillers, the Khmer inherent vowels and the variation selectors.
-constexpr CodeRange kUndrawnLettersAndMarks[] = {
-    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180D},  {0x180F, 0x180F},
-    {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF}};
+// Never drawn, or drawn as blank space only, although classed as letters, marks or symbols: the
+// combining grapheme joiner, the Hangul fillers, the Khmer inherent vowels, the variation
+// selectors, the blank braille pattern and the musical null notehead.
+constexpr CodeRange kUndrawnLettersMarksAndSymbols[] = {
+    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180D},
+    {0x180F, 0x180F}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+    {0xFFA0, 0xFFA0}, {0x1D159, 0x1D159}, {0xE0100, 0xE01EF}};
 
 bool inRanges(char32_t code, std::span<const CodeRange> ranges)
 {
@@ -50,11 +52,11 @@ bool inRanges(char32_t code, std::span<const CodeRange> ranges)
 
 // A character with no visible form: a blank of any width, a line or paragraph separator, a
 // format character (soft hyphen, zero-width space, joiners, byte order mark, direction marks,
-// tags) or one of the few others that are never drawn. Control characters are not among them:
-// they are refused with a reason of their own.
+// tags) or one of the few others that are never drawn or drawn as blank space only. Control
+// characters are not among them: they are refused with a reason of their own.
 bool hasNoVisibleForm(char32_t code)
 {
-    if (inRanges(code, kUndrawnLettersAndMarks))
+    if (inRanges(code, kUndrawnLettersMarksAndSymbols))
         return true;
     switch (QChar::category(code)) {
     case QChar::Separator_Space:
@@ -67,21 +69,11 @@ bool hasNoVisibleForm(char32_t code)
     }
 }
 
-// The name as it is checked and stored: an accent typed as a letter followed by a combining
-// mark (as several keyboards and pasted text give it) is made the one accented letter, which
-// the records can hold. None when the box was cancelled or the name shows nothing: no-break
-// spaces and soft hyphens alone would list as a blank line, so they count as no name, as
-// blanks alone do.
-std::optional<QString> typedName(const std::optional<QString>& answer)
+bool showsNothing(QStringView text)
 {
-    if (!answer)
-        return std::nullopt;
-    QString name = answer->normalized(QString::NormalizationForm_C);
-    const QList<uint> codes = name.toUcs4();
-    if (std::all_of(codes.begin(), codes.end(),
-                    [](char32_t code) { return hasNoVisibleForm(code); }))
-        return std::nullopt;
-    return name;
+    const QList<uint> codes = text.toUcs4();
+    return std::all_of(codes.begin(), codes.end(),
+                       [](char32_t code) { return hasNoVisibleForm(code); });
 }
 
 // A character that shows nothing by itself, or only as a stray mark: one without a visible
@@ -118,6 +110,13 @@ QString nameProblem(const QString& name, const QString& notDone)
             return QStringLiteral("A student's name cannot contain a tab, a line break or "
                                   "another control character.\n\n") +
                    notDone;
+        // The one character the records hold that shows nothing, blanks aside: "Bo" + U+00AD +
+        // "b" would be listed as a second "Bob".
+        if (code == 0x00AD)
+            return QStringLiteral("A student's name cannot contain U+00AD: the student list does "
+                                  "not show it, so the name could look like another "
+                                  "student's.\n\n") +
+                   notDone;
         // Not through a UTF-32 decoder (QString::fromUcs4): that takes a lone U+FEFF for a byte
         // order mark and drops it, and the empty text would pass.
         const QString character = QStringView(QChar::fromUcs4(code)).toString();
@@ -135,6 +134,26 @@ QString nameProblem(const QString& name, const QString& notDone)
         }
     }
     return {};
+}
+
+// The name as it is checked and stored: an accent typed as a letter followed by a combining
+// mark (as several keyboards and pasted text give it) is made the one accented letter, which
+// the records can hold. None when the box was cancelled or the name shows nothing: no-break
+// spaces and soft hyphens alone would list as a blank line, so they count as no name, as
+// blanks alone do. The roster keeps only the name field's first characters and cuts the rest
+// without a word, so a name it can hold counts as no name too when that field would show
+// nothing (21 blanks before "Bob"); a name it cannot hold is left to nameProblem, which says why.
+std::optional<QString> typedName(const std::optional<QString>& answer)
+{
+    if (!answer)
+        return std::nullopt;
+    QString name = answer->normalized(QString::NormalizationForm_C);
+    if (showsNothing(name))
+        return std::nullopt;
+    if (nameProblem(name, QString()).isEmpty() &&
+        showsNothing(platform::toQString(NameField(platform::toBytes(name)))))
+        return std::nullopt;
+    return name;
 }
 
 QString rosterFullText()

@@ -421,7 +421,6 @@ TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
         {u"O'Neil", Outcome::Stored, "O'Neil"},
         {u"Ann\u00A0Lee", Outcome::Stored, "Ann\xA0Lee"},
         {u"\u00A0Ann", Outcome::Stored, "\xA0" "Ann"},
-        {u"Ann\u00AD", Outcome::Stored, "Ann\xAD"},
         {u"\u00A0.", Outcome::Stored, "\xA0."},
     };
     for (const Case& c : cases) {
@@ -463,6 +462,96 @@ TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
             EXPECT_EQ(afterAdd, before);
             EXPECT_EQ(readFile("STUDENTS.DAT"), before);
             EXPECT_TRUE(student.messages.empty());
+            EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+            EXPECT_EQ(buttons(window), "1111");
+            break;
+        }
+    }
+}
+
+// A name is judged by what the roster will keep of it, its first 21 characters: when those show
+// nothing the student would be listed without a name, so it is taken as no name. A soft hyphen
+// shows nothing although the records hold it ("Bo" + U+00AD + "b" would list as a second "Bob"),
+// so it is refused; characters drawn as blank space are named by their code. A name whose kept
+// part shows something is stored exactly as before.
+TEST_F(RosterWindowTest, NamesAreJudgedAsTheRosterWillKeepThem)
+{
+    enum class Outcome { Stored, Refused, TakenAsNoName };
+    struct Case {
+        std::u16string typed;
+        Outcome outcome;
+        std::string detail; // the name field's bytes before padding, or the reason shown
+    };
+    const auto blanks = [](char16_t blank, int count) { return std::u16string(count, blank); };
+    const std::string softHyphen =
+        "A student's name cannot contain U+00AD: the student list does not show it, so the name "
+        "could look like another student's.\n\n";
+    const auto outside = [](const char* shown) {
+        return std::string("A student's name cannot contain ") + shown +
+               ": the student list holds only the letters and signs of Western European "
+               "languages.\n\n";
+    };
+    const Case cases[] = {
+        // What the roster would keep shows nothing.
+        {blanks(u' ', 21) + u"Bob", Outcome::TakenAsNoName, ""},
+        {blanks(u'\u00A0', 21) + u"Bob", Outcome::TakenAsNoName, ""},
+        {blanks(u' ', 30) + u"Bob Lee", Outcome::TakenAsNoName, ""},
+        {u" \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 Bob",
+         Outcome::TakenAsNoName, ""},
+        {u"\u2800", Outcome::TakenAsNoName, ""},
+        {u"\u2800 \u3164 \U0001D159", Outcome::TakenAsNoName, ""},
+        // A soft hyphen, wherever it stands.
+        {u"Bo\u00ADb", Outcome::Refused, softHyphen},
+        {u"\u00ADBob", Outcome::Refused, softHyphen},
+        {u"Ann\u00AD", Outcome::Refused, softHyphen},
+        {blanks(u' ', 10) + u"Bo\u00ADb", Outcome::Refused, softHyphen},
+        // Drawn as blank space: named by the code, never shown between quotes.
+        {u"Ann\u2800Lee", Outcome::Refused, outside("U+2800")},
+        {u"\u2800Bob", Outcome::Refused, outside("U+2800")},
+        {u"Ann\U0001D159Lee", Outcome::Refused, outside("U+1D159")},
+        // A character the roster cannot hold is named even past the kept part.
+        {blanks(u' ', 21) + u"Bob\u2800", Outcome::Refused, outside("U+2800")},
+        // Names whose kept part shows something.
+        {blanks(u' ', 20) + u"Bob", Outcome::Stored, std::string(20, ' ') + "B"},
+        {blanks(u'\u00A0', 20) + u"Bob Lee", Outcome::Stored, std::string(20, '\xA0') + "B"},
+        {u"Bartholomew Higginsby", Outcome::Stored, "Bartholomew Higginsby"},
+        {u"Jos\u00E9 Mar\u00EDa", Outcome::Stored, "Jos\xE9 Mar\xED" "a"},
+        {u"Ann\u00A0Lee", Outcome::Stored, "Ann\xA0Lee"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromStdU16String(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        student.messages.clear();
+        const std::string before = roster({{"Bob", 1}});
+        writeFile("STUDENTS.DAT", before);
+        frmStudents window;
+        window.Form_Load();
+        student.answerInput(typed);
+        window.cmdStudent[1]->click();
+        const std::string afterAdd = readFile("STUDENTS.DAT");
+        select(window, "Bob");
+        student.answerInput(typed);
+        window.cmdStudent[2]->click();
+        std::vector<std::string> texts;
+        for (const testing_support::ShownMessage& message : student.messages)
+            texts.push_back(message.text.toStdString());
+        switch (c.outcome) {
+        case Outcome::Stored:
+            EXPECT_EQ(afterAdd, roster({{"Bob", 1}, {c.detail, 2}}));
+            EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.detail, 1}, {c.detail, 2}}));
+            EXPECT_EQ(texts, Names{});
+            break;
+        case Outcome::Refused:
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            EXPECT_EQ(texts, (Names{c.detail + "The student was not added.",
+                                    c.detail + "The name was not changed."}));
+            break;
+        case Outcome::TakenAsNoName:
+            // As with nothing typed: no message, nothing stored, the choice stays.
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            EXPECT_EQ(texts, Names{});
             EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
             EXPECT_EQ(buttons(window), "1111");
             break;
