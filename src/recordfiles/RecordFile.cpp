@@ -764,14 +764,20 @@ QString DescribeFailure(const FileResult& result, const QString& what)
     QString file = QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.path));
     const QString bound =
         QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
-    if (result.refusedLink)
+    if (result.refusedLink) {
+        const QString rule = QStringLiteral(
+            "The program follows only links of the user running it or of root, so it does not "
+            "read or change the file. Whoever set up the folder can replace the link with one "
+            "of their own.");
+        if (result.link == result.path)
+            return QStringLiteral("%1\n\nThe file %2 is a link that belongs to %3. %4")
+                .arg(what, file, describeOwner(result.linkOwner), rule);
         return QStringLiteral("%1\n\nThe way to the file %2 passes through the link %3, which "
-                              "belongs to %4. The program follows only links of the user running "
-                              "it or of root, so it does not read or change the file. Whoever "
-                              "set up the folder can replace the link with one of their own.")
+                              "belongs to %4. %5")
             .arg(what, file,
                  QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.link)),
-                 describeOwner(result.linkOwner));
+                 describeOwner(result.linkOwner), rule);
+    }
     if (result.notAFile)
         return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
                               "the like. The program does not read or change it.")

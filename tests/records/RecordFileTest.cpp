@@ -640,11 +640,15 @@ QString refusedLinkMessage(const std::string& file, const std::string& link, uid
     struct passwd* user = ::getpwuid(owner);
     const QString whose = user ? QString("the user %1 (user number %2)").arg(user->pw_name).arg(owner)
                                : QString("the user number %1").arg(owner);
+    const QString rule = "The program follows only links of the user running it or of root, so "
+                         "it does not read or change the file. Whoever set up the folder can "
+                         "replace the link with one of their own.";
+    if (link == file)
+        return QString("x\n\nThe file %1 is a link that belongs to %2. %3")
+            .arg(QString::fromStdString(file), whose, rule);
     return QString("x\n\nThe way to the file %1 passes through the link %2, which belongs to %3. "
-                   "The program follows only links of the user running it or of root, so it "
-                   "does not read or change the file. Whoever set up the folder can replace the "
-                   "link with one of their own.")
-        .arg(QString::fromStdString(file), QString::fromStdString(link), whose);
+                   "%4")
+        .arg(QString::fromStdString(file), QString::fromStdString(link), whose, rule);
 }
 
 } // namespace
