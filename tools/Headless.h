@@ -4,13 +4,14 @@
 // for a platform, and a private runtime folder so Qt does not warn on every run. The tests'
 // main() shares this file.
 
+#include "RunFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -34,8 +35,8 @@ inline bool IsOwnPrivateFolder(const std::string& path)
     return own;
 }
 
-// The runtime folder made up for this run, when its usual name was taken; removed, with what
-// Qt put in it, when the run ends. A link inside is removed, never followed.
+// The runtime folder made up for this run, when its usual name was taken; it goes, with what
+// Qt put in it, when the run ends (RunFolders.h).
 inline std::string& MadeUpRuntimeFolder()
 {
     static std::string folder;
@@ -47,17 +48,22 @@ inline void RemoveMadeUpRuntimeFolder()
     std::string& folder = MadeUpRuntimeFolder();
     if (folder.empty())
         return;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    run_folders::Remove(folder);
     folder.clear();
 }
 
-// How the tools leave at once, past Qt's teardown and every exit handler: the made-up runtime
-// folder goes first (a return from main removes it through its exit handler).
+// How the tools leave at once, past Qt's teardown and every exit handler: the folders the run
+// made go first (a return from main removes them through an exit handler).
 [[noreturn]] inline void LeaveHeadlessRun(int status)
 {
-    RemoveMadeUpRuntimeFolder();
+    run_folders::RemoveAll();
     std::_Exit(status);
+}
+
+// The temporary folder (TMPDIR, else /tmp), where the tools make their folders.
+inline std::string TemporaryFolder()
+{
+    return QFile::encodeName(QDir::tempPath()).toStdString();
 }
 
 // A private runtime folder of this user in `parent`: "calvero-runtime-<uid>", made with mode
@@ -70,12 +76,11 @@ inline std::string PrivateRuntimeFolder(const std::string& parent)
     const std::string named = parent + "/calvero-runtime-" + std::to_string(geteuid());
     if ((mkdir(named.c_str(), 0700) == 0 || errno == EEXIST) && IsOwnPrivateFolder(named))
         return named;
-    std::string fresh = parent + "/calvero-runtime-XXXXXX";
-    if (!mkdtemp(fresh.data()))
-        return {};
     RemoveMadeUpRuntimeFolder();
+    const std::string fresh = run_folders::Make(parent + "/calvero-runtime-XXXXXX");
+    if (fresh.empty())
+        return {};
     MadeUpRuntimeFolder() = fresh;
-    [[maybe_unused]] static const int removedAtExit = std::atexit(RemoveMadeUpRuntimeFolder);
     if (IsOwnPrivateFolder(fresh))
         return fresh;
     return {};
@@ -87,8 +92,7 @@ inline void PrepareRuntimeFolder()
 {
     if (std::getenv("XDG_RUNTIME_DIR"))
         return;
-    const QByteArray temp = QFile::encodeName(QDir::tempPath());
-    const std::string folder = PrivateRuntimeFolder(temp.toStdString());
+    const std::string folder = PrivateRuntimeFolder(TemporaryFolder());
     if (!folder.empty())
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }

@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,10 +128,10 @@ int RunProgram(int argc, char* argv[], int type)
     SkipLogin student(platform::interaction());
     platform::setInteraction(&student);
     // The records of the login live in the program's folder: an empty one of the run's own.
-    QTemporaryDir folder;
+    const RunFolder folder(TemporaryFolder() + "/bench-memory-XXXXXX");
     if (!folder.isValid())
         Fail("no temporary folder");
-    platform::setProgramFolder(folder.path());
+    platform::setProgramFolder(QFile::decodeName(folder.path().c_str()));
 
     frmMainMenu mainMenu;
     SetMainMenuWindow(&mainMenu);
@@ -161,7 +161,8 @@ int RunProgram(int argc, char* argv[], int type)
 }
 
 // Runs the program (a path) with the arguments and returns the peak it reports, in kB; -1 when
-// it fails.
+// it fails. A signal that ends this tool ends the process first and waits for it, so that its
+// folder goes too.
 long MeasureProcess(std::vector<std::string> command)
 {
     int out[2];
@@ -177,7 +178,19 @@ long MeasureProcess(std::vector<std::string> command)
         args.push_back(arg.data());
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    int spawned = 0;
+    run_folders::TakeEndingSignals();
+    {
+        const run_folders::SignalsHeld held;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setsigmask(&attributes, &held.before());
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        spawned = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        if (spawned == 0)
+            run_folders::EndsWithRun(pid);
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -192,6 +205,11 @@ long MeasureProcess(std::vector<std::string> command)
         std::fprintf(stderr, "bench-memory: cannot start %s\n", command[0].c_str());
         return -1;
     }
+    siginfo_t ended {};
+    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 &&
+           errno == EINTR) {
+    }
+    run_folders::EndsWithRun(0);
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;

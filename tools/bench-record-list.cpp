@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -259,12 +258,12 @@ int main(int argc, char* argv[])
 
     PrepareHeadlessRun();
     QApplication app(argc, argv);
-    QTemporaryDir folder;
+    const RunFolder folder(TemporaryFolder() + "/bench-record-list-XXXXXX");
     if (!folder.isValid()) {
         std::fprintf(stderr, "bench-record-list: no temporary folder\n");
         return 1;
     }
-    gDataPath = folder.path().toStdString() + "/";
+    gDataPath = folder.path() + "/";
     std::string roster;
     for (int number = 1; number <= kStudents; ++number)
         roster += MakeStudentRecord(StudentNameOf(number), static_cast<std::int16_t>(number));

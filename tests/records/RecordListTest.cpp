@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "recordfiles/RecordText.h"
+#include "shell/ProblemTypes.h"
 
 #include <chrono>
 #include <random>
@@ -404,7 +405,7 @@ TEST_F(RecordListTest, DISABLED_TenThousandRecordsBenchmark)
         int attempted = static_cast<int>(engine() % 30);
         file += progress(
             1 + static_cast<int>(engine() % 99), date, engine() % 4 ? "99" : "98",
-            1 + static_cast<int>(engine() % 33), attempted,
+            1 + static_cast<int>(engine() % static_cast<unsigned>(kProblemTypeCount)), attempted,
             attempted ? static_cast<int>(engine() % static_cast<unsigned>(attempted + 1)) : 0, 10);
     }
     writeFile("RECORDS.DAT", file);

@@ -1,6 +1,7 @@
 #include "recordfiles/ProgressRecordFile.h"
 #include "recordfiles/RecordFile.h"
 #include "session/SessionState.h"
+#include "shell/ProblemTypes.h"
 #include "shell/ProgressRecord.h"
 #include "support/Seams.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -311,10 +313,12 @@ TEST_F(ProgressRecordTest, SessionListHasNoLimit)
 {
     for (int i = 0; i < 150; ++i) {
         session(1, 1, 36000, 36030);
-        KeepProgressRecord(kPracticeRecordKind, i % 33 + 1);
+        KeepProgressRecord(kPracticeRecordKind, i % kProblemTypeCount + 1); // each type in turn
     }
     ASSERT_EQ(gSessionRecords.size(), 150u);
-    EXPECT_EQ(gSessionRecords[149].substr(14, 2), "18"); // type of the last one
+    char lastType[3];
+    std::snprintf(lastType, sizeof lastType, "%02d", 149 % kProblemTypeCount + 1);
+    EXPECT_EQ(gSessionRecords[149].substr(14, 2), lastType);
 }
 
 TEST_F(ProgressRecordTest, RecordOfTheWrongLengthEndsTheProgram)

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,23 @@ protected:
         const QByteArray output = child.readAllStandardOutput();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString()
                                        << child.readAllStandardError().toStdString();
+        return output;
+    }
+
+    // Runs `program` as run() does, and checks that `signal` ended it (its default action,
+    // whatever this test's own process does with it).
+    static QByteArray runEndedBy(int signal, const QString& program, const QStringList& arguments,
+                                 const QProcessEnvironment& environment)
+    {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setChildProcessModifier([signal] { std::signal(signal, SIG_DFL); });
+        child.start(program, arguments);
+        EXPECT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(child.exitCode(), signal) << output.toStdString()
+                                            << child.readAllStandardError().toStdString();
         return output;
     }
 
@@ -194,9 +212,9 @@ TEST_F(RuntimeFolderTest, WhatStandsAtItsNameIsNeitherChangedNorUsed)
     }
 }
 
-// A runtime folder made up because its name is taken goes when the run that made it ends, with
-// what was put in it; what links in it lead to stays. The tools and this test program make
-// theirs through Headless.h, the scripts through common.sh.
+// A runtime folder made up because its name is taken goes when the run that made it ends, also
+// by a signal, with what was put in it; what links in it lead to stays. The tools and this test
+// program make theirs through Headless.h, the scripts through common.sh.
 TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
 {
     const char* probe = "CALVERO_RUNTIME_FOLDER_PROBE";
@@ -211,9 +229,12 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(symlink(qgetenv(probe).constData(), (runtime + "/inner/out").c_str()), 0);
         std::fflush(nullptr);
-        // As the tools leave, past every exit handler; else by returning from main().
+        // As the tools leave, past every exit handler; or ended by a signal; else by returning
+        // from main().
         if (qEnvironmentVariableIsSet("CALVERO_RUNTIME_FOLDER_LEAVE"))
             LeaveHeadlessRun(0);
+        if (const int signal = qEnvironmentVariableIntValue("CALVERO_RUNTIME_FOLDER_SIGNAL"))
+            kill(getpid(), signal);
         return;
     }
     // What a link left in the runtime folder leads to.
@@ -235,11 +256,20 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
     leaving.insert("CALVERO_RUNTIME_FOLDER_LEAVE", "1");
     const QStringList probeTest = {
         "--gtest_filter=RuntimeFolderTest.AFolderMadeUpForOneRunGoesWithIt"};
+    const auto endedBy = [&](int signal) {
+        QProcessEnvironment signalled = environment;
+        signalled.insert("CALVERO_RUNTIME_FOLDER_SIGNAL", QString::number(signal));
+        return runEndedBy(signal, QCoreApplication::applicationFilePath(), probeTest,
+                          signalled);
+    };
     const Runner runners[] = {
         {"a program leaving as the tools do",
          [&] { return run(QCoreApplication::applicationFilePath(), probeTest, leaving); }},
         {"a program returning from main()",
          [&] { return run(QCoreApplication::applicationFilePath(), probeTest, environment); }},
+        {"a program ended by SIGINT", [&] { return endedBy(SIGINT); }},
+        {"a program ended by SIGTERM", [&] { return endedBy(SIGTERM); }},
+        {"a program ended by SIGHUP", [&] { return endedBy(SIGHUP); }},
         {"the scripts",
          [&] {
              return run("bash",
@@ -275,6 +305,9 @@ TEST_F(RuntimeFolderTest, AFolderMadeUpForOneRunGoesWithIt)
                     << "used what stands at its name";
             }
             EXPECT_EQ(freshFolders(), "");
+            for (const QString& left : QDir(temp.path()).entryList({"calvero-runtime-*"}))
+                if (temp.filePath(left).toStdString() != named)
+                    fs::remove_all(temp.filePath(left).toStdString()); // judge each on its own
             EXPECT_EQ(LinkStatus(named).st_mode, before.st_mode);
             EXPECT_EQ(QDir(QFile::decodeName(outside.c_str()))
                           .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)

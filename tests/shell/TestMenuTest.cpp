@@ -2,6 +2,7 @@
 
 #include "platform/WrapButton.h"
 #include "shell/Catalogue.h"
+#include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
 #include "support/Seams.h"
 
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -112,6 +116,12 @@ TEST_F(TestMenuTest, TypedCountsAreCheckedBeforeATestStarts)
         const QString* message;
         std::array<int, 3> areaCounts;
     };
+    // Every area full: as many problems as each area has types, from the type table.
+    std::array<int, 3> full{};
+    for (const ProblemType& row : ProblemTypes())
+        ++full[static_cast<size_t>(row.area) - 1];
+    const std::array<std::string, 3> fullText = {
+        std::to_string(full[0]), std::to_string(full[1]), std::to_string(full[2])};
     const Case cases[] = {
         {1, {"33", "", "", ""}, true, 33, nullptr, {33, 0, 0}},
         {1, {"1", "", "", ""}, true, 1, nullptr, {1, 0, 0}},
@@ -125,7 +135,8 @@ TEST_F(TestMenuTest, TypedCountsAreCheckedBeforeATestStarts)
         {1, {"70000", "", "", ""}, false, 0, &kRangeMessage, {0, 0, 0}},
         {2, {"", "12", "0", "9"}, true, 21, nullptr, {12, 0, 9}},
         {2, {"", "2.5", "", "1 2"}, false, 0, &kAreaMessage, {2, 0, 12}},
-        {2, {"", "12", "12", "9"}, true, 33, nullptr, {12, 12, 9}},
+        {2, {"", fullText[0].c_str(), fullText[1].c_str(), fullText[2].c_str()}, true,
+         kProblemTypeCount, nullptr, full},
         {2, {"", "0", "0", "0"}, false, 0, &kRangeMessage, {0, 0, 0}},
         {2, {"", "", "", ""}, false, 0, &kRangeMessage, {0, 0, 0}},
         {2, {"", "13", "1", "1"}, false, 0, &kAreaMessage, {13, 1, 1}},
