@@ -13,8 +13,10 @@ constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 
 // Sizes the window so that its outer size, frame and menu bar included, is the given size in
-// twips. Call again once the window is shown: only then is the frame known. A fixed window
-// cannot be resized by the student.
+// twips, taking off the frame Qt knows at the call. Called again when the window is shown,
+// where the frame is known offscreen; an X11 window manager frames the window only after it
+// is shown, so there the window itself, menu bar included, gets the given size and the frame
+// lies outside it. A fixed window cannot be resized by the student.
 void setOuterSizeTwips(QWidget& window, int widthTwips, int heightTwips, bool fixed = true);
 
 // Places a child control at a position and size given in twips.

@@ -261,7 +261,7 @@ void frmMainMenu::closeEvent(QCloseEvent* event)
 void frmMainMenu::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Only now is the frame known: keep the outer size as designed.
+    // Size again with the frame known by now (offscreen; a window manager frames it later).
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
 }
 

@@ -116,7 +116,7 @@ void frmPracticeMenu::Form_Load()
 void frmPracticeMenu::showEvent(QShowEvent* event)
 {
     platform::NoCloseDialog::showEvent(event);
-    // Only now is the frame known: keep the outer size as designed.
+    // Size again with the frame known by now (offscreen; a window manager frames it later).
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
 }
 

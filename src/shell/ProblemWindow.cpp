@@ -267,7 +267,7 @@ void frmPR::Form_Load()
 void frmPR::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Only now is the frame known: keep the outer size as designed.
+    // Size again with the frame known by now (offscreen; a window manager frames it later).
     platform::setOuterSizeTwips(*this, kWidthTwips, kHeightTwips);
 }
 
