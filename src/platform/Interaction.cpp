@@ -39,15 +39,13 @@ public:
 
     Confirmation confirm(const QString& text, const QString& title) override
     {
-        QMessageBox box(QMessageBox::Question, titleOrProgram(title), text,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                        QApplication::activeWindow());
-        box.setEscapeButton(QMessageBox::Cancel);
-        switch (box.exec()) {
-        case QMessageBox::Yes: return Confirmation::Yes;
-        case QMessageBox::No: return Confirmation::No;
-        default: return Confirmation::Cancel;
-        }
+        return ask(text, title, QMessageBox::NoButton);
+    }
+
+    Confirmation confirmDeleting(const QString& text, const QString& title) override
+    {
+        // The default button also takes the focus, and Enter presses the focused button.
+        return ask(text, title, QMessageBox::No);
     }
 
     bool okCancel(const QString& text, const QString& title) override
@@ -78,6 +76,24 @@ public:
         while (!done())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
+
+private:
+    // A Yes/No/Cancel box. Without a default button named, Qt makes Yes the default.
+    static Confirmation ask(const QString& text, const QString& title,
+                            QMessageBox::StandardButton defaultButton)
+    {
+        QMessageBox box(QMessageBox::Question, titleOrProgram(title), text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        if (defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(defaultButton);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Confirmation::Yes;
+        case QMessageBox::No: return Confirmation::No;
+        default: return Confirmation::Cancel;
+        }
+    }
 };
 
 SeamSlot<Interaction, QtInteraction>& slot()
@@ -99,6 +115,11 @@ void showMessage(const QString& text, const QString& title, MessageIcon icon)
 Confirmation askYesNoCancel(const QString& text, const QString& title)
 {
     return interaction().confirm(text, title);
+}
+
+Confirmation askBeforeDeleting(const QString& text, const QString& title)
+{
+    return interaction().confirmDeleting(text, title);
 }
 
 bool askOkCancel(const QString& text, const QString& title)

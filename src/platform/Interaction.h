@@ -24,6 +24,14 @@ public:
     // A Yes/No/Cancel box; closing it counts as Cancel.
     virtual Confirmation confirm(const QString& text, const QString& title) = 0;
 
+    // The same box asked before students or records are deleted: No is its default button, so
+    // that Enter, like Esc, keeps everything. A seam that does not tell the two apart asks as
+    // confirm does.
+    virtual Confirmation confirmDeleting(const QString& text, const QString& title)
+    {
+        return confirm(text, title);
+    }
+
     // An OK/Cancel box (a prompt to put something right and go on); true for OK. Closing it
     // counts as Cancel.
     virtual bool okCancel(const QString& text, const QString& title) = 0;
@@ -47,6 +55,7 @@ void setInteraction(Interaction* replacement); // nullptr: the real one
 void showMessage(const QString& text, const QString& title = {},
                  MessageIcon icon = MessageIcon::None);
 Confirmation askYesNoCancel(const QString& text, const QString& title);
+Confirmation askBeforeDeleting(const QString& text, const QString& title = {});
 bool askOkCancel(const QString& text, const QString& title = {});
 
 } // namespace platform

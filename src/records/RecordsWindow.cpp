@@ -121,6 +121,8 @@ void frmRecords::cmdAll_Click(std::int16_t Index)
     case 3: EraseAll(); break;
     default: break;
     }
+    if (Index == 3)
+        focusList();
 }
 
 void frmRecords::cmdSelected_Click(std::int16_t Index)
@@ -131,7 +133,12 @@ void frmRecords::cmdSelected_Click(std::int16_t Index)
     case 3: EraseRecords(); break;
     default: break;
     }
+    if (Index == 3)
+        focusList();
 }
+
+// After an erase, whatever the answer, the focus goes to the list: Enter never repeats an erase.
+void frmRecords::focusList() { lstStudents->setFocus(Qt::OtherFocusReason); }
 
 void frmRecords::cmdMenu_Click() { accept(); }
 
@@ -175,9 +182,9 @@ void frmRecords::PrintRecords()
 
 void frmRecords::EraseAll()
 {
-    if (platform::askYesNoCancel(
-            QStringLiteral("Are you sure you want to erase the records for ALL students?"),
-            QString()) != platform::Confirmation::Yes)
+    if (platform::askBeforeDeleting(
+            QStringLiteral("Are you sure you want to erase the records for ALL students?")) !=
+        platform::Confirmation::Yes)
         return;
     records::FileResult erased = DeleteRecords(0, 2);
     records::ReportFailure(erased, QStringLiteral("The records could not be erased."));
@@ -188,10 +195,9 @@ void frmRecords::EraseRecords()
     const std::string entry = selectedEntry();
     if (entry.empty())
         return;
-    if (platform::askYesNoCancel(
+    if (platform::askBeforeDeleting(
             QStringLiteral("Are you sure you want to erase this student's records?\n\n") +
-                platform::toQString(trimmedName(entry)),
-            QString()) != platform::Confirmation::Yes)
+            platform::toQString(trimmedName(entry))) != platform::Confirmation::Yes)
         return;
     records::FileResult erased = DeleteRecords(static_cast<std::int16_t>(ListItemNumber(entry)), 1);
     records::ReportFailure(erased, QStringLiteral("The student's records could not be erased."));

@@ -48,6 +48,7 @@ public:
     QPushButton* cmdMenu = nullptr;
 
 private:
+    void focusList();
     // Loads the record list window, fills it for the student (1-99) or all (-1) and, unless a
     // one student's list found nothing, shows it modally with the caption.
     void showRecordList(std::int16_t student, const std::string& name);

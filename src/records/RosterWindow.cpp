@@ -256,6 +256,11 @@ void frmStudents::cmdStudent_Click(std::int16_t Index)
     case 4: EraseAllStudents(); break;
     default: break;
     }
+    // "Add a Student" keeps the focus, for the next name. Any other action ends with the focus
+    // off the buttons that erase: Qt hands the focus of a button that gets disabled to the next
+    // one in the tab order, which after Edit or Delete is "Erase All Students".
+    if (Index != 1)
+        focusListOrAdd();
 }
 
 void frmStudents::cmdMenu_Click() { done(QDialog::Accepted); }
@@ -270,6 +275,14 @@ std::string frmStudents::selectedEntry() const
 void frmStudents::clearSelection()
 {
     platform::ShowNoChoice(*lstStudents);
+}
+
+void frmStudents::focusListOrAdd()
+{
+    if (lstStudents->count() > 0)
+        lstStudents->setFocus(Qt::OtherFocusReason);
+    else
+        cmdStudent[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmStudents::AddStudent()
@@ -336,10 +349,9 @@ void frmStudents::DeleteStudent()
         return;
     }
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
-    platform::Confirmation answer = platform::askYesNoCancel(
+    platform::Confirmation answer = platform::askBeforeDeleting(
         QStringLiteral("Are you sure you want to delete this student?\n\n") +
-            platform::toQString(NameField(entry)),
-        QString());
+        platform::toQString(NameField(entry)));
     if (answer != platform::Confirmation::Yes) {
         clearSelection();
         SetStudentButtons(1, 0, 0, 1);
@@ -359,8 +371,8 @@ void frmStudents::DeleteStudent()
 
 void frmStudents::EraseAllStudents()
 {
-    platform::Confirmation answer = platform::askYesNoCancel(
-        QStringLiteral("Are you sure you want to delete ALL students?"), QString());
+    platform::Confirmation answer = platform::askBeforeDeleting(
+        QStringLiteral("Are you sure you want to delete ALL students?"));
     if (answer != platform::Confirmation::Yes)
         return;
     records::FileResult removed = DeleteRecords(0, 2);

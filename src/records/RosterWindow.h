@@ -44,6 +44,8 @@ public:
 
 private:
     void clearSelection();
+    // The list when it has students, else "Add a Student": never a button that erases.
+    void focusListOrAdd();
 
     std::vector<std::string> entries_;
 };

@@ -50,6 +50,19 @@ QLabel* borderedLabel(QWidget* parent, const char* name, const QString& text, co
     return label;
 }
 
+// A page of the explanation takes the focus on what the reader uses first: the scroll bar when
+// there is more text than shows, else the button that goes on ("See More" between the
+// glossary's pages). Nothing else would: a hidden button that had the focus hands it to the
+// next one in the tab order ("Stop"), and after the feedback window nothing has it.
+void FocusPage(QScrollBar& scrollBar, QPushButton& button)
+{
+    const display::ScrollBarState& bar = display::problemWindow().vScrollExpWindow;
+    if (bar.visible && bar.maximum > bar.minimum)
+        scrollBar.setFocus(Qt::OtherFocusReason);
+    else
+        button.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 namespace shell {
@@ -280,6 +293,12 @@ void frmPR::Form_Activate()
 void frmPR::showState()
 {
     const display::ProblemWindowModel& model = display::problemWindow();
+    // A page of the explanation comes up when its wait shows "Click to Proceed" or "See More".
+    QPushButton* pageButtonShown = nullptr;
+    if (model.cmdExpNavigateVisible[1] && cmdExpNavigate[1]->isHidden())
+        pageButtonShown = cmdExpNavigate[1];
+    else if (model.cmdProceedVisible && cmdProceed->isHidden())
+        pageButtonShown = cmdProceed;
     for (size_t i = 1; i <= 5; ++i) {
         picAnswer[i]->showBox();
         picGraph2D[i]->showBox();
@@ -312,6 +331,8 @@ void frmPR::showState()
     }
     lblPracticeResults->setVisible(model.lblPracticeResultsVisible);
     cmdProceed->setVisible(model.cmdProceedVisible);
+    if (pageButtonShown)
+        FocusPage(*vScrollExpWindow, *pageButtonShown);
 }
 
 void frmPR::runFeedback()

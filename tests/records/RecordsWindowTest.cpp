@@ -590,3 +590,40 @@ TEST_F(RecordsWindowTest, TheMainMenuOpensItModallyAndReturnToMenuLeaves)
         EXPECT_TRUE(student.steps.empty());
     }
 }
+
+// An erase, whatever the answer, leaves the focus on the list: Enter pressed again does not
+// bring the question back.
+TEST_F(RecordsWindowTest, AfterAnEraseTheFocusIsOnTheList)
+{
+    const std::string records = progress(2, "010109", "99", 26, 10, 9, 3);
+    struct Case {
+        const char* name;
+        QPushButton* button;
+        Confirmation answer;
+    };
+    const Case cases[] = {
+        {"one student, No", window.cmdSelected[3], Confirmation::No},
+        {"one student, Yes", window.cmdSelected[3], Confirmation::Yes},
+        {"all students, Cancel", window.cmdAll[3], Confirmation::Cancel},
+        {"all students, Yes", window.cmdAll[3], Confirmation::Yes},
+    };
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("RECORDS.DAT", records);
+        select("Amy");
+        student.answerConfirm(c.answer);
+        c.button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(student.confirmations.empty()) << "the question was asked";
+        EXPECT_EQ(QApplication::focusWidget(), window.lstStudents);
+        const size_t asked = student.confirmsAsked.size();
+        student.answerConfirm(Confirmation::Cancel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(student.confirmsAsked.size(), asked) << "Enter asked again";
+        student.confirmations.clear();
+    }
+    window.hide();
+}

@@ -622,3 +622,68 @@ TEST_F(RosterWindowTest, ShownModallyAndLeftByReturnToMenuOrEsc)
         EXPECT_TRUE(seen);
     }
 }
+
+// After Edit, Delete (whatever the answer) and Erase All the focus is on the list, or on "Add a
+// Student" once the list is empty; never on a button that erases, also when the button that had
+// the focus was disabled by the action. Enter pressed again and again then asks for nothing.
+TEST_F(RosterWindowTest, AfterAnActionTheFocusIsNeverOnAButtonThatErases)
+{
+    struct Case {
+        const char* name;
+        int button; // pressed by Enter, with Bob chosen
+        std::optional<QString> typed;
+        std::optional<Confirmation> answer;
+        bool emptyAfter;
+    };
+    const Case cases[] = {
+        {"edit", 2, QString("Robert"), std::nullopt, false},
+        {"edit, nothing typed", 2, QString(""), std::nullopt, false},
+        {"delete, Yes", 3, std::nullopt, Confirmation::Yes, false},
+        {"delete, No", 3, std::nullopt, Confirmation::No, false},
+        {"delete, Cancel", 3, std::nullopt, Confirmation::Cancel, false},
+        {"erase all, No", 4, std::nullopt, Confirmation::No, false},
+        {"erase all, Yes", 4, std::nullopt, Confirmation::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}}));
+        writeFile("RECORDS.DAT", progress(2, "010101", "99", 2, 1, 1, 1));
+        frmStudents window;
+        window.Form_Load();
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        select(window, "Bob");
+        if (c.typed)
+            student.answerInput(c.typed);
+        if (c.answer)
+            student.answerConfirm(*c.answer);
+        window.cmdStudent[c.button]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(student.inputs.empty() && student.confirmations.empty()) << "the action ran";
+
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, c.emptyAfter ? static_cast<QWidget*>(window.cmdStudent[1])
+                                      : static_cast<QWidget*>(window.lstStudents));
+        EXPECT_NE(focus, window.cmdStudent[3]);
+        EXPECT_NE(focus, window.cmdStudent[4]);
+
+        // Three more presses of Enter: no question, and both files stay as they are. (A name
+        // box that comes up is cancelled, a question answered Cancel.)
+        const std::string students = readFile("STUDENTS.DAT");
+        const std::string records = readFile("RECORDS.DAT");
+        const size_t asked = student.confirmsAsked.size();
+        for (int press = 0; press < 3; ++press) {
+            student.answerInput(std::nullopt);
+            student.answerConfirm(Confirmation::Cancel);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_EQ(student.confirmsAsked.size(), asked) << "Enter led to a deletion's question";
+        EXPECT_EQ(readFile("STUDENTS.DAT"), students);
+        EXPECT_EQ(readFile("RECORDS.DAT"), records);
+        student.inputs.clear();
+        student.confirmations.clear();
+        window.hide();
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/ProgramLook.h"
 #include "platform/WrapButton.h"
 #include "shell/FeedbackWindow.h"
+#include "shell/GeneratorTable.h"
 #include "shell/PictureViewer.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
@@ -315,6 +316,126 @@ TEST_F(ProblemWindowTest, TheKeyboardScrollsTheExplanationAndProceeds)
     EXPECT_TRUE(reached) << "Tab reaches the scroll bar";
     EXPECT_EQ(gResponse, "1");
     EXPECT_TRUE(student.steps.empty());
+}
+
+namespace {
+
+// The control holds the focus and shows its mark: the dotted rectangle that the focus adds to
+// its picture. Leaves the focus where it was.
+void ExpectFocusShown(QWidget& control)
+{
+    ASSERT_EQ(QApplication::focusWidget(), &control);
+    focus_mark::Pictures pictures;
+    pictures.focused = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    control.clearFocus();
+    pictures.unfocused = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    control.setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(focus_mark::DottedRectangle(pictures).isEmpty()) << "the focus mark shows";
+}
+
+} // namespace
+
+// The explanation comes up with the focus on what the reader uses first, without a Tab: the
+// scroll bar when there is more text than the frame shows (the arrows scroll at once), else
+// "Click to Proceed" (Enter goes on at once).
+TEST_F(ProblemWindowTest, TheExplanationOpensWithTheFocusOnItsFirstControl)
+{
+    struct Case {
+        const char* name;
+        std::int16_t layout, scrollLines;
+        bool onTheBar;
+    };
+    const Case cases[] = {
+        {"layout 3, more than shows", 3, 40, true},
+        {"layout 2, more than shows", 2, 24, true},
+        {"layout 2, all of it shows", 2, 10, false},
+        {"layout 1", 1, 38, false},
+        {"layout 5", 5, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPR& window = open();
+        focus_mark::ShowActive(window);
+        ClearProblemWindow();
+        PrintExplanationHeading(3);
+        SetupExplanationWindow(c.layout, c.scrollLines, 4);
+        ExpPrintLine("first line");
+        QScrollBar* bar = window.vScrollExpWindow;
+        student.then([&](QWidget*) {
+            focus_mark::ShowActive(window);
+            QWidget* first = c.onTheBar ? static_cast<QWidget*>(bar) : window.cmdProceed;
+            ExpectFocusShown(*first);
+            if (c.onTheBar) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                EXPECT_EQ(bar->value(), 1);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+                EXPECT_EQ(bar->value(), bar->maximum());
+                EXPECT_EQ(window.picExpWindowScrolling->y(), -bar->maximum());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), window.cmdProceed);
+            if (QApplication::focusWidget() == window.cmdProceed)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                window.cmdProceed->click();
+        });
+        WaitForProceed();
+        EXPECT_EQ(gResponse, "1");
+        EXPECT_TRUE(student.steps.empty());
+        student.steps.clear();
+    }
+}
+
+// The glossary of types 1, 13 and 25, paged by the keyboard alone: "See More" has the focus on
+// every page that shows it, so that Enter pages on to the last page, where "Click to Proceed"
+// has it. (Were it on "Stop", the second Enter would end the glossary.)
+TEST_F(ProblemWindowTest, EnterPagesThroughTheGlossaryToItsLastPage)
+{
+    testing_support::Watchdog watchdog("paging through the glossary");
+    for (int type : {1, 13, 25}) {
+        SCOPED_TRACE(type);
+        frmPR& window = open();
+        const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+        student.then([](QWidget*) { gResponse = "A"; }); // any answer
+        student.then([](QWidget* modal) { // the feedback: the explanation
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton);
+        });
+        std::vector<std::string> pages; // the button with the focus on each page
+        for (int page = 1; page <= 5; ++page)
+            student.then([&](QWidget* modal) {
+                if (auto* feedback = qobject_cast<frmCorrect*>(modal)) { // the glossary ended
+                    pages.push_back("the options");
+                    QTest::mouseClick(feedback->cmdOption[3], Qt::LeftButton);
+                    return;
+                }
+                focus_mark::ShowActive(window);
+                QWidget* focus = QApplication::focusWidget();
+                pages.push_back(focus ? focus->objectName().toStdString() : "nothing");
+                if (focus)
+                    ExpectFocusShown(*focus);
+                EXPECT_TRUE(window.cmdExpNavigate[1]->isVisible() ||
+                            window.cmdProceed->isVisible());
+                if (focus)
+                    enter();
+                else
+                    gResponse = "E2";
+            });
+        student.then([](QWidget* modal) { // the options after the explanation: practice menu
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            QTest::mouseClick(feedback->cmdOption[3], Qt::LeftButton);
+        });
+        gProblemType = type;
+        gTestMode = 0;
+        GeneratorForType(type)();
+        EXPECT_EQ(pages, (std::vector<std::string>{"cmdExpNavigate_1", "cmdExpNavigate_1",
+                                                   "cmdExpNavigate_1", "cmdExpNavigate_1",
+                                                   "cmdProceed"}));
+        EXPECT_TRUE(student.steps.empty());
+        student.steps.clear();
+    }
 }
 
 TEST_F(ProblemWindowTest, TheFeedbackWindowRefusesEscAndClose)
