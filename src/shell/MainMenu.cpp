@@ -225,7 +225,7 @@ void frmMainMenu::mnuFileExit_Click()
 
 void frmMainMenu::mnuRecordsSessionClear_Click()
 {
-    platform::Confirmation answer = platform::askYesNoCancel(
+    platform::Confirmation answer = platform::askBeforeDeleting(
         QStringLiteral("Are you sure you want to clear this session's records?"),
         QStringLiteral("Clear Session Records"));
     if (answer == platform::Confirmation::Yes)

@@ -19,8 +19,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -254,6 +257,30 @@ TEST_F(MainMenuTest, ClearSessionRecordsActsOnlyOnYes)
     EXPECT_EQ(student.confirmsAsked[0].text,
               "Are you sure you want to clear this session's records?");
     EXPECT_EQ(student.confirmsAsked[0].title, "Clear Session Records");
+}
+
+// The real question opens with No as its default, like every question before records go:
+// Enter keeps them.
+TEST_F(MainMenuTest, ClearSessionRecordsQuestionOpensOnNo)
+{
+    platform::setInteraction(nullptr); // the real message box
+    frmMainMenu menu;
+    gSessionRecords = {"P4009901121226990300500400"};
+    bool asked = false, noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = true;
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible())
+            box->button(QMessageBox::Cancel)->click();
+    });
+    menu.mnuRecordsSessionClear_Click();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(gSessionRecords.size(), 1u) << "Enter kept the session's records";
 }
 
 TEST_F(MainMenuTest, ExitStartsTheFamilyMenuWhenPresent)
