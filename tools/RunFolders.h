@@ -136,7 +136,8 @@ inline void RemoveRecorded(bool signalled)
     }
 }
 
-inline void RemoveAllAtExit()
+// Removes every recorded folder of this process: at exit, or when the run is left at once.
+inline void RemoveAll()
 {
     const SignalsHeld held;
     RemoveRecorded(false);
@@ -198,7 +199,7 @@ inline void TakeEndingSignals()
         for (int signal = 1; signal < NSIG; ++signal)
             if (sigismember(&handled, signal) == 1)
                 sigaction(signal, &action, nullptr);
-        std::atexit(RemoveAllAtExit);
+        std::atexit(RemoveAll);
         return true;
     }();
     (void)taken;
@@ -241,8 +242,6 @@ inline void Remove(const std::string& path)
         }
     }
 }
-
-inline void RemoveAll() { RemoveAllAtExit(); }
 
 // A child process that ends with the run: a signal that ends the run ends the child first
 // (SIGTERM) and waits for it, so that what it made goes too. The signals are taken first

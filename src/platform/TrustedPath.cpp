@@ -89,11 +89,6 @@ int findTrustedPlace(const std::string& path, TrustedPlace& place, int from)
     place.folderPath = absolute ? "/" : "";
     std::vector<std::string> names;
     pushNames(path, names);
-    if (names.empty()) { // the path names a folder ("/", "."): its own entry
-        place.name = ".";
-        place.exists = true;
-        return 0;
-    }
     int links = 0;
     bool lastIsOwn = true; // the last name still to walk is the path's own
     while (!names.empty()) {
@@ -153,11 +148,6 @@ int findTrustedPlace(const std::string& path, TrustedPlace& place, int from)
                 place.folderPath = "/";
             }
             pushNames(target, names);
-            if (names.empty()) { // a link to "/" or "."
-                place.name = ".";
-                place.exists = true;
-                return 0;
-            }
             continue;
         }
         if (last) {
@@ -174,6 +164,9 @@ int findTrustedPlace(const std::string& path, TrustedPlace& place, int from)
         place.folder = fd;
         place.folderPath = joined(place.folderPath, name);
     }
+    // The names ran out on a folder ("/", ".", a link to either): the path names its own entry.
+    place.name = ".";
+    place.exists = true;
     return 0;
 }
 

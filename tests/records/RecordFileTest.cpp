@@ -588,24 +588,26 @@ void makeLink(const std::string& target, const std::string& link, uid_t owner)
     ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link;
 }
 
+// The student's link at the file's own name, in a data folder of folderOwner's.
+std::string linkAtTheName(const std::string& base, const std::string& file,
+                          const std::string& victim, std::string& refused, uid_t folderOwner)
+{
+    makeFolder(base + "/data");
+    EXPECT_EQ(::chown((base + "/data").c_str(), folderOwner, folderOwner), 0);
+    refused = base + "/data/" + file;
+    makeLink(victim + "/" + file, refused, kStudent);
+    return base + "/data/";
+}
+
 const Placement kPlacements[] = {
     {"at the file's name",
      [](const std::string& base, const std::string& file, const std::string& victim,
         std::string& refused) {
-         makeFolder(base + "/data");
-         refused = base + "/data/" + file;
-         makeLink(victim + "/" + file, refused, kStudent);
-         return base + "/data/";
+         return linkAtTheName(base, file, victim, refused, ::geteuid());
      }},
     {"at the file's name, in a data folder the student owns",
      [](const std::string& base, const std::string& file, const std::string& victim,
-        std::string& refused) {
-         makeFolder(base + "/data");
-         EXPECT_EQ(::chown((base + "/data").c_str(), kStudent, kStudent), 0);
-         refused = base + "/data/" + file;
-         makeLink(victim + "/" + file, refused, kStudent);
-         return base + "/data/";
-     }},
+        std::string& refused) { return linkAtTheName(base, file, victim, refused, kStudent); }},
     // The teacher's own link leads through a folder whose name the student took.
     {"at a folder the teacher's link leads through",
      [](const std::string& base, const std::string& file, const std::string& victim,

@@ -50,6 +50,60 @@ protected:
             }
         ADD_FAILURE() << name << " is not listed";
     }
+
+    // What a typed name comes to.
+    enum class Outcome { Stored, Refused, TakenAsNoName };
+
+    // Types the name into Add a Student on a roster of Bob alone, then into Edit Student Name
+    // with Bob chosen, and checks the outcome of each: stored as `detail` (the name field's
+    // bytes before padding), refused with `detail` as the reason both messages begin with, or
+    // taken as no name as when nothing is typed (no message, nothing stored, the choice stays).
+    void expectTypedName(const QString& typed, Outcome outcome, const std::string& detail)
+    {
+        SCOPED_TRACE(typed.toStdString());
+        student.messages.clear();
+        const std::string before = roster({{"Bob", 1}});
+        writeFile("STUDENTS.DAT", before);
+        frmStudents window;
+        window.Form_Load();
+        student.answerInput(typed);
+        window.cmdStudent[1]->click();
+        const std::string afterAdd = readFile("STUDENTS.DAT");
+        select(window, "Bob");
+        student.answerInput(typed);
+        window.cmdStudent[2]->click();
+        std::vector<std::string> texts;
+        for (const testing_support::ShownMessage& message : student.messages)
+            texts.push_back(message.text.toStdString());
+        switch (outcome) {
+        case Outcome::Stored:
+            EXPECT_EQ(afterAdd, roster({{"Bob", 1}, {detail, 2}}));
+            EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{detail, 1}, {detail, 2}}));
+            EXPECT_EQ(texts, std::vector<std::string>{});
+            break;
+        case Outcome::Refused:
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            EXPECT_EQ(texts, (std::vector<std::string>{detail + "The student was not added.",
+                                                       detail + "The name was not changed."}));
+            break;
+        case Outcome::TakenAsNoName:
+            EXPECT_EQ(afterAdd, before);
+            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
+            EXPECT_EQ(texts, std::vector<std::string>{});
+            EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
+            EXPECT_EQ(buttons(window), "1111");
+            break;
+        }
+    }
+
+    // The reason given for a character the records cannot hold, named as `shown`.
+    static std::string outsideTheRecords(const std::string& shown)
+    {
+        return "A student's name cannot contain " + shown +
+               ": the student list holds only the letters and signs of Western European "
+               "languages.\n\n";
+    }
 };
 
 using Names = std::vector<std::string>;
@@ -343,14 +397,10 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
     const QString control = "A student's name cannot contain a tab, a line break or another "
                             "control character.\n\n";
     const auto outside = [](const char* character) {
-        return QString::fromUtf8("A student's name cannot contain \"%1\": the student list holds "
-                                 "only the letters and signs of Western European languages.\n\n")
-            .arg(QString::fromUtf8(character));
+        return QString::fromStdString(outsideTheRecords('"' + std::string(character) + '"'));
     };
     const auto byCode = [](const char* code) {
-        return QString::fromUtf8("A student's name cannot contain %1: the student list holds "
-                                 "only the letters and signs of Western European languages.\n\n")
-            .arg(QString::fromUtf8(code));
+        return QString::fromStdString(outsideTheRecords(code));
     };
     struct Case {
         const char* typed;
@@ -398,7 +448,6 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
 // as an empty one is. Every name that shows something is stored as before.
 TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
 {
-    enum class Outcome { Stored, RefusedByCode, TakenAsNoName };
     struct Case {
         const char16_t* typed;
         Outcome outcome;
@@ -407,11 +456,11 @@ TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
     // UTF-16 taken as it is, as an input box gives it: a decoder (UTF-8 or UTF-16) would drop a
     // leading U+FEFF as a byte order mark.
     const Case cases[] = {
-        {u"Ann\uFEFFa", Outcome::RefusedByCode, "U+FEFF"},
-        {u"\uFEFFAnn", Outcome::RefusedByCode, "U+FEFF"},
-        {u"Ann\u2060a", Outcome::RefusedByCode, "U+2060"}, // word joiner
-        {u"Ann\u200Da", Outcome::RefusedByCode, "U+200D"}, // zero-width joiner
-        {u"Ann\u3164a", Outcome::RefusedByCode, "U+3164"}, // a filler, classed as a letter
+        {u"Ann\uFEFFa", Outcome::Refused, "U+FEFF"},
+        {u"\uFEFFAnn", Outcome::Refused, "U+FEFF"},
+        {u"Ann\u2060a", Outcome::Refused, "U+2060"}, // word joiner
+        {u"Ann\u200Da", Outcome::Refused, "U+200D"}, // zero-width joiner
+        {u"Ann\u3164a", Outcome::Refused, "U+3164"}, // a filler, classed as a letter
         {u"\u00A0\u00AD\u00A0", Outcome::TakenAsNoName, ""},
         {u"\u00AD", Outcome::TakenAsNoName, ""},
         {u" \u00A0 \u00AD", Outcome::TakenAsNoName, ""},
@@ -423,50 +472,9 @@ TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
         {u"\u00A0Ann", Outcome::Stored, "\xA0" "Ann"},
         {u"\u00A0.", Outcome::Stored, "\xA0."},
     };
-    for (const Case& c : cases) {
-        const QString typed = QStringView(c.typed).toString();
-        SCOPED_TRACE(typed.toStdString());
-        student.messages.clear();
-        const std::string before = roster({{"Bob", 1}});
-        writeFile("STUDENTS.DAT", before);
-        frmStudents window;
-        window.Form_Load();
-        student.answerInput(typed);
-        window.cmdStudent[1]->click();
-        const std::string afterAdd = readFile("STUDENTS.DAT");
-        select(window, "Bob");
-        student.answerInput(typed);
-        window.cmdStudent[2]->click();
-        switch (c.outcome) {
-        case Outcome::Stored:
-            EXPECT_EQ(afterAdd, roster({{"Bob", 1}, {c.detail, 2}}));
-            EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.detail, 1}, {c.detail, 2}}));
-            EXPECT_TRUE(student.messages.empty());
-            break;
-        case Outcome::RefusedByCode: {
-            EXPECT_EQ(afterAdd, before);
-            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
-            const QString reason = QString::fromStdString(
-                "A student's name cannot contain " + c.detail +
-                ": the student list holds only the letters and signs of Western European "
-                "languages.\n\n");
-            std::vector<std::string> texts;
-            for (const testing_support::ShownMessage& message : student.messages)
-                texts.push_back(message.text.toStdString());
-            EXPECT_EQ(texts, (Names{(reason + "The student was not added.").toStdString(),
-                                    (reason + "The name was not changed.").toStdString()}));
-            break;
-        }
-        case Outcome::TakenAsNoName:
-            // As with nothing typed: no message, nothing stored, the choice stays.
-            EXPECT_EQ(afterAdd, before);
-            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
-            EXPECT_TRUE(student.messages.empty());
-            EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
-            EXPECT_EQ(buttons(window), "1111");
-            break;
-        }
-    }
+    for (const Case& c : cases)
+        expectTypedName(QStringView(c.typed).toString(), c.outcome,
+                        c.outcome == Outcome::Refused ? outsideTheRecords(c.detail) : c.detail);
 }
 
 // A name is judged by what the roster will keep of it, its first 21 characters: when those show
@@ -476,7 +484,6 @@ TEST_F(RosterWindowTest, InvisibleCharactersAndNamesThatShowNothing)
 // part shows something is stored exactly as before.
 TEST_F(RosterWindowTest, NamesAreJudgedAsTheRosterWillKeepThem)
 {
-    enum class Outcome { Stored, Refused, TakenAsNoName };
     struct Case {
         std::u16string typed;
         Outcome outcome;
@@ -486,11 +493,6 @@ TEST_F(RosterWindowTest, NamesAreJudgedAsTheRosterWillKeepThem)
     const std::string softHyphen =
         "A student's name cannot contain U+00AD: the student list does not show it, so the name "
         "could look like another student's.\n\n";
-    const auto outside = [](const char* shown) {
-        return std::string("A student's name cannot contain ") + shown +
-               ": the student list holds only the letters and signs of Western European "
-               "languages.\n\n";
-    };
     const Case cases[] = {
         // What the roster would keep shows nothing.
         {blanks(u' ', 21) + u"Bob", Outcome::TakenAsNoName, ""},
@@ -506,11 +508,11 @@ TEST_F(RosterWindowTest, NamesAreJudgedAsTheRosterWillKeepThem)
         {u"Ann\u00AD", Outcome::Refused, softHyphen},
         {blanks(u' ', 10) + u"Bo\u00ADb", Outcome::Refused, softHyphen},
         // Drawn as blank space: named by the code, never shown between quotes.
-        {u"Ann\u2800Lee", Outcome::Refused, outside("U+2800")},
-        {u"\u2800Bob", Outcome::Refused, outside("U+2800")},
-        {u"Ann\U0001D159Lee", Outcome::Refused, outside("U+1D159")},
+        {u"Ann\u2800Lee", Outcome::Refused, outsideTheRecords("U+2800")},
+        {u"\u2800Bob", Outcome::Refused, outsideTheRecords("U+2800")},
+        {u"Ann\U0001D159Lee", Outcome::Refused, outsideTheRecords("U+1D159")},
         // A character the roster cannot hold is named even past the kept part.
-        {blanks(u' ', 21) + u"Bob\u2800", Outcome::Refused, outside("U+2800")},
+        {blanks(u' ', 21) + u"Bob\u2800", Outcome::Refused, outsideTheRecords("U+2800")},
         // Names whose kept part shows something.
         {blanks(u' ', 20) + u"Bob", Outcome::Stored, std::string(20, ' ') + "B"},
         {blanks(u'\u00A0', 20) + u"Bob Lee", Outcome::Stored, std::string(20, '\xA0') + "B"},
@@ -518,45 +520,8 @@ TEST_F(RosterWindowTest, NamesAreJudgedAsTheRosterWillKeepThem)
         {u"Jos\u00E9 Mar\u00EDa", Outcome::Stored, "Jos\xE9 Mar\xED" "a"},
         {u"Ann\u00A0Lee", Outcome::Stored, "Ann\xA0Lee"},
     };
-    for (const Case& c : cases) {
-        const QString typed = QString::fromStdU16String(c.typed);
-        SCOPED_TRACE(typed.toStdString());
-        student.messages.clear();
-        const std::string before = roster({{"Bob", 1}});
-        writeFile("STUDENTS.DAT", before);
-        frmStudents window;
-        window.Form_Load();
-        student.answerInput(typed);
-        window.cmdStudent[1]->click();
-        const std::string afterAdd = readFile("STUDENTS.DAT");
-        select(window, "Bob");
-        student.answerInput(typed);
-        window.cmdStudent[2]->click();
-        std::vector<std::string> texts;
-        for (const testing_support::ShownMessage& message : student.messages)
-            texts.push_back(message.text.toStdString());
-        switch (c.outcome) {
-        case Outcome::Stored:
-            EXPECT_EQ(afterAdd, roster({{"Bob", 1}, {c.detail, 2}}));
-            EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.detail, 1}, {c.detail, 2}}));
-            EXPECT_EQ(texts, Names{});
-            break;
-        case Outcome::Refused:
-            EXPECT_EQ(afterAdd, before);
-            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
-            EXPECT_EQ(texts, (Names{c.detail + "The student was not added.",
-                                    c.detail + "The name was not changed."}));
-            break;
-        case Outcome::TakenAsNoName:
-            // As with nothing typed: no message, nothing stored, the choice stays.
-            EXPECT_EQ(afterAdd, before);
-            EXPECT_EQ(readFile("STUDENTS.DAT"), before);
-            EXPECT_EQ(texts, Names{});
-            EXPECT_EQ(window.selectedEntry().substr(0, 3), "Bob");
-            EXPECT_EQ(buttons(window), "1111");
-            break;
-        }
-    }
+    for (const Case& c : cases)
+        expectTypedName(QString::fromStdU16String(c.typed), c.outcome, c.detail);
 }
 
 TEST_F(RosterWindowTest, AFolderThatCannotBeWrittenIsReported)
