@@ -1,5 +1,5 @@
 // The explanation window's set-up in its layouts, its hiding, the graph boxes and pictures
-// copied onto its text surface.
+// copied onto its text surface, and how far down that surface its text reaches.
 
 #include "display/DisplayState.h"
 #include "display/ExplanationWindow.h"
@@ -10,6 +10,8 @@
 #include "platform/Geometry.h"
 #include "platform/ProgramExit.h"
 
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -115,6 +117,21 @@ void HideExplanationWindow()
     model.picGraphExp.surface().setBackground(Qt::white);
     display::picGraphExp().Cls();
     display::problemWindowChanged();
+}
+
+bool ExplanationRunsPastFrame()
+{
+    const display::ProblemWindowModel& model = display::problemWindow();
+    const display::Surface& surface = model.picExpWindowScrolling.surface();
+    // Read from the pixels, whatever drew them: an erased blank cell leaves the background.
+    const QImage image = surface.image().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = surface.background().rgb();
+    for (int y = model.picExpWindowMain.innerSize().height(); y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [&](QRgb pixel) { return pixel != background; }))
+            return true;
+    }
+    return false;
 }
 
 void PlaceExpGraph(double row, double col, double widthCols, double heightRows)

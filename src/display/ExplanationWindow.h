@@ -75,6 +75,10 @@ inline auto& gExpMarkupSegment = display::gExplanationWindowState.expMarkupSegme
 void SetupExplanationWindow(std::int16_t layout, std::int16_t scrollLines,
                             std::int16_t headingLines);
 void HideExplanationWindow();
+// Whether anything shows on the text surface below what the frame shows with the text at its
+// top: the text itself, not the surface's size, which a layout takes from a line count that
+// may be more than is written.
+bool ExplanationRunsPastFrame();
 // picGraphExp over cells of the explanation grid; neither shown nor cleared.
 void PlaceExpGraph(double row, double col, double widthCols, double heightRows);
 // picGraph over cells of the lesson grid (its left edge at column col + 1); cleared, not shown.

@@ -1,5 +1,6 @@
 #include "shell/ProblemWindow.h"
 
+#include "display/ExplanationWindow.h"
 #include "display/Helpers.h"
 #include "display/LessonPanel.h"
 #include "display/NumberText.h"
@@ -53,11 +54,12 @@ QLabel* borderedLabel(QWidget* parent, const char* name, const QString& text, co
 // A page of the explanation takes the focus on what the reader uses first: the scroll bar when
 // there is more text than shows, else the button that goes on ("See More" between the
 // glossary's pages). Nothing else would: a hidden button that had the focus hands it to the
-// next one in the tab order ("Stop"), and after the feedback window nothing has it.
+// next one in the tab order ("Stop"), and after the feedback window nothing has it. The bar's
+// range alone is no measure: a layout sizes the text surface by lines that may stay empty.
 void FocusPage(QScrollBar& scrollBar, QPushButton& button)
 {
     const display::ScrollBarState& bar = display::problemWindow().vScrollExpWindow;
-    if (bar.visible && bar.maximum > bar.minimum)
+    if (bar.visible && bar.maximum > bar.minimum && ExplanationRunsPastFrame())
         scrollBar.setFocus(Qt::OtherFocusReason);
     else
         button.setFocus(Qt::OtherFocusReason);

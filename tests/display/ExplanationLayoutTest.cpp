@@ -3,6 +3,8 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 
+#include <functional>
+
 using testing_support::ProgramEnded;
 using Kind = display::RecordingSurface::Call::Kind;
 
@@ -68,6 +70,57 @@ TEST_F(ProblemWindowTest, EachLayoutPlacesTheExplanationWindow)
         EXPECT_FALSE(font.italic());
         EXPECT_EQ(scrolling.foreground(), QColor(Qt::black));
         EXPECT_EQ(scrolling.background(), QColor(192, 255, 255)) << "light cyan";
+    }
+}
+
+// How far the text reaches is read from what shows on the surface, not from the surface's size
+// (30 lines here, more than the frame holds) nor from the print head: blank cells move the head
+// and show nothing.
+TEST_F(ProblemWindowTest, TheTextRunsPastTheFrameOnlyWhenSomethingShowsBelowIt)
+{
+    const auto lines = [](int count) {
+        return [count] {
+            for (int line = 1; line <= count; ++line)
+                ExpPrintLine("line");
+        };
+    };
+    const auto lineAtRow18 = [] {
+        ExpLocateCursor(18, 1);
+        ExpPrintLine("line");
+    };
+    struct Case {
+        const char* name;
+        std::int16_t layout;
+        std::function<void()> write;
+        bool past;
+    };
+    const Case cases[] = {
+        {"nothing written", 2, [] {}, false},
+        {"lines that fill the frame", 2, lines(19), false},
+        {"one line more", 2, lines(20), true},
+        {"blanks below the frame", 2,
+         [] {
+             ExpLocateCursor(23, 1);
+             ExpPrintLine("          ");
+         },
+         false},
+        {"a bar below the frame", 2, [] { ExpDrawBar(23, 1, 37, 0, 2); }, true},
+        {"a picture copied across the frame's edge", 2,
+         [] {
+             LoadGalleryPicture(1, 28, 4.7f, 25.0f, 1);
+             CopyPictureToExplanation(3, 20, 2, 0);
+         },
+         true},
+        {"row 18 without a heading", 2, lineAtRow18, false},
+        {"row 18 below a heading", 3, lineAtRow18, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearProblemWindow();
+        SetupExplanationWindow(c.layout, 30, 4);
+        ASSERT_GT(model().vScrollExpWindow.maximum, 0) << "the bar has a range";
+        c.write();
+        EXPECT_EQ(ExplanationRunsPastFrame(), c.past);
     }
 }
 

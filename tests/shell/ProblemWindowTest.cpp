@@ -337,20 +337,26 @@ void ExpectFocusShown(QWidget& control)
 
 // The explanation comes up with the focus on what the reader uses first, without a Tab: the
 // scroll bar when there is more text than the frame shows (the arrows scroll at once), else
-// "Click to Proceed" (Enter goes on at once).
+// "Click to Proceed" (Enter goes on at once). A surface taller than the frame is not enough:
+// the text written on it must reach below the frame.
 TEST_F(ProblemWindowTest, TheExplanationOpensWithTheFocusOnItsFirstControl)
 {
     struct Case {
         const char* name;
         std::int16_t layout, scrollLines;
+        int linesWritten; // from row 2 on
+        bool ranged;      // the bar has a range
         bool onTheBar;
     };
     const Case cases[] = {
-        {"layout 3, more than shows", 3, 40, true},
-        {"layout 2, more than shows", 2, 24, true},
-        {"layout 2, all of it shows", 2, 10, false},
-        {"layout 1", 1, 38, false},
-        {"layout 5", 5, 20, false},
+        {"layout 3, more than shows", 3, 40, 40, true, true},
+        {"layout 3, a range but one line", 3, 40, 1, true, false},
+        {"layout 2, more than shows", 2, 24, 24, true, true},
+        {"layout 2, one line past the frame", 2, 24, 20, true, true},
+        {"layout 2, a range but the lines fill the frame", 2, 24, 19, true, false},
+        {"layout 2, all of it shows", 2, 10, 1, false, false},
+        {"layout 1", 1, 38, 1, false, false},
+        {"layout 5", 5, 20, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,10 +365,12 @@ TEST_F(ProblemWindowTest, TheExplanationOpensWithTheFocusOnItsFirstControl)
         ClearProblemWindow();
         PrintExplanationHeading(3);
         SetupExplanationWindow(c.layout, c.scrollLines, 4);
-        ExpPrintLine("first line");
+        for (int line = 1; line <= c.linesWritten; ++line)
+            ExpPrintLine("line " + std::to_string(line));
         QScrollBar* bar = window.vScrollExpWindow;
         student.then([&](QWidget*) {
             focus_mark::ShowActive(window);
+            EXPECT_EQ(bar->isVisible() && bar->maximum() > bar->minimum(), c.ranged);
             QWidget* first = c.onTheBar ? static_cast<QWidget*>(bar) : window.cmdProceed;
             ExpectFocusShown(*first);
             if (c.onTheBar) {
@@ -381,6 +389,66 @@ TEST_F(ProblemWindowTest, TheExplanationOpensWithTheFocusOnItsFirstControl)
         });
         WaitForProceed();
         EXPECT_EQ(gResponse, "1");
+        EXPECT_TRUE(student.steps.empty());
+        student.steps.clear();
+    }
+}
+
+// Types 2, 19 and 21 size their text surface for their longest explanation: with a shorter one
+// the bar has a range, yet all the text shows, so the page opens on "Click to Proceed" and
+// Enter goes on. A longer one opens on the bar.
+TEST_F(ProblemWindowTest, AGeneratorsExplanationOpensOnTheBarOnlyWhenItsTextRunsPastTheFrame)
+{
+    testing_support::Watchdog watchdog("the first focus of generators' explanations");
+    struct Case {
+        const char* name;
+        int type;
+        std::uint32_t seed;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"type 2, multiplied and added", 2, 3, "cmdProceed"},
+        {"type 2, solved step by step", 2, 1, "vScrollExpWindow"},
+        {"type 19, a short power of i", 19, 1, "cmdProceed"},
+        {"type 19, the formulas too", 19, 2, "vScrollExpWindow"},
+        {"type 21", 21, 1, "cmdProceed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        random.seed(c.seed);
+        frmPR& window = open();
+        student.then([](QWidget*) { gResponse = "A"; }); // any answer
+        student.then([](QWidget* modal) { // the feedback: the explanation
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            QTest::mouseClick(feedback->cmdOption[2], Qt::LeftButton);
+        });
+        std::string focused = "no page";
+        int range = 0;
+        student.then([&](QWidget* modal) {
+            ASSERT_EQ(qobject_cast<frmCorrect*>(modal), nullptr) << "a page of the explanation";
+            focus_mark::ShowActive(window);
+            QWidget* focus = QApplication::focusWidget();
+            focused = focus ? focus->objectName().toStdString() : "nothing";
+            if (window.vScrollExpWindow->isVisible())
+                range = window.vScrollExpWindow->maximum() - window.vScrollExpWindow->minimum();
+            if (focus)
+                ExpectFocusShown(*focus);
+            if (focus == window.cmdProceed)
+                QTest::keyClick(focus, Qt::Key_Return);
+            else
+                window.cmdProceed->click();
+        });
+        student.then([](QWidget* modal) { // the options after the explanation: practice menu
+            auto* feedback = qobject_cast<frmCorrect*>(modal);
+            ASSERT_NE(feedback, nullptr);
+            QTest::mouseClick(feedback->cmdOption[3], Qt::LeftButton);
+        });
+        gProblemType = c.type;
+        gTestMode = 0;
+        GeneratorForType(c.type)();
+        EXPECT_GT(range, 0) << "the bar has a range";
+        EXPECT_EQ(focused, c.focused);
         EXPECT_TRUE(student.steps.empty());
         student.steps.clear();
     }
