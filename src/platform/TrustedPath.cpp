@@ -1,7 +1,7 @@
 #include "platform/TrustedPath.h"
 
 #include <cerrno>
-#include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 #include <vector>
 
@@ -59,9 +59,38 @@ int openFolderOf(int from, const char* name)
     return ::openat(from, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+std::optional<bool>& fixedHardLinkProtection()
+{
+    static std::optional<bool> fixed;
+    return fixed;
+}
+
 } // namespace
 
 bool mayFollowLinkOf(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+bool hardLinksProtected()
+{
+    if (fixedHardLinkProtection())
+        return *fixedHardLinkProtection();
+    // Read each time: an administrator may turn it on while the program runs.
+    std::FILE* setting = std::fopen("/proc/sys/fs/protected_hardlinks", "re");
+    if (!setting)
+        return false;
+    char value[8] = {};
+    const bool on = std::fgets(value, sizeof value, setting) && value[0] == '1' &&
+                    (value[1] == '\n' || value[1] == '\0');
+    std::fclose(setting);
+    return on;
+}
+
+void setHardLinksProtected(std::optional<bool> fixed) { fixedHardLinkProtection() = fixed; }
+
+bool hasUnvouchedNames(const struct stat& info)
+{
+    // A folder's link count is its own entries, and no one can give a folder a second name.
+    return !S_ISDIR(info.st_mode) && info.st_nlink > 1 && !hardLinksProtected();
+}
 
 void TrustedPlace::reset()
 {
@@ -70,7 +99,7 @@ void TrustedPlace::reset()
     folder = -1;
     name.clear();
     folderPath.clear();
-    exists = throughLink = refused = false;
+    exists = throughLink = refused = severalNames = false;
     refusedLink.clear();
     refusedOwner = 0;
 }
@@ -124,9 +153,11 @@ int findTrustedPlace(const std::string& path, TrustedPlace& place, int from)
             return error;
         }
         if (S_ISLNK(info.st_mode)) {
-            if (!mayFollowLinkOf(info.st_uid)) {
+            const bool severalNames = hasUnvouchedNames(info);
+            if (severalNames || !mayFollowLinkOf(info.st_uid)) {
                 ::close(fd);
                 place.refused = true;
+                place.severalNames = severalNames;
                 place.refusedLink = joined(place.folderPath, name);
                 place.refusedOwner = info.st_uid;
                 return EPERM;

@@ -1,8 +1,10 @@
 #include "recordfiles/RecordFile.h"
 
 #include "platform/ByteText.h"
+#include "platform/InstalledSetup.h"
 #include "platform/Interaction.h"
 #include "platform/TrustedPath.h"
+#include "session/SessionState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +13,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <endian.h>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <utility>
 #include <unistd.h>
@@ -79,46 +83,121 @@ FileResult refusedAsReplaced(const std::string& path)
     return result;
 }
 
+// Refused for its several names: `named` (the file, or a link on the way to it) has more than
+// one, where any user may give another's file a second name.
+FileResult refusedForNames(const std::string& path, const std::string& named)
+{
+    FileResult result = failure(EPERM, path);
+    result.severalNames = true;
+    result.link = named;
+    result.mayRetry = false;
+    return result;
+}
+
+FileResult refusedAsAppendOnly(const std::string& path)
+{
+    FileResult result = failure(EPERM, path);
+    result.appendOnly = true;
+    result.mayRetry = false;
+    return result;
+}
+
+FileResult refusedBy(int error, const std::string& path, FileResult::Obstacle obstacle,
+                     const std::string& folder = {})
+{
+    FileResult result = failure(error, path);
+    result.obstacle = obstacle;
+    result.folder = folder;
+    return result;
+}
+
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The file's attributes that the system keeps apart from its permissions (chattr +a, +i).
+struct FileAttributes {
+    bool appendOnly = false;
+    bool immutable = false;
+};
+
+FileAttributes attributesOf(int folder, const char* name, int flags)
+{
+    struct statx info {};
+    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, 0, &info) != 0)
+        return {};
+    return {(info.stx_attributes & STATX_ATTR_APPEND) != 0,
+            (info.stx_attributes & STATX_ATTR_IMMUTABLE) != 0};
+}
+
+FileAttributes attributesOf(int fd) { return attributesOf(fd, "", AT_EMPTY_PATH); }
+
 // A record file is an ordinary file within its kind's bound. A pipe would block the program
-// and a device read without end, so they are refused before anything is read or written.
+// and a device read without end, so they are refused before anything is read or written; so is
+// a file whose owner vouches for nothing (several names where anyone may make one). `at` is
+// where the file stands, as a path.
 FileResult checkRecordFile(const struct stat& info, const std::string& path,
-                           std::uint64_t maxBytes)
+                           const std::string& at, std::uint64_t maxBytes)
 {
     if (S_ISDIR(info.st_mode))
         return failure(EISDIR, path);
     if (!S_ISREG(info.st_mode))
         return refusedAsNoFile(path);
+    if (platform::hasUnvouchedNames(info))
+        return refusedForNames(path, at);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         return refusedAsTooLarge(path, maxBytes);
     return {};
 }
 
-// Opens the file name of the folder without waiting (a pipe's open would wait for a writer)
-// and checks it before and after: a device is better not opened at all. Then the descriptor is
-// made blocking again for the reads and writes that follow. A missing file passes the first
-// check. A link is not followed (ELOOP); path names the file in messages.
-FileResult openRecordFileAt(int folder, const std::string& name, const std::string& path,
+// Why the system refused to open (or make) the file `name` of the place: the folder only when
+// a file was to be made there.
+FileResult refusedOpening(int error, const std::string& path, const platform::TrustedPlace& place,
+                          int flags)
+{
+    using Obstacle = FileResult::Obstacle;
+    if (error == EROFS)
+        return refusedBy(error, path, Obstacle::ReadOnlySystem);
+    if (error != EACCES && error != EPERM)
+        return failure(error, path);
+    if (flags & O_CREAT)
+        return refusedBy(error, path, Obstacle::FolderNotWritable, place.folderPath);
+    if (error == EACCES)
+        return refusedBy(error, path,
+                         (flags & O_ACCMODE) == O_RDONLY ? Obstacle::FileNotReadable
+                                                         : Obstacle::FileNotWritable);
+    const FileAttributes attributes = attributesOf(place.folder, place.name.c_str(), 0);
+    if (attributes.immutable)
+        return refusedBy(error, path, Obstacle::Immutable);
+    if (attributes.appendOnly)
+        return refusedAsAppendOnly(path);
+    return failure(error, path);
+}
+
+// Opens the place's file without waiting (a pipe's open would wait for a writer) and checks it
+// before and after: a device is better not opened at all. Then the descriptor is made blocking
+// again for the reads and writes that follow. A missing file passes the first check. A link is
+// not followed (ELOOP); path names the file in messages.
+FileResult openRecordFileAt(const platform::TrustedPlace& place, const std::string& path,
                             int flags, std::uint64_t maxBytes, int& fdOut)
 {
+    const char* name = place.name.c_str();
+    const std::string at = place.pathOf(place.name);
     struct stat info {};
-    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(place.folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(info.st_mode))
             return failure(ELOOP, path);
-        FileResult named = checkRecordFile(info, path, maxBytes);
+        FileResult named = checkRecordFile(info, path, at, maxBytes);
         if (!named.ok)
             return named;
     }
-    int fd = ::openat(folder, name.c_str(),
-                      flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::openat(place.folder, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
+                      0666);
     if (fd < 0)
-        return failure(errno, path);
+        return refusedOpening(errno, path, place, flags);
     FileResult result = ::fstat(fd, &info) != 0 ? failure(errno, path)
-                                                 : checkRecordFile(info, path, maxBytes);
+                                                 : checkRecordFile(info, path, at, maxBytes);
     const int status = ::fcntl(fd, F_GETFL);
     if (result.ok && (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
         result = failure(errno, path);
@@ -144,6 +223,8 @@ std::string lastName(const std::string& path) { return path.substr(path.rfind('/
 
 FileResult refusedLink(const std::string& path, const RecordPlace& place)
 {
+    if (place.severalNames)
+        return refusedForNames(path, place.refusedLink);
     FileResult result = failure(EPERM, path);
     result.refusedLink = true;
     result.link = place.refusedLink;
@@ -162,6 +243,9 @@ FileResult findRecordPlace(const std::string& path, RecordPlace& place)
     const int error = platform::findTrustedPlace(path, place);
     if (place.refused)
         return refusedLink(path, place);
+    if (error == EACCES) // the folder where the walk stopped may not be searched
+        return refusedBy(error, path, FileResult::Obstacle::FolderNotSearchable,
+                         place.folderPath);
     return error == 0 ? FileResult{} : failure(error, path);
 }
 
@@ -176,8 +260,8 @@ FileResult openRecordPlace(const std::string& path, int flags, bool create, std:
             return result;
         if (!place.exists && (!create || place.throughLink))
             return failure(ENOENT, path);
-        result = openRecordFileAt(place.folder, place.name, path,
-                                  place.exists ? flags : flags | O_CREAT, maxBytes, fdOut);
+        result = openRecordFileAt(place, path, place.exists ? flags : flags | O_CREAT, maxBytes,
+                                  fdOut);
         if (result.ok || (result.error != ENOENT && result.error != ELOOP))
             return result;
         // Removed, made, or made a link since it was looked at: look again.
@@ -262,12 +346,14 @@ FileResult takeLock(int fd, Clock::time_point deadline, const std::string& path,
 // Takes the file's lock as takeLock does, then judges the locked file again: it must still be a
 // record file within its bound. On failure the descriptor is closed.
 FileResult lockAndCheck(int fd, Clock::time_point deadline, const std::string& path,
-                        std::uint64_t maxBytes, struct stat& info, bool& locked, bool& waited)
+                        const std::string& at, std::uint64_t maxBytes, struct stat& info,
+                        bool& locked, bool& waited)
 {
     FileResult result = takeLock(fd, deadline, path, locked, waited);
     if (!result.ok || waited)
         return result;
-    result = ::fstat(fd, &info) != 0 ? failure(errno, path) : checkRecordFile(info, path, maxBytes);
+    result = ::fstat(fd, &info) != 0 ? failure(errno, path)
+                                      : checkRecordFile(info, path, at, maxBytes);
     if (!result.ok)
         ::close(fd);
     return result;
@@ -295,7 +381,9 @@ bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struc
 // starts again, a number of times, before the change is given up.
 struct LockedFile {
     RecordPlace place;  // where the file stands
-    int fd = -1;        // open for reading and writing; closing it releases the lock
+    // Open for reading and appending (a file that may only be added to opens so, and a rewrite
+    // never writes the old file); closing it releases the lock.
+    int fd = -1;
     struct stat info {}; // the file as judged under the lock
     bool locked = false; // false where the file system has no locks
 };
@@ -308,9 +396,10 @@ FileResult openLocked(const std::string& path, std::chrono::milliseconds patienc
     for (int search = 0; search < kSearches;) {
         int fd = -1;
         bool waited = false;
-        FileResult result = openRecordPlace(path, O_RDWR, true, maxBytes, place, fd);
+        FileResult result = openRecordPlace(path, O_RDWR | O_APPEND, true, maxBytes, place, fd);
         if (result.ok)
-            result = lockAndCheck(fd, deadline, path, maxBytes, file.info, file.locked, waited);
+            result = lockAndCheck(fd, deadline, path, place.pathOf(place.name), maxBytes,
+                                  file.info, file.locked, waited);
         if (!result.ok)
             return result;
         if (waited)
@@ -413,16 +502,103 @@ int createTemp(int folder, const std::string& tmpName, std::string& madeName)
     return -1;
 }
 
-// Writes the records in full to a new file beside the record file (createTemp) and flushes
-// them; madeName is its name and made its identity. On failure the partial file is removed,
-// so that nobody takes it for a copy of the records.
+// The access ACL as the system keeps it: a version, then for each entry its tag, its rights and
+// an id, little-endian.
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+constexpr size_t kAclHeaderSize = 4;
+constexpr size_t kAclEntrySize = 8;
+constexpr std::uint16_t kAclOwningGroup = 0x04;
+constexpr std::uint16_t kAclExecute = 0x01;
+
+// The file's access ACL in its stored form; empty when it has none or the file system keeps
+// none. Returns 0 or an errno.
+int readAccessAcl(int fd, std::string& acl)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, kAccessAcl, nullptr, 0);
+        if (size < 0) {
+            acl.clear();
+            return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
+        }
+        acl.resize(static_cast<size_t>(size));
+        const ssize_t got = ::fgetxattr(fd, kAccessAcl, acl.data(), acl.size());
+        if (got >= 0) {
+            acl.resize(static_cast<size_t>(got));
+            return 0;
+        }
+        if (errno != ERANGE) // else it grew meanwhile
+            return errno;
+    }
+}
+
+// Gives the rewrite's new file (made, this user's) the access of the old one: its group where
+// this user may give it (root, or a member of it), else no rights for the group the file gets;
+// its read and write bits and its access ACL, without execute, which would make the old owner's
+// bytes a program that runs as this user. So nobody gains a right by a rewrite, and where the
+// group is kept, nobody who could write loses it. Returns 0 or an errno.
+int takeAccessOf(int made, const struct stat& madeInfo, int old, const struct stat& oldInfo)
+{
+    const bool groupKept = madeInfo.st_gid == oldInfo.st_gid ||
+                           ::fchown(made, static_cast<uid_t>(-1), oldInfo.st_gid) == 0;
+    std::string acl;
+    if (const int error = readAccessAcl(old, acl))
+        return error;
+    if (acl.empty()) {
+        // The folder's default ACL may have given the new file entries the old one lacked.
+        if (::fremovexattr(made, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+            return errno;
+        const mode_t mode = oldInfo.st_mode & (groupKept ? 0666 : 0606);
+        return ::fchmod(made, mode) == 0 ? 0 : errno;
+    }
+    if (acl.size() < kAclHeaderSize || (acl.size() - kAclHeaderSize) % kAclEntrySize != 0)
+        return EINVAL;
+    for (size_t at = kAclHeaderSize; at < acl.size(); at += kAclEntrySize) {
+        std::uint16_t tag = 0;
+        std::uint16_t rights = 0;
+        std::memcpy(&tag, acl.data() + at, sizeof tag);
+        std::memcpy(&rights, acl.data() + at + 2, sizeof rights);
+        rights = le16toh(rights) & ~kAclExecute;
+        if (!groupKept && le16toh(tag) == kAclOwningGroup)
+            rights = 0;
+        rights = htole16(rights);
+        std::memcpy(acl.data() + at + 2, &rights, sizeof rights);
+    }
+    // The system sets the mode's bits from the ACL.
+    return ::fsetxattr(made, kAccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
+}
+
+// Why the new file could not be made, or not put in the record file's place (replacing
+// `locked`): the folder, unless the folder is sticky and the file another user's that only its
+// owner may replace.
+FileResult refusedInFolder(int error, const std::string& path, const RecordPlace& place,
+                           const struct stat* locked = nullptr)
+{
+    using Obstacle = FileResult::Obstacle;
+    if (error == EROFS)
+        return refusedBy(error, path, Obstacle::ReadOnlySystem);
+    if (error != EACCES && error != EPERM)
+        return failure(error, path);
+    struct stat folder {};
+    if (error == EPERM && locked && ::fstat(place.folder, &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid() &&
+        locked->st_uid != ::geteuid()) {
+        FileResult result = refusedBy(error, path, Obstacle::StickyFolder, place.folderPath);
+        result.fileOwner = locked->st_uid;
+        return result;
+    }
+    return refusedBy(error, path, Obstacle::FolderNotWritable, place.folderPath);
+}
+
+// Writes the records in full to a new file beside the record file (createTemp), with the old
+// file's access (takeAccessOf), and flushes them; madeName is its name and made its identity.
+// On failure the partial file is removed, so that nobody takes it for a copy of the records.
 FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
-                     const std::string& bytes, mode_t mode, std::string& madeName,
-                     struct stat& made)
+                     const std::string& bytes, int old, const struct stat& oldInfo,
+                     std::string& madeName, struct stat& made)
 {
     const int fd = createTemp(place.folder, tmpName, madeName);
     if (fd < 0)
-        return failure(errno, place.pathOf(tmpName));
+        return refusedInFolder(errno, place.pathOf(tmpName), place);
     const std::string tmpPath = place.pathOf(madeName);
     if (::fstat(fd, &made) != 0) {
         const int error = errno;
@@ -430,9 +606,11 @@ FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
         ::unlinkat(place.folder, madeName.c_str(), 0); // made a moment ago, and empty
         return failure(error, tmpPath);
     }
-    // The shared file's read and write bits only: the new file is this user's, and a mode its
-    // old owner chose (set-user-ID, execute) must not make it a program that runs as this user.
-    ::fchmod(fd, mode & 0666);
+    if (const int error = takeAccessOf(fd, made, old, oldInfo)) {
+        ::close(fd);
+        removeIfIs(place.folder, madeName, made);
+        return failure(error, tmpPath);
+    }
 
     const size_t half = bytes.size() / 2;
     bool ok = writeAll(fd, bytes.data(), half, 0);
@@ -511,17 +689,14 @@ ReadResult ReadFixedRecords(const std::string& path, int recordLength, std::uint
 
 namespace {
 
-// Writes the record at the file's end with one append-mode write: where no lock keeps other
-// programs out, the system still puts each such write after whatever is there, so no record
-// overwrites another. A file that does not end on a record boundary (a write cut short, or
-// another program's write still under way) is not appended to: a record written there would
-// put every later record off its place.
+// Writes the record at the file's end with one write to the file opened for appending: where no
+// lock keeps other programs out, the system still puts each such write after whatever is
+// there, so no record overwrites another. A file that does not end on a record boundary (a
+// write cut short, or another program's write still under way) is not appended to: a record
+// written there would put every later record off its place.
 FileResult appendWithoutLock(int fd, const std::string& path, const std::string& record,
                              int recordLength, std::uint64_t maxBytes)
 {
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0)
-        return failure(errno, path);
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return failure(errno, path);
@@ -603,6 +778,18 @@ FileResult appendRecord(const std::string& path, int recordLength,
             ::close(fd);
             return refusedAsFull(path, maxBytes);
         }
+        // The file is open for appending, so the record goes to its end. A part of a record
+        // there (a write cut short) is written over instead, which a file that may only be
+        // added to does not allow.
+        if (end != file.info.st_size) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) {
+                result = errno == EPERM ? refusedAsAppendOnly(path) : failure(errno, path);
+                result.partialEnd = result.appendOnly;
+                ::close(fd);
+                return result;
+            }
+        }
         if (appendHook())
             appendHook()();
         // A failed or short write is overwritten by a later attempt (it starts again at the
@@ -673,12 +860,12 @@ FileResult replaceRecordFile(const std::string& path, const RecordPlace& place,
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
         const int error = errno;
         removeIfIs(place.folder, madeName, made);
-        return failure(error, path);
+        return refusedInFolder(error, path, place, &locked);
     }
     if (::renameat(place.folder, tmp, place.folder, name) != 0) {
         const int error = errno;
         removeIfIs(place.folder, madeName, made);
-        return failure(error, path);
+        return refusedInFolder(error, path, place, &locked);
     }
     injectedFault(RewriteStep::NewFileInPlace);
     return {};
@@ -707,6 +894,11 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
     if (!opened.ok)
         return opened;
     const int fd = file.fd;
+    // Its records may not be changed or removed, and no other file may take its name.
+    if (attributesOf(fd).appendOnly) {
+        ::close(fd);
+        return refusedAsAppendOnly(path);
+    }
 
     std::string bytes;
     FileResult result = injectedFault(RewriteStep::Locked) ? failure(EIO, path)
@@ -728,8 +920,8 @@ FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPa
         std::string madeName;
         struct stat made {};
         if (result.ok)
-            result = writeTemp(file.place, lastName(tmpPath), kept, file.info.st_mode,
-                               madeName, made);
+            result = writeTemp(file.place, lastName(tmpPath), kept, fd, file.info, madeName,
+                               made);
         if (result.ok)
             result = replaceRecordFile(path, file.place, madeName, made, file.info);
         if (result.ok) {
@@ -757,27 +949,92 @@ QString describeOwner(uid_t owner)
     return QStringLiteral("the user number %1").arg(owner);
 }
 
+// A path of bytes as a message shows it.
+QString shownPath(const std::string& path)
+{
+    return QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(path));
+}
+
+// The sentence that says what stopped the work where the system refused it.
+QString describeObstacle(const FileResult& result, const QString& file)
+{
+    using Obstacle = FileResult::Obstacle;
+    const QString folder = result.folder.empty()
+                               ? QDir::toNativeSeparators(QFileInfo(file).absolutePath())
+                               : shownPath(result.folder);
+    switch (result.obstacle) {
+    case Obstacle::FolderNotWritable:
+        return QStringLiteral("Check that the folder %1 may be written to.").arg(folder);
+    case Obstacle::FolderNotSearchable:
+        return QStringLiteral("Check that the folder %1 may be opened.").arg(folder);
+    case Obstacle::StickyFolder:
+        return QStringLiteral("The folder %1 is sticky: only the file's owner or the folder's "
+                              "owner may replace the file, and the file belongs to %2.")
+            .arg(folder, describeOwner(result.fileOwner));
+    case Obstacle::FileNotReadable: return QStringLiteral("Check that the file may be read.");
+    case Obstacle::FileNotWritable:
+        return QStringLiteral("Check that the file may be written to.");
+    case Obstacle::Immutable:
+        return QStringLiteral("The file may not be changed at all (it is immutable).");
+    case Obstacle::ReadOnlySystem:
+        return QStringLiteral("The file system that holds the file may only be read.");
+    case Obstacle::Unknown: break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString DescribeFailure(const FileResult& result, const QString& what)
 {
-    QString file = QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.path));
+    QString file = shownPath(result.path);
     const QString bound =
         QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
     if (result.refusedLink) {
-        const QString rule = QStringLiteral(
-            "The program follows only links of the user running it or of root, so it does not "
-            "read or change the file. Whoever set up the folder can replace the link with one "
-            "of their own.");
+        // In the network set-up every student's program reads and writes the shared files as
+        // that student, so only root's link there is followed for everyone.
+        const QString rule =
+            gRecordMode == platform::InstalledSetup::kNetwork
+                ? QStringLiteral("The program follows only links of the user running it or of "
+                                 "root, so it does not read or change the file. In the network "
+                                 "set-up every student's program uses the shared files as that "
+                                 "student, so a link there works for everyone only when it "
+                                 "belongs to root: whoever set up the folder can replace the "
+                                 "link with one of root's.")
+                : QStringLiteral("The program follows only links of the user running it or of "
+                                 "root, so it does not read or change the file. Whoever set up "
+                                 "the folder can replace the link with one of root's, or of the "
+                                 "user who runs the program.");
         if (result.link == result.path)
             return QStringLiteral("%1\n\nThe file %2 is a link that belongs to %3. %4")
                 .arg(what, file, describeOwner(result.linkOwner), rule);
         return QStringLiteral("%1\n\nThe way to the file %2 passes through the link %3, which "
                               "belongs to %4. %5")
-            .arg(what, file,
-                 QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(result.link)),
-                 describeOwner(result.linkOwner), rule);
+            .arg(what, file, shownPath(result.link), describeOwner(result.linkOwner), rule);
     }
+    if (result.severalNames) {
+        const QString rule = QStringLiteral(
+            "This system lets any user give another user's file or link a further name, so its "
+            "owner does not show who made the name, and the program does not read or change the "
+            "file. Whoever set up the folder can replace it with a copy that has only one name, "
+            "or turn on the system's protection of hard links (fs.protected_hardlinks = 1).");
+        if (result.link == result.path)
+            return QStringLiteral("%1\n\nThe file %2 has more than one name (a hard link). %3")
+                .arg(what, file, rule);
+        return QStringLiteral("%1\n\nThe way to the file %2 leads to %3, which has more than "
+                              "one name (a hard link). %4")
+            .arg(what, file, shownPath(result.link), rule);
+    }
+    if (result.appendOnly)
+        return result.partialEnd
+                   ? QStringLiteral("%1\n\nThe file %2 ends in part of a record, and it may "
+                                    "only be added to (it is append-only), so the part cannot "
+                                    "be written over. Nothing was written.")
+                         .arg(what, file)
+                   : QStringLiteral("%1\n\nThe file %2 may only be added to (it is "
+                                    "append-only): no record in it may be changed or removed. "
+                                    "Nothing was changed.")
+                         .arg(what, file);
     if (result.notAFile)
         return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
                               "the like. The program does not read or change it.")
@@ -807,9 +1064,9 @@ QString DescribeFailure(const FileResult& result, const QString& what)
             .arg(what, file);
     QString text = QStringLiteral("%1\n\n%2:\n%3.")
                        .arg(what, file, QString::fromLocal8Bit(std::strerror(result.error)));
-    if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
-        text += QStringLiteral("\n\nCheck that the folder %1 may be written to.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    const QString obstacle = describeObstacle(result, file);
+    if (!obstacle.isEmpty())
+        text += QStringLiteral("\n\n") + obstacle;
     return text;
 }
 

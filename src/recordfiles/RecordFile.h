@@ -12,7 +12,9 @@
 // link whose owner is checked is the link that is read. Another user's link is refused
 // (refusedLink) and named with its owner, so that nobody can make the program read, change or
 // create a file of their choosing. A missing record file is created only at its own name, never
-// where a link leads.
+// where a link leads. Where the system lets any user give another user's file a second name
+// (a hard link), an owner vouches for nothing: a record file or a link on the way to it with
+// more than one name is refused (severalNames).
 
 #include <QString>
 
@@ -79,6 +81,28 @@ struct FileResult {
     bool refusedLink = false;
     std::string link{};
     unsigned linkOwner = 0;
+    // Refused unread and untouched: where any user may give another's file a second name, the
+    // file or a link on the way to it (link, as a path) has more than one name, so its owner
+    // says nothing of who put it there.
+    bool severalNames = false;
+    // Refused, nothing written: the file may only be added to (append-only), and the change would
+    // change or remove records in it, or complete the part of a record it ends in (partialEnd).
+    bool appendOnly = false;
+    // What stopped the work where the system refused it (EACCES, EPERM, EROFS), so that the
+    // message points at it: the folder only when the folder is what stops the work.
+    enum class Obstacle {
+        Unknown,
+        FolderNotWritable,   // a file could not be made (or replaced) in `folder`
+        FolderNotSearchable, // a name could not be looked up in `folder`
+        StickyFolder,        // `folder` lets only the file's owner (`fileOwner`) replace it
+        FileNotReadable,     // the file's permissions
+        FileNotWritable,
+        Immutable,           // the file may not be changed at all
+        ReadOnlySystem,      // the file system is mounted read-only
+    };
+    Obstacle obstacle = Obstacle::Unknown;
+    std::string folder{};
+    unsigned fileOwner = 0;
 };
 
 struct ReadResult {
@@ -104,7 +128,9 @@ BlockReadResult ReadFixedRecordBlock(const std::string& path, int recordLength,
                                      std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // Appends one record (exactly recordLength bytes) after the last whole record, overwriting a
-// trailing partial one, and flushes it to disk. Creates the file when it is missing. Waits for
+// trailing partial one, and flushes it to disk. The file is opened for appending, so a file
+// that may only be added to takes the record (but its partial record is not overwritten:
+// appendOnly with partialEnd). Creates the file when it is missing. Waits for
 // another program's lock, trying again until the patience is used up; then the result is busy.
 // On a file system without locks the record goes to the end in one append-mode write, which
 // never writes over a record another program appended; a file that then ends in part of a
@@ -133,7 +159,10 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
 // else with a tail of its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced
 // or removed as the new one. It takes the old file's read and write bits, and no other: the new
 // file belongs to the running user, who must not inherit a set-user-ID or execute bit that the
-// old file's owner chose. On failure the old file is left as it was. A missing file counts
+// old file's owner chose. It keeps the old file's group where the running user may give it
+// (else its group gets no rights), and the old file's access ACL without execute: nobody gains
+// a right by a rewrite, and where the group is kept nobody who could write loses it. A file that
+// may only be added to is refused (appendOnly). On failure the old file is left as it was. A missing file counts
 // as empty and is created. When path is a link that may be followed, the file it leads to is
 // replaced (the new file written beside it), and the link stays. Exactly the file that was
 // opened, checked and locked is replaced: the links are followed once, the folder they lead to

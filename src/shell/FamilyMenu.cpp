@@ -23,13 +23,15 @@ std::function<void()>& checkedHook()
 }
 
 // The parent folder is shared with the students in the network set-up: only a regular file of
-// this user or of root that no one else may change is trusted to run as this user.
+// this user or of root that no one else may change is trusted to run as this user. Where any
+// user may give another's file a second name, a file with several names may be a student's name
+// for root's program (make, beside their Makefile): its owner then vouches for nothing.
 bool trusted(int file)
 {
     struct stat info {};
     return ::fstat(file, &info) == 0 && S_ISREG(info.st_mode) &&
            (info.st_uid == ::geteuid() || info.st_uid == 0) &&
-           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 && !platform::hasUnvouchedNames(info);
 }
 
 // Runs the opened program (named `program` to it) in the opened folder, detached: an

@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "SharedFolder.h"
 
 #include "recordfiles/ProgressRecordFile.h"
 #include "records/NetworkLists.h"
@@ -108,12 +109,15 @@ TEST_F(RecordFileTest, UnreadableFileIsAFailureWithItsReason)
 TEST_F(RecordFileTest, FailureTextsNameTheFileAndTheReason)
 {
     records::FileResult denied{false, false, EACCES, "/data/STUDENTS.DAT"};
+    denied.obstacle = records::FileResult::Obstacle::FolderNotWritable;
     QString text = records::DescribeFailure(denied, "The student could not be added.");
     EXPECT_EQ(text, "The student could not be added.\n\n/data/STUDENTS.DAT:\nPermission denied.\n\n"
                     "Check that the folder /data may be written to.");
     records::FileResult readOnly{false, false, EROFS, "/data/RECORDS.DAT"};
-    EXPECT_TRUE(records::DescribeFailure(readOnly, "x").contains("Read-only file system"));
-    EXPECT_TRUE(records::DescribeFailure(readOnly, "x").contains("may be written to"));
+    readOnly.obstacle = records::FileResult::Obstacle::ReadOnlySystem;
+    EXPECT_EQ(records::DescribeFailure(readOnly, "x"),
+              "x\n\n/data/RECORDS.DAT:\nRead-only file system.\n\nThe file system that holds "
+              "the file may only be read.");
     records::FileResult busy{false, true, EAGAIN, "/data/RECORDS.DAT"};
     EXPECT_EQ(records::DescribeFailure(busy, "x"),
               "x\n\nThe file /data/RECORDS.DAT is in use on another computer. Please try again "
@@ -423,28 +427,6 @@ TEST_F(RecordFileTest, EveryRewriteLeavesOtherFilesAloneWhileTheNameIsChangedUnd
     }
 }
 
-namespace {
-
-// The three records of each kind the tests below change, and what the changes leave.
-const std::string kRoster = MakeStudentRecord("Ann Lee", 1) + MakeStudentRecord("Bo Chan", 2) +
-                             MakeStudentRecord("Cy Diaz", 3);
-const std::string kProgress = records_test::progress(1, "121326", "99", 7, 5, 4, 10) +
-                              records_test::progress(2, "121326", "88", 8, 5, 5, 12) +
-                              records_test::progress(1, "121426", "99", 9, 3, 1, 4);
-
-// Every name in a folder, links and pipes included.
-std::set<std::string> namesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const QString& name : QDir(QString::fromStdString(folder))
-                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                              QDir::NoDotAndDotDot))
-        names.insert(name.toStdString());
-    return names;
-}
-
-} // namespace
-
 // The record file's name may lead, through a link of the teacher's, to a file whose name is the
 // one a rewrite gives its new file (STUDENTS.DAT -> STUDENTS.TMP), beside it or in another
 // folder. The rewrite changes that file like any other and says so; nothing is lost and
@@ -539,31 +521,6 @@ TEST_F(RecordFileTest, TwoRewritesAtOnceEachSayWhatHappened)
 
 namespace {
 
-constexpr uid_t kStudent = 65534;      // a student who may write the shared folder
-constexpr uid_t kOtherStudent = 65533; // and another one
-
-// Every operation of the program on the record files, as a teacher's program runs it.
-struct Operation {
-    const char* what;
-    const char* file;
-    std::function<records::FileResult()> run;
-};
-
-std::vector<Operation> everyOperation()
-{
-    return {
-        {"reading the roster", "STUDENTS.DAT", [] { return ReadStudentRecords().status; }},
-        {"Add a Student", "STUDENTS.DAT", [] { return FileAddStudent("Eve Ray").file; }},
-        {"Edit Student Name", "STUDENTS.DAT", [] { return FileEditStudent(1, "Eve Ray"); }},
-        {"Erase All Students", "STUDENTS.DAT", [] { return FileDeleteStudent(0, 2); }},
-        {"keeping a progress record", "RECORDS.DAT",
-         [] {
-             return records::AppendFixedRecord(RecordsFilePath(), kProgress.substr(0, 25), 25);
-         }},
-        {"erasing all records", "RECORDS.DAT", [] { return DeleteRecords(0, 2); }},
-    };
-}
-
 // Where a student can put a link on the way to a record file, in a test's folder `base`: the
 // link leads to victimFolder, where the program would read, change or make `file`.
 struct Placement {
@@ -574,19 +531,6 @@ struct Placement {
                               const std::string& victimFolder, std::string& refused)>
         plant;
 };
-
-// A folder everyone may write, as the network set-up's shared folder.
-void makeFolder(const std::string& folder)
-{
-    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-}
-
-void makeLink(const std::string& target, const std::string& link, uid_t owner)
-{
-    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
-    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link;
-}
 
 // The student's link at the file's own name, in a data folder of folderOwner's.
 std::string linkAtTheName(const std::string& base, const std::string& file,
@@ -644,7 +588,8 @@ QString refusedLinkMessage(const std::string& file, const std::string& link, uid
                                : QString("the user number %1").arg(owner);
     const QString rule = "The program follows only links of the user running it or of root, so "
                          "it does not read or change the file. Whoever set up the folder can "
-                         "replace the link with one of their own.";
+                         "replace the link with one of root's, or of the user who runs the "
+                         "program.";
     if (link == file)
         return QString("x\n\nThe file %1 is a link that belongs to %2. %3")
             .arg(QString::fromStdString(file), whose, rule);

@@ -5,6 +5,8 @@
 
 #include "shell/FamilyMenu.h"
 
+#include "platform/TrustedPath.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -183,5 +185,65 @@ TEST_F(FamilyMenuTest, ALinkOnTheWayToTheMenuIsFollowedOnlyWhenItIsOursOrRoots)
             EXPECT_TRUE(appears(real + "/started"));
         else
             EXPECT_FALSE(exists(real + "/started"));
+    }
+}
+
+// Where the system lets any user give another user's file a second name, a student can name
+// root's program (or root's link to it) QuillotMenu in the shared folder: the name shows root as
+// its owner, yet root never put it there. A file or link with more than one name then starts
+// nothing; where the system protects hard links, the same names start the menu.
+TEST_F(FamilyMenuTest, AFileOrLinkWithASecondNameStartsOnlyWhereTheSystemProtectsHardLinks)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& top, const std::string& menu)> plant;
+    };
+    const Case cases[] = {
+        {"a second name of the program",
+         [](auto& top, auto& menu) {
+             script(0755, top + "/menu-itself");
+             ASSERT_EQ(::link((top + "/menu-itself").c_str(), menu.c_str()), 0);
+         }},
+        {"a second name of a link to the program",
+         [](auto& top, auto& menu) {
+             script(0755, top + "/menu-itself");
+             ASSERT_EQ(::symlink("menu-itself", (top + "/link").c_str()), 0);
+             ASSERT_EQ(::linkat(AT_FDCWD, (top + "/link").c_str(), AT_FDCWD, menu.c_str(), 0),
+                       0);
+         }},
+        {"a second name of a link on the way",
+         [](auto& top, auto&) {
+             ASSERT_EQ(::mkdir((top + "/real").c_str(), 0755), 0);
+             ASSERT_EQ(::mkdir((top + "/real/program").c_str(), 0755), 0);
+             script(0755, top + "/real/QuillotMenu");
+             ASSERT_EQ(::symlink("real", (top + "/link").c_str()), 0);
+             ASSERT_EQ(::linkat(AT_FDCWD, (top + "/link").c_str(), AT_FDCWD,
+                                (top + "/via").c_str(), 0),
+                       0);
+         }},
+    };
+    struct Reset {
+        ~Reset() { platform::setHardLinksProtected(std::nullopt); }
+    } reset;
+    int number = 0;
+    for (const Case& c : cases) {
+        for (const bool protectedLinks : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (protectedLinks ? ", protected" : ""));
+            const std::string base = top() + "/case" + std::to_string(++number);
+            ASSERT_EQ(::mkdir(base.c_str(), 0755), 0);
+            ASSERT_EQ(::mkdir((base + "/program").c_str(), 0755), 0);
+            c.plant(base, base + "/QuillotMenu");
+            if (HasFatalFailure())
+                return;
+            const bool onTheWay = exists(base + "/via");
+            const std::string ran = onTheWay ? base + "/real/started" : base + "/started";
+            platform::setHardLinksProtected(protectedLinks);
+            EXPECT_EQ(StartFamilyMenu(base + (onTheWay ? "/via/program" : "/program")),
+                      protectedLinks);
+            if (protectedLinks)
+                EXPECT_TRUE(appears(ran));
+            else
+                EXPECT_FALSE(exists(ran));
+        }
     }
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the tests of record files in a folder shared with the students have in common: the
+// records they change, the students, and every operation of the program on the files.
+
+#include "RecordsFixture.h"
+
+#include "recordfiles/ProgressRecordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace records_test {
+
+// The three records of each kind the tests change.
+inline const std::string kRoster = MakeStudentRecord("Ann Lee", 1) +
+                                   MakeStudentRecord("Bo Chan", 2) +
+                                   MakeStudentRecord("Cy Diaz", 3);
+inline const std::string kProgress = progress(1, "121326", "99", 7, 5, 4, 10) +
+                                     progress(2, "121326", "88", 8, 5, 5, 12) +
+                                     progress(1, "121426", "99", 9, 3, 1, 4);
+
+inline constexpr uid_t kStudent = 65534;      // a student who may write the shared folder
+inline constexpr uid_t kOtherStudent = 65533; // and another one
+
+// Every name in a folder, links and pipes included.
+inline std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const QString& name : QDir(QString::fromStdString(folder))
+                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                              QDir::NoDotAndDotDot))
+        names.insert(name.toStdString());
+    return names;
+}
+
+// Every operation of the program on the record files, as a teacher's program runs it.
+struct Operation {
+    const char* what;
+    const char* file;
+    std::function<records::FileResult()> run;
+};
+
+inline std::vector<Operation> everyOperation()
+{
+    return {
+        {"reading the roster", "STUDENTS.DAT", [] { return ReadStudentRecords().status; }},
+        {"Add a Student", "STUDENTS.DAT", [] { return FileAddStudent("Eve Ray").file; }},
+        {"Edit Student Name", "STUDENTS.DAT", [] { return FileEditStudent(1, "Eve Ray"); }},
+        {"Erase All Students", "STUDENTS.DAT", [] { return FileDeleteStudent(0, 2); }},
+        {"keeping a progress record", "RECORDS.DAT",
+         [] {
+             return records::AppendFixedRecord(RecordsFilePath(), kProgress.substr(0, 25), 25);
+         }},
+        {"erasing all records", "RECORDS.DAT", [] { return DeleteRecords(0, 2); }},
+    };
+}
+
+// A folder everyone may write, as the network set-up's shared folder.
+inline void makeFolder(const std::string& folder)
+{
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+}
+
+inline void makeLink(const std::string& target, const std::string& link, uid_t owner)
+{
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link;
+}
+
+} // namespace records_test
