@@ -545,7 +545,10 @@ int takeAccessOf(int made, const struct stat& madeInfo, int old, const struct st
         return error;
     if (acl.empty()) {
         // The folder's default ACL may have given the new file entries the old one lacked.
-        if (::fremovexattr(made, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+        std::string inherited;
+        if (const int error = readAccessAcl(made, inherited))
+            return error;
+        if (!inherited.empty() && ::fremovexattr(made, kAccessAcl) != 0)
             return errno;
         const mode_t mode = oldInfo.st_mode & (groupKept ? 0666 : 0606);
         return ::fchmod(made, mode) == 0 ? 0 : errno;

@@ -25,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace records_test;
@@ -283,6 +284,7 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         std::vector<AclEntry> acl; // none when empty
         bool groupKept;
         std::vector<AclEntry> aclAfter;
+        std::vector<AclEntry> folderDefault{}; // the folder's default access list, if any
     };
     const Case cases[] = {
         {"a file of the class's group", kTeacher, 0777, 0664, {}, true, {}},
@@ -299,6 +301,10 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
          false,
          {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId},
           {kOthers, 0, kNoId}}},
+        // A new file takes the folder's default list, which the old file did not have.
+        {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, {},
+         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
+          {kOthers, 4, kNoId}}},
     };
     const std::string home = openHome();
     int number = 0;
@@ -312,9 +318,12 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         writeFile("RECORDS.DAT", kProgress);
         ASSERT_EQ(::chown(dat.c_str(), kStudent, kClass), 0);
         ASSERT_EQ(::chmod(dat.c_str(), c.mode), 0);
-        if (!c.acl.empty()) {
-            const std::string acl = aclBytes(c.acl);
-            if (::setxattr(dat.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        for (const auto& [entries, where, name] :
+             {std::tuple{c.acl, dat, "system.posix_acl_access"},
+              std::tuple{c.folderDefault, gDataPath, "system.posix_acl_default"}}) {
+            const std::string acl = aclBytes(entries);
+            if (!entries.empty() &&
+                ::setxattr(where.c_str(), name, acl.data(), acl.size(), 0) != 0)
                 GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
         }
         std::vector<int> before;
