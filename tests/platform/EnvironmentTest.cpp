@@ -1,10 +1,10 @@
 #include "platform/Environment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <string>
@@ -15,9 +15,9 @@
 // leads to no absolute path gives no folder, never the current one.
 TEST(ProgramFolder, IsTheExecutableLinksFolderAsBytes)
 {
-    QTemporaryDir dir;
+    const testing_support::TemporaryFolder dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    const std::string base = dir.bytes();
     struct Case {
         const char* what;
         std::optional<std::string> target; // nullopt: no link at all

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QStringConverter>
-#include <QTemporaryDir>
 
+#include "support/TemporaryFolder.h"
 #include "support/Watchdog.h"
 
 #include <functional>
@@ -70,7 +70,7 @@ protected:
         file.write(content);
         return QFile::encodeName(path).toStdString();
     }
-    QTemporaryDir dir;
+    testing_support::TemporaryFolder dir;
 };
 
 TEST_F(InstalledSetupTest, MissingFileGivesTheSingleComputerDefaults)

@@ -4,12 +4,12 @@
 // checked.
 
 #include "shell/FamilyMenu.h"
+#include "support/TemporaryFolder.h"
 
 #include "platform/TrustedPath.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -53,11 +53,11 @@ protected:
     }
     void TearDown() override { SetFamilyMenuCheckedHook({}); }
 
-    std::string top() const { return folder.path().toStdString(); }
+    std::string top() const { return folder.bytes(); }
     std::string program() const { return top() + "/program"; }
     std::string menu() const { return top() + "/QuillotMenu"; }
 
-    QTemporaryDir folder;
+    testing_support::TemporaryFolder folder;
 };
 
 struct Planted {

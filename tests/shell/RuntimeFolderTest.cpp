@@ -2,6 +2,7 @@
 // environment names none.
 
 #include "Headless.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -127,7 +127,7 @@ protected:
 
     const std::optional<std::string> savedTemp = Environment("TMPDIR");
     const std::optional<std::string> savedRuntime = Environment("XDG_RUNTIME_DIR");
-    QTemporaryDir temp;
+    testing_support::TemporaryFolder temp;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // themselves or by a signal while their folders hold their work.
 
 #include "RunFolders.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -114,8 +114,8 @@ protected:
         return full ? temp.filePath(name) : name;
     }
 
-    QTemporaryDir temp;
-    QTemporaryDir runtime;
+    testing_support::TemporaryFolder temp;
+    testing_support::TemporaryFolder runtime;
 };
 
 } // namespace
@@ -179,7 +179,7 @@ TEST_F(ToolFoldersTest, AToolThatEndsByItselfLeavesNothing)
 TEST(RunFolderTest, GoesWithAllItHoldsAndFollowsNoLink)
 {
     namespace fs = std::filesystem;
-    QTemporaryDir temp;
+    const testing_support::TemporaryFolder temp;
     ASSERT_TRUE(temp.isValid());
     const fs::path outside = temp.filePath("outside").toStdString();
     fs::create_directory(outside);
@@ -211,7 +211,7 @@ TEST(RunFolderTest, GoesWithAllItHoldsAndFollowsNoLink)
 // A child forked without exec that a signal ends leaves the folders of its parent alone.
 TEST(RunFolderTest, AForkedChildLeavesItsParentsFolders)
 {
-    QTemporaryDir temp;
+    const testing_support::TemporaryFolder temp;
     ASSERT_TRUE(temp.isValid());
     const RunFolder folder(temp.filePath("run-XXXXXX").toStdString());
     ASSERT_TRUE(folder.isValid());

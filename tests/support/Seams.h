@@ -7,11 +7,11 @@
 #include "platform/ProgramExit.h"
 #include "platform/RandomSource.h"
 #include "platform/ScreenInfo.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <random>
@@ -156,7 +156,7 @@ protected:
     FixedClock clock;
     FixedScreen screen;
     ThrowingExit exit;
-    QTemporaryDir folder;
+    TemporaryFolder folder;
 };
 
 // Sets every program-wide global back to its start value: each header that holds globals has
