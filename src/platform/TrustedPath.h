@@ -32,8 +32,8 @@ bool hardLinksProtected();
 // Test seam: a fixed answer instead of the system's setting (nullopt: the system's again).
 void setHardLinksProtected(std::optional<bool> fixed);
 
-// Whether a file or link (not a folder) found by its owner cannot be trusted by its owner: it
-// has more than one name where any user may make one.
+// Whether a file or link (never a folder) has more than one name where any user may make one:
+// its owner then says nothing of who made the name it was found by.
 bool hasUnvouchedNames(const struct stat& info);
 
 // Where a path leads: the folder that holds its last name, held open (O_PATH), and that name.
