@@ -47,22 +47,26 @@ FileResult failure(int error, const std::string& path)
     return result;
 }
 
-FileResult refusedAsNoFile(const std::string& path)
+// Refused by the program for the reason `why` names: trying again cannot help.
+FileResult refusedFor(int error, const std::string& path, bool FileResult::*why)
 {
-    FileResult result = failure(EINVAL, path);
-    result.notAFile = true;
+    FileResult result = failure(error, path);
+    result.*why = true;
     result.mayRetry = false;
     return result;
+}
+
+FileResult refusedAsNoFile(const std::string& path)
+{
+    return refusedFor(EINVAL, path, &FileResult::notAFile);
 }
 
 // Refused at the kind's bound: a file already larger (tooLarge), or a write that would make it
 // so (full).
 FileResult refusedAtBound(const std::string& path, std::uint64_t maxBytes, bool FileResult::*why)
 {
-    FileResult result = failure(EFBIG, path);
-    result.*why = true;
+    FileResult result = refusedFor(EFBIG, path, why);
     result.maxBytes = maxBytes;
-    result.mayRetry = false;
     return result;
 }
 
@@ -87,19 +91,14 @@ FileResult refusedAsReplaced(const std::string& path)
 // one, where any user may give another's file a second name.
 FileResult refusedForNames(const std::string& path, const std::string& named)
 {
-    FileResult result = failure(EPERM, path);
-    result.severalNames = true;
+    FileResult result = refusedFor(EPERM, path, &FileResult::severalNames);
     result.link = named;
-    result.mayRetry = false;
     return result;
 }
 
 FileResult refusedAsAppendOnly(const std::string& path)
 {
-    FileResult result = failure(EPERM, path);
-    result.appendOnly = true;
-    result.mayRetry = false;
-    return result;
+    return refusedFor(EPERM, path, &FileResult::appendOnly);
 }
 
 FileResult refusedBy(int error, const std::string& path, FileResult::Obstacle obstacle,
@@ -167,11 +166,9 @@ FileResult refusedOpening(int error, const std::string& path, const platform::Tr
         return refusedBy(error, path,
                          (flags & O_ACCMODE) == O_RDONLY ? Obstacle::FileNotReadable
                                                          : Obstacle::FileNotWritable);
-    const FileAttributes attributes = attributesOf(place.folder, place.name.c_str(), 0);
-    if (attributes.immutable)
+    // Every open for writing appends, which a file that may only be added to allows.
+    if (attributesOf(place.folder, place.name.c_str(), 0).immutable)
         return refusedBy(error, path, Obstacle::Immutable);
-    if (attributes.appendOnly)
-        return refusedAsAppendOnly(path);
     return failure(error, path);
 }
 
@@ -225,11 +222,9 @@ FileResult refusedLink(const std::string& path, const RecordPlace& place)
 {
     if (place.severalNames)
         return refusedForNames(path, place.refusedLink);
-    FileResult result = failure(EPERM, path);
-    result.refusedLink = true;
+    FileResult result = refusedFor(EPERM, path, &FileResult::refusedLink);
     result.link = place.refusedLink;
     result.linkOwner = place.refusedOwner;
-    result.mayRetry = false;
     return result;
 }
 
@@ -787,8 +782,12 @@ FileResult appendRecord(const std::string& path, int recordLength,
         if (end != file.info.st_size) {
             const int flags = ::fcntl(fd, F_GETFL);
             if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) {
-                result = errno == EPERM ? refusedAsAppendOnly(path) : failure(errno, path);
-                result.partialEnd = result.appendOnly;
+                if (errno == EPERM) {
+                    result = refusedAsAppendOnly(path);
+                    result.partialEnd = true;
+                } else {
+                    result = failure(errno, path);
+                }
                 ::close(fd);
                 return result;
             }

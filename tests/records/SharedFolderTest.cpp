@@ -7,8 +7,8 @@
 #include "SharedFolder.h"
 
 #include "platform/InstalledSetup.h"
-#include "platform/TrustedPath.h"
 #include "records/RecordList.h"
+#include "support/HardLinkProtection.h"
 
 #include <cerrno>
 #include <cstring>
@@ -31,12 +31,6 @@
 using namespace records_test;
 
 namespace {
-
-// The system's protection of hard links as a test sets it, until the end of the scope.
-struct HardLinkProtection {
-    explicit HardLinkProtection(bool on) { platform::setHardLinksProtected(on); }
-    ~HardLinkProtection() { platform::setHardLinksProtected(std::nullopt); }
-};
 
 // Who someone is to the system: a user, their group and the groups they are a member of.
 struct Identity {
@@ -207,7 +201,7 @@ TEST_F(SharedFolderTest, ASecondNameIsRefusedWhereAnyoneMayMakeOne)
             for (const bool linksProtected : {false, true}) {
                 SCOPED_TRACE(testing::Message() << operation.what << ", " << placement.where
                                                 << (linksProtected ? ", protected" : ""));
-                const HardLinkProtection protection(linksProtected);
+                const testing_support::HardLinkProtection protection(linksProtected);
                 const std::string base = home + "case" + std::to_string(++number);
                 for (const char* folder : {"", "/private", "/data"})
                     ASSERT_EQ(::mkdir((base + folder).c_str(), 0755), 0);

@@ -6,7 +6,7 @@
 #include "shell/FamilyMenu.h"
 #include "support/TemporaryFolder.h"
 
-#include "platform/TrustedPath.h"
+#include "support/HardLinkProtection.h"
 
 #include <gtest/gtest.h>
 
@@ -222,9 +222,6 @@ TEST_F(FamilyMenuTest, AFileOrLinkWithASecondNameStartsOnlyWhereTheSystemProtect
                        0);
          }},
     };
-    struct Reset {
-        ~Reset() { platform::setHardLinksProtected(std::nullopt); }
-    } reset;
     int number = 0;
     for (const Case& c : cases) {
         for (const bool protectedLinks : {false, true}) {
@@ -237,7 +234,7 @@ TEST_F(FamilyMenuTest, AFileOrLinkWithASecondNameStartsOnlyWhereTheSystemProtect
                 return;
             const bool onTheWay = exists(base + "/via");
             const std::string ran = onTheWay ? base + "/real/started" : base + "/started";
-            platform::setHardLinksProtected(protectedLinks);
+            const testing_support::HardLinkProtection protection(protectedLinks);
             EXPECT_EQ(StartFamilyMenu(base + (onTheWay ? "/via/program" : "/program")),
                       protectedLinks);
             if (protectedLinks)
