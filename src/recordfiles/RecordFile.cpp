@@ -1,25 +1,12 @@
 #include "recordfiles/RecordFile.h"
 
-#include "platform/ByteText.h"
-#include "platform/InstalledSetup.h"
-#include "platform/Interaction.h"
 #include "platform/TrustedPath.h"
-#include "session/SessionState.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLocale>
+#include "recordfiles/RecordFileAccess.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <endian.h>
 #include <fcntl.h>
 #include <optional>
-#include <pwd.h>
-#include <random>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <thread>
 #include <utility>
 #include <unistd.h>
@@ -466,108 +453,10 @@ void removeIfIs(int folder, const std::string& name, const struct stat& expected
         ::unlinkat(folder, name.c_str(), 0);
 }
 
-// Creates the rewrite's new file beside the record file, exclusively: at tmpName when no file
-// has that name, else at a name of its own made from it ("STUDENTS-k3J9aQ.TMP"). No file that
-// stands at a name already (one left by a rewrite that was cut short, another program's
-// rewrite under way, the record file itself) is ever opened, emptied or removed as the new one.
-int createTemp(int folder, const std::string& tmpName, std::string& madeName)
-{
-    constexpr int kNames = 100;
-    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const size_t dot = tmpName.rfind('.');
-    const std::string stem = tmpName.substr(0, dot);
-    const std::string extension = dot == std::string::npos ? std::string() : tmpName.substr(dot);
-    std::optional<std::random_device> entropy;
-    for (int attempt = 0; attempt < kNames; ++attempt) {
-        madeName = tmpName;
-        if (attempt > 0) {
-            if (!entropy)
-                entropy.emplace();
-            std::string tail(6, ' ');
-            for (char& letter : tail)
-                letter = kLetters[(*entropy)() % (sizeof kLetters - 1)];
-            madeName = stem + "-" + tail + extension;
-        }
-        const int fd = ::openat(folder, madeName.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// The access ACL as the system keeps it: a version, then for each entry its tag, its rights and
-// an id, little-endian.
-constexpr char kAccessAcl[] = "system.posix_acl_access";
-constexpr size_t kAclHeaderSize = 4;
-constexpr size_t kAclEntrySize = 8;
-constexpr std::uint16_t kAclOwningGroup = 0x04;
-constexpr std::uint16_t kAclExecute = 0x01;
-
-// The file's access ACL in its stored form; empty when it has none or the file system keeps
-// none. Returns 0 or an errno.
-int readAccessAcl(int fd, std::string& acl)
-{
-    for (;;) {
-        const ssize_t size = ::fgetxattr(fd, kAccessAcl, nullptr, 0);
-        if (size < 0) {
-            acl.clear();
-            return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
-        }
-        acl.resize(static_cast<size_t>(size));
-        const ssize_t got = ::fgetxattr(fd, kAccessAcl, acl.data(), acl.size());
-        if (got >= 0) {
-            acl.resize(static_cast<size_t>(got));
-            return 0;
-        }
-        if (errno != ERANGE) // else it grew meanwhile
-            return errno;
-    }
-}
-
-// Gives the rewrite's new file (made, this user's) the access of the old one: its group where
-// this user may give it (root, or a member of it), else no rights for the group the file gets;
-// its read and write bits and its access ACL, without execute, which would make the old owner's
-// bytes a program that runs as this user. So nobody gains a right by a rewrite, and where the
-// group is kept, nobody who could write loses it. Returns 0 or an errno.
-int takeAccessOf(int made, const struct stat& madeInfo, int old, const struct stat& oldInfo)
-{
-    const bool groupKept = madeInfo.st_gid == oldInfo.st_gid ||
-                           ::fchown(made, static_cast<uid_t>(-1), oldInfo.st_gid) == 0;
-    std::string acl;
-    if (const int error = readAccessAcl(old, acl))
-        return error;
-    if (acl.empty()) {
-        // The folder's default ACL may have given the new file entries the old one lacked.
-        std::string inherited;
-        if (const int error = readAccessAcl(made, inherited))
-            return error;
-        if (!inherited.empty() && ::fremovexattr(made, kAccessAcl) != 0)
-            return errno;
-        const mode_t mode = oldInfo.st_mode & (groupKept ? 0666 : 0606);
-        return ::fchmod(made, mode) == 0 ? 0 : errno;
-    }
-    if (acl.size() < kAclHeaderSize || (acl.size() - kAclHeaderSize) % kAclEntrySize != 0)
-        return EINVAL;
-    for (size_t at = kAclHeaderSize; at < acl.size(); at += kAclEntrySize) {
-        std::uint16_t tag = 0;
-        std::uint16_t rights = 0;
-        std::memcpy(&tag, acl.data() + at, sizeof tag);
-        std::memcpy(&rights, acl.data() + at + 2, sizeof rights);
-        rights = le16toh(rights) & ~kAclExecute;
-        if (!groupKept && le16toh(tag) == kAclOwningGroup)
-            rights = 0;
-        rights = htole16(rights);
-        std::memcpy(acl.data() + at + 2, &rights, sizeof rights);
-    }
-    // The system sets the mode's bits from the ACL.
-    return ::fsetxattr(made, kAccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
-}
-
 // Why the new file could not be made, or not put in the record file's place (replacing
-// `locked`): the folder, unless the folder is sticky and the file another user's that only its
-// owner may replace.
+// `locked`): the record file itself when it may not be replaced (append-only or immutable, as
+// it may have become meanwhile), else the folder, unless the folder is sticky and the file
+// another user's that only its owner may replace.
 FileResult refusedInFolder(int error, const std::string& path, const RecordPlace& place,
                            const struct stat* locked = nullptr)
 {
@@ -576,10 +465,16 @@ FileResult refusedInFolder(int error, const std::string& path, const RecordPlace
         return refusedBy(error, path, Obstacle::ReadOnlySystem);
     if (error != EACCES && error != EPERM)
         return failure(error, path);
+    if (locked) {
+        const FileAttributes attributes = attributesOf(place.folder, place.name.c_str(), 0);
+        if (attributes.appendOnly)
+            return refusedAsAppendOnly(path);
+        if (attributes.immutable)
+            return refusedBy(error, path, Obstacle::Immutable);
+    }
     struct stat folder {};
     if (error == EPERM && locked && ::fstat(place.folder, &folder) == 0 &&
-        (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid() &&
-        locked->st_uid != ::geteuid()) {
+        !stickyFolderAllows(folder, *locked)) {
         FileResult result = refusedBy(error, path, Obstacle::StickyFolder, place.folderPath);
         result.fileOwner = locked->st_uid;
         return result;
@@ -587,14 +482,14 @@ FileResult refusedInFolder(int error, const std::string& path, const RecordPlace
     return refusedBy(error, path, Obstacle::FolderNotWritable, place.folderPath);
 }
 
-// Writes the records in full to a new file beside the record file (createTemp), with the old
+// Writes the records in full to a new file beside the record file (createNewFile), with the old
 // file's access (takeAccessOf), and flushes them; madeName is its name and made its identity.
 // On failure the partial file is removed, so that nobody takes it for a copy of the records.
 FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
                      const std::string& bytes, int old, const struct stat& oldInfo,
                      std::string& madeName, struct stat& made)
 {
-    const int fd = createTemp(place.folder, tmpName, madeName);
+    const int fd = createNewFile(place.folder, tmpName, madeName);
     if (fd < 0)
         return refusedInFolder(errno, place.pathOf(tmpName), place);
     const std::string tmpPath = place.pathOf(madeName);
@@ -604,6 +499,7 @@ FileResult writeTemp(const RecordPlace& place, const std::string& tmpName,
         ::unlinkat(place.folder, madeName.c_str(), 0); // made a moment ago, and empty
         return failure(error, tmpPath);
     }
+    injectedFault(RewriteStep::NewFileMade);
     if (const int error = takeAccessOf(fd, made, old, oldInfo)) {
         ::close(fd);
         removeIfIs(place.folder, madeName, made);
@@ -885,205 +781,88 @@ void syncFolder(int folder)
 
 } // namespace
 
-FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
-                               int recordLength, const RecordChange& change,
-                               std::chrono::milliseconds patience, std::uint64_t maxBytes)
-{
-    if (recordLength <= 0)
-        return failure(EINVAL, path);
-    LockedFile file;
-    FileResult opened = openLocked(path, patience, maxBytes, file);
-    if (!opened.ok)
-        return opened;
-    const int fd = file.fd;
-    // Its records may not be changed or removed, and no other file may take its name.
-    if (attributesOf(fd).appendOnly) {
-        ::close(fd);
-        return refusedAsAppendOnly(path);
-    }
-
-    std::string bytes;
-    FileResult result = injectedFault(RewriteStep::Locked) ? failure(EIO, path)
-                                                           : readAll(fd, path, maxBytes, bytes);
-    if (result.ok) {
-        bool partial = false;
-        std::string kept;
-        for (const std::string& record : change(splitRecords(bytes, recordLength, partial))) {
-            if (record.size() != static_cast<size_t>(recordLength)) {
-                ::close(fd);
-                return failure(EINVAL, path);
-            }
-            kept += record;
-        }
-        if (kept.size() > maxBytes)
-            result = refusedAsFull(path, maxBytes);
-        // The new file is written beside the file it replaces; through a link, that is where
-        // the link leads.
-        std::string madeName;
-        struct stat made {};
-        if (result.ok)
-            result = writeTemp(file.place, lastName(tmpPath), kept, fd, file.info, madeName,
-                               made);
-        if (result.ok)
-            result = replaceRecordFile(path, file.place, madeName, made, file.info);
-        if (result.ok) {
-            injectedFault(RewriteStep::Renamed);
-            syncFolder(file.place.folder);
-        }
-    }
-    ::close(fd); // releases the lock; waiting appends find the new file
-    return result;
-}
-
 namespace {
 
-// A user as a message names them: by name and number, or by number where the system knows no
-// name.
-QString describeOwner(uid_t owner)
+// The rewrite of the locked file: its records read, changed, written to a new file that then
+// takes its place, with the change first() asks for made just before, when it is given.
+FileResult rewriteLocked(const std::string& path, const std::string& tmpPath, int recordLength,
+                         const RecordChange& change, std::uint64_t maxBytes,
+                         const FirstChange& first, const LockedFile& file)
 {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QStringLiteral("the user %1 (user number %2)")
-            .arg(platform::fromUtf8OrSingleByte(found->pw_name))
-            .arg(owner);
-    return QStringLiteral("the user number %1").arg(owner);
-}
-
-// A path of bytes as a message shows it.
-QString shownPath(const std::string& path)
-{
-    return QDir::toNativeSeparators(platform::fromUtf8OrSingleByte(path));
-}
-
-// The sentence that says what stopped the work where the system refused it.
-QString describeObstacle(const FileResult& result, const QString& file)
-{
-    using Obstacle = FileResult::Obstacle;
-    const QString folder = result.folder.empty()
-                               ? QDir::toNativeSeparators(QFileInfo(file).absolutePath())
-                               : shownPath(result.folder);
-    switch (result.obstacle) {
-    case Obstacle::FolderNotWritable:
-        return QStringLiteral("Check that the folder %1 may be written to.").arg(folder);
-    case Obstacle::FolderNotSearchable:
-        return QStringLiteral("Check that the folder %1 may be opened.").arg(folder);
-    case Obstacle::StickyFolder:
-        return QStringLiteral("The folder %1 is sticky: only the file's owner or the folder's "
-                              "owner may replace the file, and the file belongs to %2.")
-            .arg(folder, describeOwner(result.fileOwner));
-    case Obstacle::FileNotReadable: return QStringLiteral("Check that the file may be read.");
-    case Obstacle::FileNotWritable:
-        return QStringLiteral("Check that the file may be written to.");
-    case Obstacle::Immutable:
-        return QStringLiteral("The file may not be changed at all (it is immutable).");
-    case Obstacle::ReadOnlySystem:
-        return QStringLiteral("The file system that holds the file may only be read.");
-    case Obstacle::Unknown: break;
+    if (injectedFault(RewriteStep::Locked))
+        return failure(EIO, path);
+    std::string bytes;
+    FileResult result = readAll(file.fd, path, maxBytes, bytes);
+    if (!result.ok)
+        return result;
+    bool partial = false;
+    std::string kept;
+    for (const std::string& record : change(splitRecords(bytes, recordLength, partial))) {
+        if (record.size() != static_cast<size_t>(recordLength))
+            return failure(EINVAL, path);
+        kept += record;
     }
-    return {};
+    // A change that leaves every byte as it was writes nothing, so it needs nothing a write
+    // needs (a file that may only be added to takes it).
+    if (kept == bytes)
+        return first ? first() : FileResult{};
+    // Its records may not be changed or removed, and no other file may take its name.
+    if (attributesOf(file.fd).appendOnly)
+        return refusedAsAppendOnly(path);
+    if (kept.size() > maxBytes)
+        return refusedAsFull(path, maxBytes);
+    // A sticky folder that would refuse the new file the record file's name refuses it before
+    // anything is written, or first() changed.
+    const RecordPlace& place = file.place;
+    struct stat folder {};
+    if (::fstat(place.folder, &folder) == 0 && !stickyFolderAllows(folder, file.info))
+        return refusedInFolder(EPERM, path, place, &file.info);
+
+    // The new file is written beside the file it replaces; through a link, that is where the
+    // link leads.
+    std::string madeName;
+    struct stat made {};
+    result = writeTemp(place, lastName(tmpPath), kept, file.fd, file.info, madeName, made);
+    if (!result.ok)
+        return result;
+    if (first) {
+        result = first();
+        if (!result.ok) {
+            removeIfIs(place.folder, madeName, made);
+            return result;
+        }
+    }
+    result = replaceRecordFile(path, place, madeName, made, file.info);
+    if (result.ok) {
+        injectedFault(RewriteStep::Renamed);
+        syncFolder(place.folder);
+    }
+    return result;
 }
 
 } // namespace
 
-QString DescribeFailure(const FileResult& result, const QString& what)
+FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
+                               int recordLength, const RecordChange& change,
+                               std::chrono::milliseconds patience, std::uint64_t maxBytes,
+                               const FirstChange& first)
 {
-    QString file = shownPath(result.path);
-    const QString bound =
-        QLocale(QLocale::English).toString(static_cast<qulonglong>(result.maxBytes));
-    if (result.refusedLink) {
-        // In the network set-up every student's program reads and writes the shared files as
-        // that student, so only root's link there is followed for everyone.
-        const QString rule =
-            gRecordMode == platform::InstalledSetup::kNetwork
-                ? QStringLiteral("The program follows only links of the user running it or of "
-                                 "root, so it does not read or change the file. In the network "
-                                 "set-up every student's program uses the shared files as that "
-                                 "student, so a link there works for everyone only when it "
-                                 "belongs to root: whoever set up the folder can replace the "
-                                 "link with one of root's.")
-                : QStringLiteral("The program follows only links of the user running it or of "
-                                 "root, so it does not read or change the file. Whoever set up "
-                                 "the folder can replace the link with one of root's, or of the "
-                                 "user who runs the program.");
-        if (result.link == result.path)
-            return QStringLiteral("%1\n\nThe file %2 is a link that belongs to %3. %4")
-                .arg(what, file, describeOwner(result.linkOwner), rule);
-        return QStringLiteral("%1\n\nThe way to the file %2 passes through the link %3, which "
-                              "belongs to %4. %5")
-            .arg(what, file, shownPath(result.link), describeOwner(result.linkOwner), rule);
-    }
-    if (result.severalNames) {
-        const QString rule = QStringLiteral(
-            "This system lets any user give another user's file or link a further name, so its "
-            "owner does not show who made the name, and the program does not read or change the "
-            "file. Whoever set up the folder can replace it with a copy that has only one name, "
-            "or turn on the system's protection of hard links (fs.protected_hardlinks = 1).");
-        if (result.link == result.path)
-            return QStringLiteral("%1\n\nThe file %2 has more than one name (a hard link). %3")
-                .arg(what, file, rule);
-        return QStringLiteral("%1\n\nThe way to the file %2 leads to %3, which has more than "
-                              "one name (a hard link). %4")
-            .arg(what, file, shownPath(result.link), rule);
-    }
-    if (result.appendOnly)
-        return result.partialEnd
-                   ? QStringLiteral("%1\n\nThe file %2 ends in part of a record, and it may "
-                                    "only be added to (it is append-only), so the part cannot "
-                                    "be written over. Nothing was written.")
-                         .arg(what, file)
-                   : QStringLiteral("%1\n\nThe file %2 may only be added to (it is "
-                                    "append-only): no record in it may be changed or removed. "
-                                    "Nothing was changed.")
-                         .arg(what, file);
-    if (result.notAFile)
-        return QStringLiteral("%1\n\nThe file %2 is not an ordinary file but a pipe, a device or "
-                              "the like. The program does not read or change it.")
-            .arg(what, file);
-    if (result.tooLarge)
-        return QStringLiteral("%1\n\nThe file %2 is larger than its records could ever make "
-                              "(more than %3 bytes): it is damaged or is not a record file. The "
-                              "program does not read or change it.")
-            .arg(what, file, bound);
-    if (result.full)
-        return QStringLiteral("%1\n\nThe file %2 holds as many records as the program can read "
-                              "(%3 bytes), so it takes no more. Remove records that are no longer "
-                              "needed, then try again.")
-            .arg(what, file, bound);
-    if (result.replaced)
-        return QStringLiteral("%1\n\nThe file %2 was replaced by another file while the program "
-                              "was changing it, so nothing was changed. Please try again.")
-            .arg(what, file);
-    if (result.partialEnd)
-        return QStringLiteral("%1\n\nThe file %2 ends in part of a record, and its folder offers "
-                              "no file locks with which to complete it safely. Please try "
-                              "again in a moment.")
-            .arg(what, file);
-    if (result.busy)
-        return QStringLiteral("%1\n\nThe file %2 is in use on another computer. Please try again "
-                              "in a moment.")
-            .arg(what, file);
-    QString text = QStringLiteral("%1\n\n%2:\n%3.")
-                       .arg(what, file, QString::fromLocal8Bit(std::strerror(result.error)));
-    const QString obstacle = describeObstacle(result, file);
-    if (!obstacle.isEmpty())
-        text += QStringLiteral("\n\n") + obstacle;
-    return text;
-}
-
-bool ReportFailure(const FileResult& result, const QString& what)
-{
-    if (result.ok)
-        return false;
-    platform::showMessage(DescribeFailure(result, what), {}, platform::MessageIcon::Warning);
-    return true;
+    if (recordLength <= 0)
+        return failure(EINVAL, path);
+    LockedFile file;
+    FileResult result = openLocked(path, patience, maxBytes, file);
+    if (!result.ok)
+        return result;
+    result = rewriteLocked(path, tmpPath, recordLength, change, maxBytes, first, file);
+    ::close(file.fd); // releases the lock; waiting appends find the new file
+    return result;
 }
 
 FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPath,
                               int recordLength,
                               const std::function<bool(const std::string&)>& removed,
-                              std::chrono::milliseconds patience, std::uint64_t maxBytes)
+                              std::chrono::milliseconds patience, std::uint64_t maxBytes,
+                              const FirstChange& first)
 {
     return RewriteFixedRecords(
         path, tmpPath, recordLength,
@@ -1094,7 +873,7 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
                     kept.push_back(std::move(record));
             return kept;
         },
-        patience, maxBytes);
+        patience, maxBytes, first);
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }

@@ -153,27 +153,43 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
                             std::chrono::milliseconds patience = std::chrono::milliseconds(0),
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
+// Another file's change that must come before a rewrite's and only when the rewrite can be made
+// too (a student's progress records, then the student): the rewrite calls it once its own checks
+// have passed and its new file is written and flushed, with the old file still locked and
+// unchanged, just before the new one takes its place (or, when the change leaves the file as it
+// was, at once). A failure it returns ends the rewrite, with the file as it was, and is the
+// rewrite's result.
+using FirstChange = std::function<FileResult()>;
+
 // Replaces the file's records by change(records), read under the file's lock: the new records
-// go to a new file, are flushed, and that file is renamed over the record file. The new file is
-// created exclusively beside the record file, named as tmpPath's file when that name is free,
-// else with a tail of its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced
-// or removed as the new one. It takes the old file's read and write bits, and no other: the new
-// file belongs to the running user, who must not inherit a set-user-ID or execute bit that the
-// old file's owner chose. It keeps the old file's group where the running user may give it
-// (else its group gets no rights), and the old file's access ACL without execute: nobody gains
-// a right by a rewrite, and where the group is kept nobody who could write loses it. A file that
-// may only be added to is refused (appendOnly). On failure the old file is left as it was. A missing file counts
-// as empty and is created. When path is a link that may be followed, the file it leads to is
-// replaced (the new file written beside it), and the link stays. Exactly the file that was
-// opened, checked and locked is replaced: the links are followed once, the folder they lead to
-// is held open, and when path or that folder's entry no longer leads to the locked file at the
-// moment of the rename, nothing is written (replaced). A file that is no ordinary file or holds
-// more than maxBytes is refused, and so are new records that would pass maxBytes (full).
+// go to a new file, are flushed, and that file is renamed over the record file. A change that
+// leaves every byte of the file as it was writes nothing. The new file is created exclusively
+// beside the record file, named as tmpPath's file when that name is free, else with a tail of
+// its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced or removed as the new
+// one. Until it holds the old file's access it is open to nobody but the running user (it is
+// made without rights for its group and others, which a folder's default ACL cannot widen), and
+// it takes that access before it holds a byte: the old file's read and write bits, and no other,
+// for the new file belongs to the running user, who must not inherit a set-user-ID or execute
+// bit that the old file's owner chose. It keeps the old file's group where the running user may
+// give it; else the group it gets has only what the old file gave both its group and others.
+// It keeps the old file's access ACL without execute (the owning-group entry likewise). So
+// nobody gains a right by a rewrite, and whoever could write the old file as a member of its
+// group or as one of the others still can; the old file's owner, when another user, keeps only
+// what the group, the others or the ACL give. A file that may only be added to is refused
+// (appendOnly), and so is a change the sticky folder would not let this user make. On failure
+// the old file is left as it was. A missing file counts as empty and is created. When path is
+// a link that may be followed, the file it leads to is replaced (the new file written beside
+// it), and the link stays. Exactly the file that was opened, checked and locked is replaced:
+// the links are followed once, the folder they lead to is held open, and when path or that
+// folder's entry no longer leads to the locked file at the moment of the rename, nothing is
+// written (replaced). A file that is no ordinary file or holds more than maxBytes is refused,
+// and so are new records that would pass maxBytes (full).
 using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
                                std::chrono::milliseconds patience = std::chrono::milliseconds(0),
-                               std::uint64_t maxBytes = kRecordFileMaxBytes);
+                               std::uint64_t maxBytes = kRecordFileMaxBytes,
+                               const FirstChange& first = {});
 
 // A sentence or two for a message box: what could not be done (what: "The student list could
 // not be changed."), the file and the system's reason.
@@ -186,14 +202,17 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
                               int recordLength,
                               const std::function<bool(const std::string&)>& removed,
                               std::chrono::milliseconds patience = std::chrono::milliseconds(0),
-                              std::uint64_t maxBytes = kRecordFileMaxBytes);
+                              std::uint64_t maxBytes = kRecordFileMaxBytes,
+                              const FirstChange& first = {});
 
 // Test seam: called at each step of a rewrite; returning true makes that step fail as a disk
 // error would. Tests also use it to end a child process in the middle of a rewrite, or to hold
-// it there. NewFileInPlace comes right after the new file has taken the record file's name,
-// before the rewrite looks at what it took out; it and Renamed cannot be made to fail.
+// it there. NewFileMade comes right after the new file is made, before it takes the old file's
+// access; NewFileInPlace right after the new file has taken the record file's name, before the
+// rewrite looks at what it took out. These two and Renamed cannot be made to fail.
 enum class RewriteStep {
     Locked,
+    NewFileMade,
     TempHalfWritten,
     TempWritten,
     TempFlushed,

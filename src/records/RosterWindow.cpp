@@ -163,6 +163,40 @@ QString rosterFullText()
         .arg(kMaxStudentNumber);
 }
 
+// What a deletion of students says when it fails, by how far it came.
+struct DeletionTexts {
+    QString rosterRefused;      // the roster may not be changed: nothing was
+    QString recordsRefused;     // the progress records could not be erased: nothing was
+    QString rosterAfterRecords; // the records were erased, then the roster's change failed
+};
+
+enum class Deletion { Both, Neither, RecordsOnly };
+
+// Erases the progress records of the student `number` (mode 1) or of all students (mode 2), then
+// takes the student (or every student) off the roster. The records go only once the roster has
+// passed every check of its own change and its new file is written: a roster that may not be
+// changed costs no record, and only a failure of the last step (the new roster taking the old
+// one's place) leaves the records erased and the roster as it was. Each failure is reported.
+Deletion deleteWithRecords(std::int16_t number, std::int16_t mode, const DeletionTexts& texts)
+{
+    bool recordsTried = false;
+    records::FileResult recordsResult;
+    const records::FileResult rosterResult = FileDeleteStudent(number, mode, [&] {
+        recordsTried = true;
+        recordsResult = DeleteRecords(number, mode);
+        return recordsResult;
+    });
+    if (rosterResult.ok)
+        return Deletion::Both;
+    if (!recordsTried)
+        records::ReportFailure(rosterResult, texts.rosterRefused);
+    else if (!recordsResult.ok)
+        records::ReportFailure(recordsResult, texts.recordsRefused);
+    else
+        records::ReportFailure(rosterResult, texts.rosterAfterRecords);
+    return recordsTried && recordsResult.ok ? Deletion::RecordsOnly : Deletion::Neither;
+}
+
 } // namespace
 
 frmStudents::frmStudents(QWidget* parent) : platform::NoCloseDialog(parent)
@@ -357,16 +391,16 @@ void frmStudents::DeleteStudent()
         SetStudentButtons(1, 0, 0, 1);
         return;
     }
-    // The roster entry goes only once its records are gone: a student whose records stayed
-    // behind would leave them to the next student given the same number.
-    records::FileResult removed = DeleteRecords(number, 1);
-    if (records::ReportFailure(removed,
-                               QStringLiteral("The student's progress records could not be "
-                                              "removed, so the student was not deleted.")))
-        return;
-    records::FileResult deleted = FileDeleteStudent(number, 1);
-    records::ReportFailure(deleted, QStringLiteral("The student could not be deleted."));
-    UpdateStudentList();
+    if (deleteWithRecords(
+            number, 1,
+            {QStringLiteral("The student could not be deleted, so the student's progress records "
+                            "were kept."),
+             QStringLiteral("The student's progress records could not be removed, so the "
+                            "student was not deleted."),
+             QStringLiteral("The student's progress records were erased, but the student could "
+                            "not be removed from the roster and is still on it.")}) !=
+        Deletion::Neither)
+        UpdateStudentList();
 }
 
 void frmStudents::EraseAllStudents()
@@ -375,14 +409,16 @@ void frmStudents::EraseAllStudents()
         QStringLiteral("Are you sure you want to delete ALL students?"));
     if (answer != platform::Confirmation::Yes)
         return;
-    records::FileResult removed = DeleteRecords(0, 2);
-    if (records::ReportFailure(removed, QStringLiteral("The progress records could not be erased, "
-                                                       "so the students were not erased.")))
-        return;
-    records::FileResult erased = FileDeleteStudent(0, 2);
-    if (records::ReportFailure(erased, QStringLiteral("The students could not be erased."))) {
-        UpdateStudentList();
-        return;
+    switch (deleteWithRecords(
+        0, 2,
+        {QStringLiteral("The students could not be erased, so the progress records were kept."),
+         QStringLiteral("The progress records could not be erased, so the students were not "
+                        "erased."),
+         QStringLiteral("All progress records were erased, but the roster could not be "
+                        "emptied: the students are still on it.")})) {
+    case Deletion::Neither: return;
+    case Deletion::RecordsOnly: UpdateStudentList(); return;
+    case Deletion::Both: break;
     }
     entries_.clear();
     lstStudents->clear();

@@ -133,7 +133,8 @@ records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& 
         records::gLockPatience, kStudentsFileMaxBytes);
 }
 
-records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase)
+records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase,
+                                      const records::FirstChange& first)
 {
     if (deletecase != 1 && deletecase != 2)
         return {};
@@ -142,5 +143,5 @@ records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t dele
         [&](const std::string& record) {
             return deletecase == 2 || recordNumber(record) == studentnum;
         },
-        records::gLockPatience, kStudentsFileMaxBytes);
+        records::gLockPatience, kStudentsFileMaxBytes, first);
 }

@@ -81,4 +81,7 @@ AddResult FileAddStudent(const std::string& studentnam);
 // Renames every record with that number; place, number and constant stay.
 records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam);
 // deletecase 1 removes every record with that number, 2 empties the roster; others do nothing.
-records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase);
+// first, when given, is a change that must come before the roster's and only when the roster can
+// be changed too (records::FirstChange): the student's progress records.
+records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase,
+                                      const records::FirstChange& first = {});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -196,4 +197,20 @@ TEST(TrustedPath, TellsAMissingNameReachedThroughALink)
         EXPECT_EQ(place.name, "file");
         EXPECT_EQ(place.throughLink, c.throughLink);
     }
+}
+
+// Without the tests' fixed answer, the protection of hard links is the system's own setting
+// (fs.protected_hardlinks), read as it stands: only "1" turns it on.
+TEST(TrustedPath, HardLinksAreProtectedExactlyWhenTheSystemSaysSo)
+{
+    platform::setHardLinksProtected(std::nullopt);
+    std::string setting;
+    if (std::FILE* file = std::fopen("/proc/sys/fs/protected_hardlinks", "re")) {
+        char text[16] = {};
+        if (std::fgets(text, sizeof text, file))
+            setting = text;
+        std::fclose(file);
+    }
+    EXPECT_EQ(platform::hardLinksProtected(), setting == "1\n")
+        << "the system's setting reads \"" << setting << "\"";
 }

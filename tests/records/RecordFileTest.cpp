@@ -322,7 +322,7 @@ TEST_F(RecordFileTest, ARewriteReplacesOnlyTheFileItLockedWhateverTheNameLeadsTo
         EXPECT_TRUE(result.replaced);
         EXPECT_EQ(records::DescribeFailure(result, "x"),
                   QString("x\n\nThe file %1 was replaced by another file while the program was "
-                          "changing it, so nothing was changed. Please try again.")
+                          "changing it, so the program left it as it was. Please try again.")
                       .arg(QString::fromStdString(dat())));
         EXPECT_EQ(readFile("records-real.dat"), kOld) << "nothing written";
         EXPECT_EQ(readFile("unrelated.txt"), unrelatedBytes);

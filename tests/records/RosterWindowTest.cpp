@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "SharedFolder.h"
 
 #include "recordfiles/RecordText.h"
 #include "records/RosterWindow.h"
@@ -6,12 +7,19 @@
 
 #include "platform/ByteText.h"
 #include "platform/Fonts.h"
+#include "platform/TrustedPath.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
 
 using namespace records_test;
 using platform::Confirmation;
@@ -281,8 +289,11 @@ TEST_F(RosterWindowTest, AStudentWhoseRecordsCannotBeRemovedStaysOnTheRoster)
 {
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}}));
     writeFile("RECORDS.DAT", progress(1, "010101", "99", 2, 1, 1, 1));
-    records::SetRewriteFaultHook(
-        [](records::RewriteStep step) { return step == records::RewriteStep::TempWritten; });
+    // The roster's new file is written first, then the records' new file, which fails.
+    int written = 0;
+    records::SetRewriteFaultHook([&](records::RewriteStep step) {
+        return step == records::RewriteStep::TempWritten && ++written == 2;
+    });
     frmStudents window;
     window.Form_Load();
     select(window, "Ann");
@@ -295,6 +306,128 @@ TEST_F(RosterWindowTest, AStudentWhoseRecordsCannotBeRemovedStaysOnTheRoster)
         "The student's progress records could not be removed, so the student was not deleted."))
         << student.messages[0].text.toStdString();
     EXPECT_TRUE(student.messages[0].text.contains("RECORDS.TMP"));
+    EXPECT_FALSE(exists("STUDENTS.TMP")) << "the roster's new file is removed";
+}
+
+// Delete a Student and Erase All Students erase the progress records before the roster, but only
+// once the roster has passed every check of its own change: a roster that may not be changed
+// costs no record, and says why. When the roster's change fails after the records went, the
+// message says so. A deletion that removes no record does not need to change RECORDS.DAT.
+TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
+{
+    const std::string students = roster({{"Ann", 1}, {"Cy", 3}, {"Di", 4}});
+    const std::string records = progress(3, "010101", "99", 2, 5, 4, 3) +
+                                progress(1, "010101", "99", 2, 1, 1, 1) +
+                                progress(3, "010201", "99", 7, 2, 2, 1);
+    const std::string withoutCy = progress(1, "010101", "99", 2, 1, 1, 1);
+    const QString kept = "The student could not be deleted, so the student's progress records "
+                         "were kept.\n\n";
+    const QString allKept =
+        "The students could not be erased, so the progress records were kept.\n\n";
+    const QString appendOnly = "The file %1 may only be added to (it is append-only): no record "
+                               "in it may be changed or removed. The file was not changed.";
+    const QString immutable =
+        "%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is immutable).";
+    const QString severalNames = "The file %1 has more than one name (a hard link). This system";
+    struct Case {
+        const char* what;
+        const char* chosen; // Delete a Student for that student, or Erase All Students when null
+        // Sets the files up; false when this system cannot.
+        std::function<bool(std::vector<std::unique_ptr<AttributeSet>>&)> set;
+        std::string recordsAfter, studentsAfter;
+        QString message; // the start of the one message (%1: STUDENTS.DAT), or none when empty
+    };
+    const auto attribute = [this](const char* file, int which) {
+        return [this, file, which](std::vector<std::unique_ptr<AttributeSet>>& set) {
+            set.push_back(std::make_unique<AttributeSet>(path(file), which));
+            return static_cast<bool>(*set.back());
+        };
+    };
+    int rosterWritten = 0;
+    const Case cases[] = {
+        {"a roster that may only be added to", "Cy", attribute("STUDENTS.DAT", FS_APPEND_FL),
+         records, students, kept + appendOnly},
+        {"a roster that may only be added to, all students", nullptr,
+         attribute("STUDENTS.DAT", FS_APPEND_FL), records, students, allKept + appendOnly},
+        {"a roster that may not be changed at all", "Cy",
+         attribute("STUDENTS.DAT", FS_IMMUTABLE_FL), records, students, kept + immutable},
+        {"a roster with a second name where anyone may make one", nullptr,
+         [this](auto&) {
+             platform::setHardLinksProtected(false);
+             return ::link(path("STUDENTS.DAT").c_str(), path("ROSTER").c_str()) == 0;
+         },
+         records, students, allKept + severalNames},
+        {"no room for the new roster", "Cy",
+         [](auto&) {
+             records::SetRewriteFaultHook(
+                 [](records::RewriteStep step) { return step == records::RewriteStep::TempWritten; });
+             return true;
+         },
+         records, students, kept + "%2:\nNo space left on device."},
+        {"the roster replaced by another program after the records went", "Cy",
+         [this, &rosterWritten](auto&) {
+             // The records' rewrite ends first; then another program puts a roster in place.
+             records::SetRewriteFaultHook([this, &rosterWritten](records::RewriteStep step) {
+                 if (step == records::RewriteStep::Renamed && ++rosterWritten == 1) {
+                     writeFile("OTHER", readFile("STUDENTS.DAT"));
+                     EXPECT_EQ(::rename(path("OTHER").c_str(), path("STUDENTS.DAT").c_str()), 0);
+                 }
+                 return false;
+             });
+             return true;
+         },
+         withoutCy, students,
+         "The student's progress records were erased, but the student could not be removed from "
+         "the roster and is still on it.\n\nThe file %1 was replaced by another file while the "
+         "program was changing it, so the program left it as it was."},
+        {"a student without records, and records that may only be added to", "Di",
+         attribute("RECORDS.DAT", FS_APPEND_FL), records, roster({{"Ann", 1}, {"Cy", 3}}), ""},
+        {"records that may only be added to, all students", nullptr,
+         attribute("RECORDS.DAT", FS_APPEND_FL), records, students,
+         "The progress records could not be erased, so the students were not erased."},
+    };
+    const std::string home = gDataPath;
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDataPath = home + "case" + std::to_string(++number) + "/";
+        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        writeFile("STUDENTS.DAT", students);
+        writeFile("RECORDS.DAT", records);
+        student.messages.clear();
+        rosterWritten = 0;
+        frmStudents window;
+        window.Form_Load();
+        if (c.chosen)
+            select(window, c.chosen);
+        // While the window is open.
+        std::vector<std::unique_ptr<AttributeSet>> attributes;
+        if (!c.set(attributes)) {
+            std::cout << "[  SKIPPED ] " << c.what << ": " << std::strerror(errno) << "\n";
+            gDataPath = home;
+            continue;
+        }
+        student.answerConfirm(Confirmation::Yes);
+        window.cmdStudent[c.chosen ? 3 : 4]->click();
+        records::SetRewriteFaultHook({});
+        platform::setHardLinksProtected(std::nullopt);
+        attributes.clear();
+
+        EXPECT_EQ(readFile("RECORDS.DAT"), c.recordsAfter);
+        EXPECT_EQ(readFile("STUDENTS.DAT"), c.studentsAfter);
+        EXPECT_EQ(student.messages.size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty() && student.messages.size() == 1) {
+            const QString expected =
+                QString(c.message)
+                    .replace("%1", QString::fromStdString(path("STUDENTS.DAT")))
+                    .replace("%2", QString::fromStdString(path("STUDENTS.TMP")));
+            EXPECT_TRUE(student.messages[0].text.startsWith(expected))
+                << student.messages[0].text.toStdString();
+        }
+        EXPECT_FALSE(exists("STUDENTS.TMP"));
+        EXPECT_FALSE(exists("RECORDS.TMP"));
+        gDataPath = home;
+    }
 }
 
 TEST_F(RosterWindowTest, EraseAllActsOnlyOnYes)

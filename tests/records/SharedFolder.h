@@ -13,9 +13,13 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,5 +81,41 @@ inline void makeLink(const std::string& target, const std::string& link, uid_t o
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
     ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link;
 }
+
+// Sets or clears a file's append-only or immutable attribute (chattr +a, +i); false where the
+// file system keeps no such attributes.
+inline bool setAttribute(const std::string& path, int attribute, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | attribute : flags & ~attribute;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+// Clears the attribute when it goes out of scope, so that the test's folder can be removed.
+class AttributeSet {
+public:
+    AttributeSet(std::string path, int attribute) : path_(std::move(path)), attribute_(attribute)
+    {
+        set_ = setAttribute(path_, attribute_, true);
+    }
+    ~AttributeSet()
+    {
+        if (set_)
+            setAttribute(path_, attribute_, false);
+    }
+    AttributeSet(const AttributeSet&) = delete;
+    AttributeSet& operator=(const AttributeSet&) = delete;
+    explicit operator bool() const { return set_; }
+
+private:
+    std::string path_;
+    int attribute_;
+    bool set_ = false;
+};
 
 } // namespace records_test

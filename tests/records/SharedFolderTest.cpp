@@ -23,6 +23,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -113,20 +115,6 @@ std::vector<AclEntry> aclOf(const std::string& path)
         entries.push_back({le16toh(entry.tag), le16toh(entry.rights), le32toh(entry.id)});
     }
     return entries;
-}
-
-// Sets or clears a file's append-only or immutable attribute (chattr +a, +i); false where the
-// file system keeps no such attributes.
-bool setAttribute(const std::string& path, int attribute, bool on)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | attribute : flags & ~attribute;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return done;
 }
 
 // The user as messages name them.
@@ -233,8 +221,9 @@ TEST_F(SharedFolderTest, ASecondNameIsRefusedWhereAnyoneMayMakeOne)
                     "This system lets any user give another user's file or link a further name, "
                     "so its owner does not show who made the name, and the program does not read "
                     "or change the file. Whoever set up the folder can replace it with a copy "
-                    "that has only one name, or turn on the system's protection of hard links "
-                    "(fs.protected_hardlinks = 1).";
+                    "that has only one name. Turning on the system's protection of hard links "
+                    "(fs.protected_hardlinks = 1) stops new second names, but it does not undo "
+                    "those already made.";
                 const QString expected =
                     named == data + operation.file
                         ? QString("x\n\nThe file %1 has more than one name (a hard link). %2")
@@ -256,12 +245,15 @@ TEST_F(SharedFolderTest, ASecondNameIsRefusedWhereAnyoneMayMakeOne)
 // A RECORDS.DAT of the class's group that every student's program may add to, or one with an
 // access list, keeps who may read and write it when the teacher erases records: its group (where
 // the user may give it) and its access list, without execute. Where the user may not give the
-// group, the group the new file gets has no rights. In no case does anyone gain a right.
+// group, the group the new file gets has only what the old file gave both its group and others.
+// In no case does anyone gain a right, and only a member of a group that was not kept may lose
+// one.
 TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARight)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can give files to other users and become them";
     constexpr gid_t kClass = 65500;
+    constexpr gid_t kOtherGroup = 65510; // a group nobody here is a member of
     const Identity kTeacher{"the teacher (root)", 0, 0, {}};
     const Identity kRewriter{"a student's program", kStudent, kStudent, {}};
     const Identity people[] = {
@@ -277,26 +269,44 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         mode_t mode;
         std::vector<AclEntry> acl; // none when empty
         bool groupKept;
+        mode_t modeAfter; // without an access list
         std::vector<AclEntry> aclAfter;
         std::vector<AclEntry> folderDefault{}; // the folder's default access list, if any
+        gid_t fileGroup = kClass;
     };
     const Case cases[] = {
-        {"a file of the class's group", kTeacher, 0777, 0664, {}, true, {}},
+        {"a file of the class's group", kTeacher, 0777, 0664, {}, true, 0664, {}},
         {"an access list in a set-group-ID folder", kTeacher, 02777, 0664,
          {{kOwner, 6, kNoId}, {kUser, 7, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 7, kNoId},
           {kOthers, 4, kNoId}},
-         true,
+         true, 0,
          {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId},
           {kOthers, 4, kNoId}}},
-        {"a group the user may not give", kRewriter, 0777, 0660, {}, false, {}},
+        {"a group the user may not give", kRewriter, 0777, 0660, {}, false, 0600, {}},
+        {"a group the user may not give, on a file others may read", kRewriter, 0777, 0664, {},
+         false, 0644, {}},
+        {"a group the user may not give, on a file everyone may write", kRewriter, 0777, 0666, {},
+         false, 0666, {}},
+        // The class's folder gives the new file the class's group: the class, who wrote the old
+        // file as others, still may.
+        {"a group the user may not give, in the class's set-group-ID folder", kRewriter, 02777,
+         0666, {}, false, 0666, {}, {}, kOtherGroup},
         {"a group the user may not give, with an access list", kRewriter, 0777, 0660,
          {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
           {kOthers, 0, kNoId}},
-         false,
+         false, 0,
          {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId},
           {kOthers, 0, kNoId}}},
+        {"a group the user may not give, with an access list others may read", kRewriter, 0777,
+         0664,
+         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
+          {kOthers, 4, kNoId}},
+         false, 0,
+         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId},
+          {kOthers, 4, kNoId}}},
         // A new file takes the folder's default list, which the old file did not have.
-        {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, {},
+        {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, 0644,
+         {},
          {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
           {kOthers, 4, kNoId}}},
     };
@@ -310,15 +320,23 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         ASSERT_EQ(::chmod(gDataPath.c_str(), c.folderMode), 0);
         const std::string dat = path("RECORDS.DAT");
         writeFile("RECORDS.DAT", kProgress);
-        ASSERT_EQ(::chown(dat.c_str(), kStudent, kClass), 0);
+        ASSERT_EQ(::chown(dat.c_str(), kStudent, c.fileGroup), 0);
         ASSERT_EQ(::chmod(dat.c_str(), c.mode), 0);
+        bool withoutAcls = false;
         for (const auto& [entries, where, name] :
              {std::tuple{c.acl, dat, "system.posix_acl_access"},
               std::tuple{c.folderDefault, gDataPath, "system.posix_acl_default"}}) {
             const std::string acl = aclBytes(entries);
             if (!entries.empty() &&
-                ::setxattr(where.c_str(), name, acl.data(), acl.size(), 0) != 0)
-                GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+                ::setxattr(where.c_str(), name, acl.data(), acl.size(), 0) != 0) {
+                std::cout << "[  SKIPPED ] " << c.what
+                          << ": no access lists here: " << std::strerror(errno) << "\n";
+                withoutAcls = true;
+            }
+        }
+        if (withoutAcls) {
+            gDataPath = home;
+            continue;
         }
         std::vector<int> before;
         for (const Identity& person : people)
@@ -330,19 +348,97 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         ASSERT_EQ(::stat(dat.c_str(), &info), 0);
         EXPECT_EQ(readFile("RECORDS.DAT"), kProgress.substr(0, 25) + kProgress.substr(50));
         EXPECT_EQ(info.st_uid, c.by.uid);
-        EXPECT_EQ(info.st_gid, c.groupKept ? kClass : c.by.gid);
+        EXPECT_EQ(info.st_gid, c.groupKept                  ? c.fileGroup
+                               : c.folderMode & S_ISGID     ? kClass
+                                                            : c.by.gid);
         EXPECT_EQ(aclOf(dat), c.aclAfter);
         if (c.acl.empty()) {
-            EXPECT_EQ(info.st_mode & 07777, c.groupKept ? c.mode : c.mode & 0606);
+            EXPECT_EQ(info.st_mode & 07777, c.modeAfter);
         }
         for (size_t i = 0; i < std::size(people); ++i) {
             SCOPED_TRACE(people[i].who);
             const int after = accessOf(people[i], dat);
             EXPECT_EQ(after & ~before[i], 0) << "no right gained";
-            if (c.groupKept) {
+            const std::vector<gid_t>& groups = people[i].groups;
+            const bool inOldGroup = people[i].gid == c.fileGroup ||
+                                    std::find(groups.begin(), groups.end(), c.fileGroup) !=
+                                        groups.end();
+            if (c.groupKept || !inOldGroup) {
                 EXPECT_EQ(after, before[i]) << "no right lost";
             }
         }
+    }
+}
+
+// A rewrite's new file lies beside the record file, where students may look. Until it holds the
+// old file's access, nobody but the user who made it may open it, whatever the umask or the
+// folder's default access list would give: a student who opened it then would keep the
+// descriptor, to read the records or write their own into the file that takes the old one's
+// place. It takes that access before it holds a byte.
+TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTheOldFilesAccess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can become a student";
+    struct Case {
+        const char* what;
+        const char* file;
+        mode_t mode;
+        mode_t umask;
+        std::vector<AclEntry> folderDefault; // none when empty
+        std::function<records::FileResult()> run;
+    };
+    const Case cases[] = {
+        {"private records, the usual umask", "RECORDS.DAT", 0600, 022, {},
+         [] { return DeleteRecords(2, 1); }},
+        {"private records, no umask", "RECORDS.DAT", 0600, 0, {},
+         [] { return DeleteRecords(2, 1); }},
+        {"a roster in a folder whose default access list lets the student write", "STUDENTS.DAT",
+         0644, 022,
+         {{kOwner, 6, kNoId}, {kUser, 6, kStudent}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId},
+          {kOthers, 4, kNoId}},
+         [] { return FileEditStudent(2, "Eve Ray"); }},
+    };
+    const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
+    const std::string home = openHome();
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDataPath = home + "case" + std::to_string(++number) + "/";
+        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        const bool roster = std::string(c.file) == "STUDENTS.DAT";
+        writeFile(c.file, roster ? kRoster : kProgress);
+        ASSERT_EQ(::chmod(path(c.file).c_str(), c.mode), 0);
+        const std::string acl = aclBytes(c.folderDefault);
+        if (!c.folderDefault.empty() && ::setxattr(gDataPath.c_str(), "system.posix_acl_default",
+                                                   acl.data(), acl.size(), 0) != 0) {
+            std::cout << "[  SKIPPED ] " << c.what << ": no access lists here: "
+                      << std::strerror(errno) << "\n";
+            gDataPath = home;
+            continue;
+        }
+        const std::string made = path(roster ? "STUDENTS.TMP" : "RECORDS.TMP");
+        int madeRights = -1;
+        struct stat written {};
+        records::SetRewriteFaultHook([&](records::RewriteStep step) {
+            if (step == records::RewriteStep::NewFileMade)
+                madeRights = accessOf(kStudentIdentity, made);
+            if (step == records::RewriteStep::TempHalfWritten)
+                EXPECT_EQ(::stat(made.c_str(), &written), 0);
+            return false;
+        });
+        const mode_t umask = ::umask(c.umask);
+        const records::FileResult result = c.run();
+        ::umask(umask);
+        records::SetRewriteFaultHook({});
+        ASSERT_TRUE(result.ok) << records::DescribeFailure(result, "").toStdString();
+
+        EXPECT_EQ(madeRights, 0) << "the student could open the new file (1 read, 2 write)";
+        struct stat info {};
+        ASSERT_EQ(::stat(path(c.file).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(written.st_mode & 07777, c.mode) << "the access taken before the first byte";
+        EXPECT_EQ(aclOf(path(c.file)), std::vector<AclEntry>{});
+        gDataPath = home;
     }
 }
 
@@ -363,6 +459,7 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
         std::function<records::FileResult()> run;
         std::string after; // empty: refused, with the message below
         std::string message;
+        bool meanwhile = false; // the attribute is set while the rewrite runs, before its rename
     };
     const Case cases[] = {
         {"a progress record", "RECORDS.DAT", kProgress, FS_APPEND_FL,
@@ -374,15 +471,27 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
         {"erasing a student's records", "RECORDS.DAT", kProgress, FS_APPEND_FL,
          [] { return DeleteRecords(2, 1); }, "",
          "x\n\nThe file %1 may only be added to (it is append-only): no record in it may be "
-         "changed or removed. Nothing was changed."},
+         "changed or removed. The file was not changed."},
         {"Edit Student Name", "STUDENTS.DAT", kRoster, FS_APPEND_FL,
          [] { return FileEditStudent(2, "Eve Ray"); }, "",
          "x\n\nThe file %1 may only be added to (it is append-only): no record in it may be "
-         "changed or removed. Nothing was changed."},
+         "changed or removed. The file was not changed."},
         {"a progress record after a partial one", "RECORDS.DAT", kProgress + "P4990", FS_APPEND_FL,
          [&] { return records::AppendFixedRecord(RecordsFilePath(), record, 25); }, "",
          "x\n\nThe file %1 ends in part of a record, and it may only be added to (it is "
          "append-only), so the part cannot be written over. Nothing was written."},
+        {"erasing the records of a student who has none", "RECORDS.DAT", kProgress, FS_APPEND_FL,
+         [] { return DeleteRecords(5, 1); }, kProgress, ""},
+        {"erasing records of a file made append-only meanwhile", "RECORDS.DAT", kProgress,
+         FS_APPEND_FL, [] { return DeleteRecords(2, 1); }, "",
+         "x\n\nThe file %1 may only be added to (it is append-only): no record in it may be "
+         "changed or removed. The file was not changed.",
+         true},
+        {"erasing records of a file made immutable meanwhile", "RECORDS.DAT", kProgress,
+         FS_IMMUTABLE_FL, [] { return DeleteRecords(0, 2); }, "",
+         "x\n\n%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is "
+         "immutable).",
+         true},
         {"a progress record to an immutable file", "RECORDS.DAT", kProgress, FS_IMMUTABLE_FL,
          [&] { return records::AppendFixedRecord(RecordsFilePath(), record, 25); }, "",
          "x\n\n%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is "
@@ -400,9 +509,19 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
         ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
         writeFile(c.file, c.before);
         const std::string file = path(c.file);
-        if (!setAttribute(file, c.attribute, true))
-            GTEST_SKIP() << "no append-only files here: " << std::strerror(errno);
+        bool set = false;
+        if (c.meanwhile)
+            records::SetRewriteFaultHook([&](records::RewriteStep step) {
+                if (step == records::RewriteStep::TempFlushed)
+                    set = setAttribute(file, c.attribute, true);
+                return false;
+            });
+        else
+            set = setAttribute(file, c.attribute, true);
         const records::FileResult result = c.run();
+        records::SetRewriteFaultHook({});
+        if (!set)
+            GTEST_SKIP() << "no append-only files here: " << std::strerror(errno);
         const std::string now = readFile(c.file);
         const std::set<std::string> names = namesIn(gDataPath);
         ASSERT_TRUE(setAttribute(file, c.attribute, false));

@@ -43,6 +43,14 @@ bool appears(const std::string& path)
     return exists(path);
 }
 
+// Whether `path` stays away for as long as a started program takes to make it (a second).
+bool staysAway(const std::string& path)
+{
+    for (int i = 0; i < 20 && !exists(path); ++i)
+        QThread::msleep(50);
+    return !exists(path);
+}
+
 // The program lives in <top>/program; the family menu's name is <top>/QuillotMenu.
 class FamilyMenuTest : public ::testing::Test {
 protected:
@@ -240,7 +248,7 @@ TEST_F(FamilyMenuTest, AFileOrLinkWithASecondNameStartsOnlyWhereTheSystemProtect
             if (protectedLinks)
                 EXPECT_TRUE(appears(ran));
             else
-                EXPECT_FALSE(exists(ran));
+                EXPECT_TRUE(staysAway(ran)) << "the menu ran";
         }
     }
 }
