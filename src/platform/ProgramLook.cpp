@@ -135,6 +135,59 @@ private:
     int releasedKey_ = 0;
 };
 
+// The keyboard focus stays on controls that are shown. Qt leaves it on a control that is hidden
+// while it holds it when no other control of the window takes it, or when its window is not the
+// active one; the window system's keys then still go to that control when the window has the
+// keyboard (a hidden "Click to Proceed" pressed by Enter or Space, a hidden scroll bar moved by
+// End). Here a control that is hidden hands the focus on to the next shown control of its window
+// that Tab would reach, else to the window itself; and a key that reaches a control that is not
+// shown, in a window that is, does nothing.
+class ShownFocus final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Hide && type != QEvent::HideToParent && type != QEvent::KeyPress &&
+            type != QEvent::KeyRelease)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow())
+            return false;
+        QWidget* window = widget->window();
+        // A window that is hidden takes its controls' focus back when it is shown again.
+        if (!window->isVisible())
+            return false;
+        if (type == QEvent::Hide || type == QEvent::HideToParent) {
+            handOnFocus(*window);
+            return false;
+        }
+        if (widget->isVisible())
+            return false;
+        handOnFocus(*window);
+        event->accept();
+        return true;
+    }
+
+private:
+    static void handOnFocus(QWidget& window)
+    {
+        QWidget* focus = window.focusWidget();
+        if (!focus || focus == &window || focus->isVisible())
+            return;
+        for (QWidget* next = focus->nextInFocusChain(); next && next != focus;
+             next = next->nextInFocusChain()) {
+            if (next != &window && next->window() == &window && next->isVisible() &&
+                next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        window.setFocus(Qt::OtherFocusReason);
+    }
+};
+
 class ProgramStyle final : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -143,10 +196,12 @@ public:
     {
         QProxyStyle::polish(application);
         application->installEventFilter(&heldEnter_);
+        application->installEventFilter(&shownFocus_);
     }
 
     void unpolish(QApplication* application) override
     {
+        application->removeEventFilter(&shownFocus_);
         application->removeEventFilter(&heldEnter_);
         QProxyStyle::unpolish(application);
     }
@@ -171,9 +226,10 @@ public:
         if (event->type() == QEvent::KeyPress && isEnterKey(*static_cast<QKeyEvent*>(event))) {
             // Qt lets Enter press a button only when it is a default button; here it presses
             // the focused button, whatever the window's default is. A held key presses it once.
+            // A button that is not shown takes the key and presses nothing.
             auto* button = qobject_cast<QPushButton*>(watched);
             if (button && button->isEnabled()) {
-                if (!heldEnter_.isRepeat(*static_cast<QKeyEvent*>(event)))
+                if (button->isVisible() && !heldEnter_.isRepeat(*static_cast<QKeyEvent*>(event)))
                     button->click();
                 return true;
             }
@@ -252,6 +308,7 @@ public:
 
 private:
     HeldEnterKey heldEnter_;
+    ShownFocus shownFocus_;
 };
 
 // When each window was last shown, by the guard's clock.

@@ -2,9 +2,9 @@
 
 // What every window of the program shares, set once on the application: the style that draws
 // the designed colours as they were designed, shows the keyboard focus and lets Enter press the
-// focused button (one button, however long the key is held), and the rule that a window just
-// shown (or a page just brought up in it) takes no mouse press that belongs to a double click
-// before it.
+// focused button (one button, however long the key is held), keeps the focus and the keys off
+// controls that are not shown, and the rule that a window just shown (or a page just brought up
+// in it) takes no mouse press that belongs to a double click before it.
 
 #include <QObject>
 
@@ -20,10 +20,12 @@ namespace platform {
 // edge of a list, inside a scroll bar's thumb. Enter (Return or the keypad's) presses the
 // command button that has the focus; elsewhere it goes to the window's default button, if any.
 // A held Enter presses one button: its repeats press none, and reach no window but the one it
-// went down on while that window stays on screen.
+// went down on while that window stays on screen. A control that is hidden while it has the
+// focus hands it on to the next shown control of its window that Tab reaches, else to the
+// window itself; no key acts on a control that is not shown.
 QStyle* createProgramStyle();
-// Makes it the application's style; the rule for a held Enter comes with it, as it watches the
-// key on its way to every window.
+// Makes it the application's style; the rules for a held Enter and for hidden controls come
+// with it, as they watch the keys and the hiding in every window.
 void useProgramStyle();
 
 // Drops mouse presses on a window shown less than the system's double-click interval ago, so

@@ -43,12 +43,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <memory>
 #include <set>
@@ -469,6 +471,91 @@ TEST_F(LookTest, AHeldEnterKeyPressesNoButtonOfTheNextWindow)
             EXPECT_EQ(pressed, 1) << "one press for a new push";
             EXPECT_FALSE(nextLeftOpen) << "the new push closed the next window";
         }
+}
+
+// A control hidden while it holds the focus gives it up: to the next shown control of its window
+// that Tab reaches, else to the window itself, whether or not the window is the active one. No
+// key acts on a control that is not shown: neither the keys of the window that has the keyboard
+// nor a key sent to the control itself press a hidden button or move a hidden scroll bar.
+TEST_F(LookTest, AHiddenControlKeepsNeitherTheFocusNorTheKeys)
+{
+    struct Case {
+        const char* name;
+        const char* focused;
+        const char* hidden;     // the control itself, or the box that holds it
+        bool othersShown;       // the other controls that take the focus
+        bool activeWhileHidden; // the window is the active one when the control hides
+        const char* focusAfter; // the window's focus widget once the control is hidden
+    };
+    const Case cases[] = {
+        {"a button, another control shown", "first", "first", true, true, "inner"},
+        {"a button, no other control shown", "first", "first", false, true, "window"},
+        {"a scroll bar, no other control shown", "bar", "bar", false, true, "window"},
+        {"the box that holds the button", "inner", "box", false, true, "window"},
+        {"a button of a window that is not active", "first", "first", false, false, "window"},
+        {"a button of a window that is not active, another control shown", "first", "first",
+         true, false, "inner"},
+    };
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+                            Qt::Key_End,    Qt::Key_PageDown, Qt::Key_Down};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(300, 200);
+        auto* first = new QPushButton("First", &window);
+        first->setObjectName("first");
+        first->setGeometry(10, 10, 100, 30);
+        auto* box = new QWidget(&window);
+        box->setObjectName("box");
+        box->setGeometry(10, 50, 120, 50);
+        auto* inner = new QPushButton("Inner", box);
+        inner->setObjectName("inner");
+        inner->setGeometry(5, 5, 100, 30);
+        auto* bar = new QScrollBar(Qt::Vertical, &window);
+        bar->setObjectName("bar");
+        bar->setGeometry(250, 10, 20, 150);
+        bar->setRange(0, 100);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        std::map<std::string, int> clicks;
+        for (QPushButton* button : {first, inner})
+            QObject::connect(button, &QPushButton::clicked,
+                             [&clicks, button] { ++clicks[button->objectName().toStdString()]; });
+        auto* focused = window.findChild<QWidget*>(c.focused);
+        auto* hidden = window.findChild<QWidget*>(c.hidden);
+        ASSERT_TRUE(focused && hidden);
+        for (QWidget* other : {static_cast<QWidget*>(first), box, static_cast<QWidget*>(bar)})
+            if (other != focused && !other->isAncestorOf(focused))
+                other->setVisible(c.othersShown);
+
+        focus_mark::ShowActive(window);
+        focused->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focused->hasFocus());
+        QWidget elsewhere; // another window of the program, active while the control hides
+        if (!c.activeWhileHidden) {
+            elsewhere.resize(100, 100);
+            focus_mark::ShowActive(elsewhere);
+            ASSERT_FALSE(window.isActiveWindow());
+        }
+        hidden->hide();
+        QWidget* focus = window.focusWidget();
+        EXPECT_EQ(focus ? focus->objectName().toStdString() : "nothing", c.focusAfter);
+
+        // The keys of the window that has the keyboard, then keys sent to the control itself.
+        focus_mark::ShowActive(window);
+        focus = window.focusWidget();
+        EXPECT_EQ(focus ? focus->objectName().toStdString() : "nothing", c.focusAfter)
+            << "once the window is active again";
+        const int barValue = bar->value();
+        for (Qt::Key key : keys) {
+            SCOPED_TRACE(QTest::toString(key));
+            clicks.clear();
+            QTest::keyClick(window.windowHandle(), key);
+            QTest::keyClick(focused, key);
+            EXPECT_EQ(clicks[c.focused], 0) << "a hidden button pressed";
+            EXPECT_EQ(bar->value(), barValue) << "a scroll bar moved";
+        }
+    }
 }
 
 TEST_F(LookTest, EveryControlThatTakesTheFocusShowsADottedFocusRectangle)

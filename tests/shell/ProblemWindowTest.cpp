@@ -506,6 +506,163 @@ TEST_F(ProblemWindowTest, EnterPagesThroughTheGlossaryToItsLastPage)
     }
 }
 
+namespace {
+
+// A key as the student presses it: to the window that has the keyboard, which hands it to its
+// focus widget, whatever that is, as the window system's keys reach it.
+void pressKey(QWidget& window, Qt::Key key)
+{
+    QTest::keyClick(window.windowHandle(), key);
+}
+
+// The student leaves a page, or chooses an option of the feedback window, by the keyboard or
+// by the mouse.
+enum class By { Keys, Mouse };
+
+// How the student leaves the explanation: on through every page, or by "Stop" on the glossary's
+// second page.
+enum class Leaving { ThroughEveryPage, StopOnSecondPage };
+
+} // namespace
+
+// A problem answered and explained; then, on a different problem, keys with no answer
+// box chosen. The explanation's last control that had the focus ("Click to Proceed", the
+// glossary's "Stop", the scroll bar) is hidden when its page ends: no key may act on it later.
+// Return and Space answer nothing (no verdict, no attempt counted for the progress record), and
+// End, Page Down and Down leave the hidden scroll bar where it is.
+TEST_F(ProblemWindowTest, KeysOnTheNextProblemReachNoControlTheExplanationHid)
+{
+    testing_support::Watchdog watchdog("keys after an explanation");
+    struct Case {
+        const char* name;
+        int type;
+        std::uint32_t seed;
+        By by;
+        Leaving leaving;
+    };
+    const Case cases[] = {
+        {"type 1, Enter through Click to Proceed", 1, 1, By::Keys, Leaving::ThroughEveryPage},
+        {"type 1, Enter on Stop on the second page", 1, 1, By::Keys, Leaving::StopOnSecondPage},
+        {"type 1, every step by the mouse", 1, 1, By::Mouse, Leaving::ThroughEveryPage},
+        {"type 27, Enter through Click to Proceed", 27, 1, By::Keys, Leaving::ThroughEveryPage},
+        {"type 2, a page with a scroll bar, by the keys", 2, 1, By::Keys,
+         Leaving::ThroughEveryPage},
+        {"type 2, a page with a scroll bar, by the mouse", 2, 1, By::Mouse,
+         Leaving::ThroughEveryPage},
+    };
+    const Qt::Key strayKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter,
+                                 Qt::Key_End,    Qt::Key_PageDown, Qt::Key_Down};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        random.seed(c.seed);
+        frmPR& window = open();
+        QScrollBar* bar = window.vScrollExpWindow;
+
+        // Chooses a button the way the case says: Enter on it, or a click.
+        const auto choose = [&](QPushButton* button) {
+            if (c.by == By::Mouse) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+            button->setFocus(Qt::TabFocusReason);
+            pressKey(*button->window(), Qt::Key_Return);
+        };
+
+        enum class Phase { Answer, Explanation, NextProblem, Leave } phase = Phase::Answer;
+        int pages = 0;
+        bool tried = false;
+        bool barShown = false;
+        bool feedbackAfterKeys = false;
+        std::string responseAfterKeys;
+        int barBefore = 0;
+        int barAfter = 0;
+        int attemptedBefore = 0;
+        int correctBefore = 0;
+        std::vector<std::string> hiddenFocus; // a hidden control that held the focus
+        const auto step = [&](QWidget* modal) {
+            focus_mark::ShowActive(window);
+            if (auto* feedback = qobject_cast<frmCorrect*>(modal)) {
+                focus_mark::ShowActive(*feedback);
+                switch (phase) {
+                case Phase::Answer: // the verdict: the explanation
+                    phase = Phase::Explanation;
+                    choose(feedback->cmdOption[2]);
+                    return;
+                case Phase::Explanation: // after the explanation: a different problem
+                    phase = Phase::NextProblem;
+                    choose(feedback->cmdOption[1]);
+                    return;
+                default: // a verdict on a stray key: back to the main menu
+                    feedbackAfterKeys = true;
+                    QTest::mouseClick(feedback->cmdOption[4], Qt::LeftButton);
+                    return;
+                }
+            }
+            switch (phase) {
+            case Phase::Answer:
+                QTest::mouseClick(window.picAnswer[1], Qt::LeftButton, {}, QPoint(20, 10));
+                return;
+            case Phase::Explanation: {
+                ++pages;
+                barShown = barShown || bar->isVisible();
+                const bool stop = c.leaving == Leaving::StopOnSecondPage && pages == 2;
+                QPushButton* next = stop ? window.cmdExpNavigate[2]
+                                    : window.cmdExpNavigate[1]->isVisible()
+                                        ? window.cmdExpNavigate[1]
+                                        : window.cmdProceed;
+                if (c.by == By::Mouse) {
+                    QTest::mouseClick(next, Qt::LeftButton);
+                    return;
+                }
+                // Tab from what the page focused (the scroll bar, "See More") to the button.
+                for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != next; ++tabs)
+                    pressKey(window, Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), next);
+                pressKey(window, Qt::Key_Return);
+                return;
+            }
+            case Phase::NextProblem:
+                tried = true;
+                phase = Phase::Leave;
+                attemptedBefore = gProblemsAttempted;
+                correctBefore = gProblemsCorrect;
+                barBefore = bar->value();
+                for (Qt::Key key : strayKeys) {
+                    pressKey(window, key);
+                    QWidget* focus = window.focusWidget();
+                    if (focus && focus != &window && !focus->isVisible())
+                        hiddenFocus.push_back(focus->objectName().toStdString());
+                }
+                barAfter = bar->value();
+                responseAfterKeys = gResponse;
+                return;
+            case Phase::Leave:
+                window.mnuFileReturn->trigger();
+                return;
+            }
+        };
+        for (int i = 0; i < 20; ++i)
+            student.then(step);
+        gProblemsAttempted = 0;
+        gProblemsCorrect = 0;
+        gProblemType = c.type;
+        gTestMode = 0;
+        GeneratorForType(c.type)();
+        student.steps.clear();
+
+        ASSERT_TRUE(tried) << "reached the next problem";
+        EXPECT_EQ(barShown, c.type == 2) << "the explanation's scroll bar";
+        EXPECT_EQ(responseAfterKeys, "0") << "a key answered the problem";
+        EXPECT_FALSE(feedbackAfterKeys) << "a verdict on a problem with no box chosen";
+        EXPECT_EQ(attemptedBefore, 1) << "the answer to the first problem";
+        EXPECT_EQ(gProblemsAttempted, 1);
+        EXPECT_EQ(gProblemsCorrect, correctBefore);
+        EXPECT_EQ(barAfter, barBefore) << "a key moved the hidden scroll bar";
+        EXPECT_EQ(hiddenFocus, std::vector<std::string>{}) << "hidden controls with the focus";
+        CloseProblemWindow();
+    }
+}
+
 TEST_F(ProblemWindowTest, TheFeedbackWindowRefusesEscAndClose)
 {
     open();
