@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -71,6 +73,26 @@ protected:
             bytes += MakeStudentRecord(name, static_cast<std::int16_t>(number));
         return bytes;
     }
+};
+
+// A case of a table in a data folder of its own, <home>case<number>/, made with mode 0755:
+// gDataPath names it until the case ends, then home again.
+class CaseFolder {
+public:
+    CaseFolder(std::string home, int number) : home_(std::move(home))
+    {
+        gDataPath = home_ + "case" + std::to_string(number) + "/";
+        made_ = ::mkdir(gDataPath.c_str(), 0755) == 0;
+        EXPECT_TRUE(made_) << gDataPath;
+    }
+    ~CaseFolder() { gDataPath = home_; }
+    CaseFolder(const CaseFolder&) = delete;
+    CaseFolder& operator=(const CaseFolder&) = delete;
+    explicit operator bool() const { return made_; }
+
+private:
+    std::string home_;
+    bool made_ = false;
 };
 
 // The widgets that Tab reaches, in order, starting from first.

@@ -7,7 +7,7 @@
 
 #include "platform/ByteText.h"
 #include "platform/Fonts.h"
-#include "platform/TrustedPath.h"
+#include "support/HardLinkProtection.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -353,7 +353,6 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
          attribute("STUDENTS.DAT", FS_IMMUTABLE_FL), records, students, kept + immutable},
         {"a roster with a second name where anyone may make one", nullptr,
          [this](auto&) {
-             platform::setHardLinksProtected(false);
              return ::link(path("STUDENTS.DAT").c_str(), path("ROSTER").c_str()) == 0;
          },
          records, students, allKept + severalNames},
@@ -390,8 +389,10 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gDataPath = home + "case" + std::to_string(++number) + "/";
-        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        const CaseFolder folder(home, ++number);
+        ASSERT_TRUE(folder);
+        // Where anyone may give another user's file a second name.
+        const testing_support::HardLinkProtection protection(false);
         writeFile("STUDENTS.DAT", students);
         writeFile("RECORDS.DAT", records);
         student.messages.clear();
@@ -404,13 +405,11 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
         std::vector<std::unique_ptr<AttributeSet>> attributes;
         if (!c.set(attributes)) {
             std::cout << "[  SKIPPED ] " << c.what << ": " << std::strerror(errno) << "\n";
-            gDataPath = home;
             continue;
         }
         student.answerConfirm(Confirmation::Yes);
         window.cmdStudent[c.chosen ? 3 : 4]->click();
         records::SetRewriteFaultHook({});
-        platform::setHardLinksProtected(std::nullopt);
         attributes.clear();
 
         EXPECT_EQ(readFile("RECORDS.DAT"), c.recordsAfter);
@@ -426,7 +425,6 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
         }
         EXPECT_FALSE(exists("STUDENTS.TMP"));
         EXPECT_FALSE(exists("RECORDS.TMP"));
-        gDataPath = home;
     }
 }
 

@@ -314,8 +314,8 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gDataPath = home + "case" + std::to_string(++number) + "/";
-        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        const CaseFolder folder(home, ++number);
+        ASSERT_TRUE(folder);
         ASSERT_EQ(::chown(gDataPath.c_str(), 0, kClass), 0);
         ASSERT_EQ(::chmod(gDataPath.c_str(), c.folderMode), 0);
         const std::string dat = path("RECORDS.DAT");
@@ -334,10 +334,8 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
                 withoutAcls = true;
             }
         }
-        if (withoutAcls) {
-            gDataPath = home;
+        if (withoutAcls)
             continue;
-        }
         std::vector<int> before;
         for (const Identity& person : people)
             before.push_back(accessOf(person, dat));
@@ -403,8 +401,8 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gDataPath = home + "case" + std::to_string(++number) + "/";
-        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        const CaseFolder folder(home, ++number);
+        ASSERT_TRUE(folder);
         const bool roster = std::string(c.file) == "STUDENTS.DAT";
         writeFile(c.file, roster ? kRoster : kProgress);
         ASSERT_EQ(::chmod(path(c.file).c_str(), c.mode), 0);
@@ -413,7 +411,6 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
                                                    acl.data(), acl.size(), 0) != 0) {
             std::cout << "[  SKIPPED ] " << c.what << ": no access lists here: "
                       << std::strerror(errno) << "\n";
-            gDataPath = home;
             continue;
         }
         const std::string made = path(roster ? "STUDENTS.TMP" : "RECORDS.TMP");
@@ -422,8 +419,9 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
         records::SetRewriteFaultHook([&](records::RewriteStep step) {
             if (step == records::RewriteStep::NewFileMade)
                 madeRights = accessOf(kStudentIdentity, made);
-            if (step == records::RewriteStep::TempHalfWritten)
+            if (step == records::RewriteStep::TempHalfWritten) {
                 EXPECT_EQ(::stat(made.c_str(), &written), 0);
+            }
             return false;
         });
         const mode_t umask = ::umask(c.umask);
@@ -438,7 +436,6 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
         EXPECT_EQ(info.st_mode & 07777, c.mode);
         EXPECT_EQ(written.st_mode & 07777, c.mode) << "the access taken before the first byte";
         EXPECT_EQ(aclOf(path(c.file)), std::vector<AclEntry>{});
-        gDataPath = home;
     }
 }
 
@@ -505,8 +502,8 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gDataPath = home + "case" + std::to_string(++number) + "/";
-        ASSERT_EQ(::mkdir(gDataPath.c_str(), 0755), 0);
+        const CaseFolder folder(home, ++number);
+        ASSERT_TRUE(folder);
         writeFile(c.file, c.before);
         const std::string file = path(c.file);
         bool set = false;
@@ -537,7 +534,6 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
             EXPECT_EQ(now, c.after);
         }
         EXPECT_EQ(names, std::set<std::string>{c.file}) << "nothing left beside it";
-        gDataPath = home;
     }
 }
 
