@@ -133,8 +133,8 @@ int takeAccessOf(int made, const struct stat& madeInfo, int old, const struct st
         if (!inherited.empty() && ::fremovexattr(made, kAccessAcl) != 0)
             return errno;
         mode_t mode = oldInfo.st_mode & 0666;
-        if (!groupKept)
-            mode &= ~(0060 & ~((oldInfo.st_mode & 0006) << 3));
+        if (!groupKept) // the group's bits, but only those that others have too
+            mode = (mode & 0606) | (mode & 0060 & (mode & 0006) << 3);
         return ::fchmod(made, mode) == 0 ? 0 : errno;
     }
     if (const int error = adaptAcl(acl, groupKept))

@@ -24,12 +24,33 @@
 
 namespace records_test {
 
+// A case of a table in a data folder of its own, <home>case<number>/, made with mode 0755:
+// gDataPath names it until the case ends, then home again.
+class CaseFolder {
+public:
+    CaseFolder(std::string home, int number) : home_(std::move(home))
+    {
+        gDataPath = home_ + "case" + std::to_string(number) + "/";
+        made_ = ::mkdir(gDataPath.c_str(), 0755) == 0;
+        EXPECT_TRUE(made_) << gDataPath;
+    }
+    ~CaseFolder() { gDataPath = home_; }
+    CaseFolder(const CaseFolder&) = delete;
+    CaseFolder& operator=(const CaseFolder&) = delete;
+    explicit operator bool() const { return made_; }
+
+private:
+    std::string home_;
+    bool made_ = false;
+};
+
 class RecordsTest : public testing_support::SeamsTest {
 protected:
     void SetUp() override
     {
         SeamsTest::SetUp();
         gDataPath = programFolder().toStdString() + "/";
+        home_ = gDataPath;
         records::gLockPatience = std::chrono::milliseconds(0);
         LoadLessonNames();
     }
@@ -43,6 +64,9 @@ protected:
     }
 
     std::string path(const std::string& name) const { return gDataPath + name; }
+
+    // The next case of a table in a data folder of its own below the test's (CaseFolder).
+    CaseFolder caseFolder() { return CaseFolder(home_, ++cases_); }
 
     void writeFile(const std::string& name, const std::string& bytes) const
     {
@@ -73,26 +97,10 @@ protected:
             bytes += MakeStudentRecord(name, static_cast<std::int16_t>(number));
         return bytes;
     }
-};
-
-// A case of a table in a data folder of its own, <home>case<number>/, made with mode 0755:
-// gDataPath names it until the case ends, then home again.
-class CaseFolder {
-public:
-    CaseFolder(std::string home, int number) : home_(std::move(home))
-    {
-        gDataPath = home_ + "case" + std::to_string(number) + "/";
-        made_ = ::mkdir(gDataPath.c_str(), 0755) == 0;
-        EXPECT_TRUE(made_) << gDataPath;
-    }
-    ~CaseFolder() { gDataPath = home_; }
-    CaseFolder(const CaseFolder&) = delete;
-    CaseFolder& operator=(const CaseFolder&) = delete;
-    explicit operator bool() const { return made_; }
 
 private:
-    std::string home_;
-    bool made_ = false;
+    std::string home_; // the test's own data folder
+    int cases_ = 0;    // the case folders made in it
 };
 
 // The widgets that Tab reaches, in order, starting from first.

@@ -385,11 +385,9 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
          attribute("RECORDS.DAT", FS_APPEND_FL), records, students,
          "The progress records could not be erased, so the students were not erased."},
     };
-    const std::string home = gDataPath;
-    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CaseFolder folder(home, ++number);
+        const CaseFolder folder = caseFolder();
         ASSERT_TRUE(folder);
         // Where anyone may give another user's file a second name.
         const testing_support::HardLinkProtection protection(false);

@@ -274,14 +274,19 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         std::vector<AclEntry> folderDefault{}; // the folder's default access list, if any
         gid_t fileGroup = kClass;
     };
+    // An access list of the owner (rw), the student 65502, the owning group, the mask and others.
+    const auto list = [](std::uint16_t named, std::uint16_t group, std::uint16_t mask,
+                         std::uint16_t others) {
+        return std::vector<AclEntry>{{kOwner, 6, kNoId},
+                                     {kUser, named, 65502},
+                                     {kOwningGroup, group, kNoId},
+                                     {kMask, mask, kNoId},
+                                     {kOthers, others, kNoId}};
+    };
     const Case cases[] = {
         {"a file of the class's group", kTeacher, 0777, 0664, {}, true, 0664, {}},
-        {"an access list in a set-group-ID folder", kTeacher, 02777, 0664,
-         {{kOwner, 6, kNoId}, {kUser, 7, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 7, kNoId},
-          {kOthers, 4, kNoId}},
-         true, 0,
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 4, kNoId}}},
+        {"an access list in a set-group-ID folder", kTeacher, 02777, 0664, list(7, 4, 7, 4), true,
+         0, list(6, 4, 6, 4)},
         {"a group the user may not give", kRewriter, 0777, 0660, {}, false, 0600, {}},
         {"a group the user may not give, on a file others may read", kRewriter, 0777, 0664, {},
          false, 0644, {}},
@@ -292,29 +297,17 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         {"a group the user may not give, in the class's set-group-ID folder", kRewriter, 02777,
          0666, {}, false, 0666, {}, {}, kOtherGroup},
         {"a group the user may not give, with an access list", kRewriter, 0777, 0660,
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 0, kNoId}},
-         false, 0,
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 0, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 0, kNoId}}},
+         list(6, 6, 6, 0), false, 0, list(6, 0, 6, 0)},
         {"a group the user may not give, with an access list others may read", kRewriter, 0777,
-         0664,
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 4, kNoId}},
-         false, 0,
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 4, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 4, kNoId}}},
+         0664, list(6, 6, 6, 4), false, 0, list(6, 4, 6, 4)},
         // A new file takes the folder's default list, which the old file did not have.
         {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, 0644,
-         {},
-         {{kOwner, 6, kNoId}, {kUser, 6, 65502}, {kOwningGroup, 6, kNoId}, {kMask, 6, kNoId},
-          {kOthers, 4, kNoId}}},
+         {}, list(6, 6, 6, 4)},
     };
-    const std::string home = openHome();
-    int number = 0;
+    openHome();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CaseFolder folder(home, ++number);
+        const CaseFolder folder = caseFolder();
         ASSERT_TRUE(folder);
         ASSERT_EQ(::chown(gDataPath.c_str(), 0, kClass), 0);
         ASSERT_EQ(::chmod(gDataPath.c_str(), c.folderMode), 0);
@@ -397,11 +390,10 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
          [] { return FileEditStudent(2, "Eve Ray"); }},
     };
     const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
-    const std::string home = openHome();
-    int number = 0;
+    openHome();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CaseFolder folder(home, ++number);
+        const CaseFolder folder = caseFolder();
         ASSERT_TRUE(folder);
         const bool roster = std::string(c.file) == "STUDENTS.DAT";
         writeFile(c.file, roster ? kRoster : kProgress);
@@ -498,11 +490,9 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
          "x\n\n%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is "
          "immutable)."},
     };
-    const std::string home = gDataPath;
-    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CaseFolder folder(home, ++number);
+        const CaseFolder folder = caseFolder();
         ASSERT_TRUE(folder);
         writeFile(c.file, c.before);
         const std::string file = path(c.file);

@@ -35,21 +35,16 @@ void writeScript(const std::string& path, const std::string& marker, mode_t mode
     ::close(fd);
 }
 
-// Whether `path` appears while the started program has time to make it.
-bool appears(const std::string& path)
+// Whether `path` appears while the started program has time to make it (polls of 50 ms).
+bool appears(const std::string& path, int polls = 100)
 {
-    for (int i = 0; i < 100 && !exists(path); ++i)
+    for (int i = 0; i < polls && !exists(path); ++i)
         QThread::msleep(50);
     return exists(path);
 }
 
 // Whether `path` stays away for as long as a started program takes to make it (a second).
-bool staysAway(const std::string& path)
-{
-    for (int i = 0; i < 20 && !exists(path); ++i)
-        QThread::msleep(50);
-    return !exists(path);
-}
+bool staysAway(const std::string& path) { return !appears(path, 20); }
 
 // The program lives in <top>/program; the family menu's name is <top>/QuillotMenu.
 class FamilyMenuTest : public ::testing::Test {
