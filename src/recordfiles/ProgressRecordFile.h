@@ -65,11 +65,16 @@ std::string FormatProgressRecord(const ProgressRecordFields& fields);
 std::string RecordsFilePath(); // the data folder's RECORDS.DAT
 std::string RecordsTempPath(); // the data folder's RECORDS.TMP
 
-// Appends one record to RECORDS.DAT in gDataPath, after its last whole record (a trailing
-// partial record is overwritten), under an advisory lock so that several computers can append
-// to one shared file; where the folder has no locks, in one append-mode write that never
-// overwrites another computer's record. Retries for a few seconds while the file cannot be
-// opened, locked or written; false with the reason in error when it still fails.
+// Appends the logged-in student's record to RECORDS.DAT in gDataPath, after its last whole
+// record (a trailing partial record is overwritten), under an advisory lock so that several
+// computers can append to one shared file; where the folder has no locks, in one append-mode
+// write that never overwrites another computer's record. The record goes in only while
+// gStudentNumber still names gStudentName, by its whole name field, in the installed set-up's
+// list of students (the roster; in the network set-up the class gClassNumber's students), which
+// is held while the record is appended: a student deleted or renamed meanwhile, on another
+// computer or in another window, gets no record under a number that now names someone else.
+// Retries for a few seconds while a file cannot be opened, locked or written; false with the
+// reason in error when it still fails or the number no longer names the student.
 // KeepProgressRecord (shell/ProgressRecord.h) appends through it.
 bool AppendRecord(const std::string& record, QString& error);
 

@@ -270,18 +270,22 @@ bool locksUnsupported(int error)
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// A write lock on the whole file. Open-file-description locks belong to this descriptor rather
+// How a file is held: for a change (a write lock, which waits for every other holder), or only
+// for reading while something else is done (a shared lock, which keeps out every change).
+enum class Hold { ToChange, ToRead };
+
+// A lock on the whole file. Open-file-description locks belong to this descriptor rather
 // than to the process, so closing another descriptor of the same file cannot drop them; where
 // they are missing the classic process lock is used. A file system without locks is written
 // without one, in the ways that stay safe without it.
-LockState lockWhole(int fd)
+LockState lockWhole(int fd, Hold hold)
 {
     if (foldersWithoutLocks()) {
         errno = ENOLCK;
         return LockState::Unsupported;
     }
     struct flock lock {};
-    lock.l_type = F_WRLCK;
+    lock.l_type = hold == Hold::ToRead ? F_RDLCK : F_WRLCK;
     lock.l_whence = SEEK_SET;
 #ifdef F_OFD_SETLK
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
@@ -301,11 +305,11 @@ LockState lockWhole(int fd)
 // Takes the file's lock. While another program holds it, waits a moment (true) and the caller
 // opens the file again, which a rewrite may have replaced meanwhile; past the deadline the
 // result is busy. On failure, and before waiting, the descriptor is closed.
-FileResult takeLock(int fd, Clock::time_point deadline, const std::string& path, bool& locked,
-                    bool& waited)
+FileResult takeLock(int fd, Hold hold, Clock::time_point deadline, const std::string& path,
+                    bool& locked, bool& waited)
 {
     waited = false;
-    const LockState state = lockWhole(fd);
+    const LockState state = lockWhole(fd, hold);
     if (state == LockState::Locked || state == LockState::Unsupported) {
         locked = state == LockState::Locked;
         return {};
@@ -327,11 +331,11 @@ FileResult takeLock(int fd, Clock::time_point deadline, const std::string& path,
 
 // Takes the file's lock as takeLock does, then judges the locked file again: it must still be a
 // record file within its bound. On failure the descriptor is closed.
-FileResult lockAndCheck(int fd, Clock::time_point deadline, const std::string& path,
+FileResult lockAndCheck(int fd, Hold hold, Clock::time_point deadline, const std::string& path,
                         const std::string& at, std::uint64_t maxBytes, struct stat& info,
                         bool& locked, bool& waited)
 {
-    FileResult result = takeLock(fd, deadline, path, locked, waited);
+    FileResult result = takeLock(fd, hold, deadline, path, locked, waited);
     if (!result.ok || waited)
         return result;
     result = ::fstat(fd, &info) != 0 ? failure(errno, path)
@@ -357,30 +361,34 @@ bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struc
 }
 
 // Opens the record file for writing (creating it at its own name when missing) and takes its
-// lock; it must be an ordinary file of at most maxBytes, judged again under the lock. Another
+// lock, or, to hold it for reading, opens it for reading only (a missing file is ENOENT) and
+// takes a shared lock; it must be an ordinary file of at most maxBytes, judged again under the
+// lock. Another
 // program's rewrite may rename a new file into place while we wait, and a link may be
 // changed: the lock then guards a file that is no longer the record file, so the search
 // starts again, a number of times, before the change is given up.
 struct LockedFile {
     RecordPlace place;  // where the file stands
     // Open for reading and appending (a file that may only be added to opens so, and a rewrite
-    // never writes the old file); closing it releases the lock.
+    // never writes the old file), or for reading only; closing it releases the lock.
     int fd = -1;
     struct stat info {}; // the file as judged under the lock
     bool locked = false; // false where the file system has no locks
 };
 
 FileResult openLocked(const std::string& path, std::chrono::milliseconds patience,
-                      std::uint64_t maxBytes, LockedFile& file)
+                      std::uint64_t maxBytes, LockedFile& file, Hold hold = Hold::ToChange)
 {
     RecordPlace& place = file.place;
     const auto deadline = Clock::now() + patience;
+    const bool change = hold == Hold::ToChange;
     for (int search = 0; search < kSearches;) {
         int fd = -1;
         bool waited = false;
-        FileResult result = openRecordPlace(path, O_RDWR | O_APPEND, true, maxBytes, place, fd);
+        FileResult result = openRecordPlace(path, change ? O_RDWR | O_APPEND : O_RDONLY, change,
+                                            maxBytes, place, fd);
         if (result.ok)
-            result = lockAndCheck(fd, deadline, path, place.pathOf(place.name), maxBytes,
+            result = lockAndCheck(fd, hold, deadline, path, place.pathOf(place.name), maxBytes,
                                   file.info, file.locked, waited);
         if (!result.ok)
             return result;
@@ -796,8 +804,12 @@ FileResult rewriteLocked(const std::string& path, const std::string& tmpPath, in
     if (!result.ok)
         return result;
     bool partial = false;
+    const std::optional<std::vector<std::string>> changed =
+        change(splitRecords(bytes, recordLength, partial));
+    if (!changed)
+        return refusedFor(ESTALE, path, &FileResult::changedMeanwhile);
     std::string kept;
-    for (const std::string& record : change(splitRecords(bytes, recordLength, partial))) {
+    for (const std::string& record : *changed) {
         if (record.size() != static_cast<size_t>(recordLength))
             return failure(EINVAL, path);
         kept += record;
@@ -874,6 +886,25 @@ FileResult RemoveFixedRecords(const std::string& path, const std::string& tmpPat
             return kept;
         },
         patience, maxBytes, first);
+}
+
+FileResult HoldFixedRecords(const std::string& path, int recordLength, const HeldWork& work,
+                            std::chrono::milliseconds patience, std::uint64_t maxBytes)
+{
+    if (recordLength <= 0)
+        return failure(EINVAL, path);
+    LockedFile file;
+    FileResult result = openLocked(path, patience, maxBytes, file, Hold::ToRead);
+    if (!result.ok)
+        return result.error == ENOENT ? work({}) : result;
+    std::string bytes;
+    result = readAll(file.fd, path, maxBytes, bytes);
+    if (result.ok) {
+        bool partial = false;
+        result = work(splitRecords(bytes, recordLength, partial));
+    }
+    ::close(file.fd); // releases the lock
+    return result;
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }

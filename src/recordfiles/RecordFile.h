@@ -85,6 +85,10 @@ struct FileResult {
     // file or a link on the way to it (link, as a path) has more than one name, so its owner
     // says nothing of who put it there.
     bool severalNames = false;
+    // Nothing written: the records no longer hold what the change was asked for (a student
+    // chosen from a list was renamed or removed meanwhile, on another computer or in another
+    // window), so the change returned none.
+    bool changedMeanwhile = false;
     // Refused, nothing written: the file may only be added to (append-only), and the change would
     // change or remove records in it, or complete the part of a record it ends in (partialEnd).
     bool appendOnly = false;
@@ -163,7 +167,9 @@ using FirstChange = std::function<FileResult()>;
 
 // Replaces the file's records by change(records), read under the file's lock: the new records
 // go to a new file, are flushed, and that file is renamed over the record file. A change that
-// leaves every byte of the file as it was writes nothing. The new file is created exclusively
+// leaves every byte of the file as it was writes nothing. A change that returns none finds the
+// records no longer as the caller saw them (the student it was asked for is gone or renamed):
+// nothing is written, first is not called, and the result is changedMeanwhile. The new file is created exclusively
 // beside the record file, named as tmpPath's file when that name is free, else with a tail of
 // its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced or removed as the new
 // one. Until it holds the old file's access it is open to nobody but the running user (it is
@@ -184,12 +190,24 @@ using FirstChange = std::function<FileResult()>;
 // folder's entry no longer leads to the locked file at the moment of the rename, nothing is
 // written (replaced). A file that is no ordinary file or holds more than maxBytes is refused,
 // and so are new records that would pass maxBytes (full).
-using RecordChange = std::function<std::vector<std::string>(std::vector<std::string>)>;
+using RecordChange =
+    std::function<std::optional<std::vector<std::string>>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,
                                int recordLength, const RecordChange& change,
                                std::chrono::milliseconds patience = std::chrono::milliseconds(0),
                                std::uint64_t maxBytes = kRecordFileMaxBytes,
                                const FirstChange& first = {});
+
+// Reads the file's whole records under a shared lock and calls work(records) while it holds it:
+// a change of the file by another program (which takes the lock for writing: a rewrite, an
+// append) waits until work() is done, so what work() saw still holds when it acts. The file is
+// only read, never created: a missing file holds no records (work() is called at once), and a
+// file this user may not write is held all the same. The result is work()'s, unless the file
+// could not be held or read. Where the file system has no locks, work() runs without one.
+using HeldWork = std::function<FileResult(const std::vector<std::string>& records)>;
+FileResult HoldFixedRecords(const std::string& path, int recordLength, const HeldWork& work,
+                            std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                            std::uint64_t maxBytes = kRecordFileMaxBytes);
 
 // A sentence or two for a message box: what could not be done (what: "The student list could
 // not be changed."), the file and the system's reason.

@@ -96,11 +96,27 @@ void frmLogin::cmdLogin_Click()
             QStringLiteral("Login Warning"));
         return;
     }
-    const std::string& entry = entries_[static_cast<size_t>(row)];
+    const std::string entry = entries_[static_cast<size_t>(row)];
+    // Every record of the session goes under the number, so it must still name the student
+    // chosen: the roster may have changed since it was listed (in the roster window, or on
+    // another computer sharing the folder).
+    const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
+    const records::FileResult named = WhileStudentIsNamed(
+        0, number, NameField(entry), [] { return records::FileResult{}; }, records::gLockPatience);
+    if (named.changedMeanwhile) {
+        platform::showMessage(RosterChangedText(QStringLiteral("Nobody was logged in.")),
+                              QStringLiteral("Login Warning"));
+        ReadStudents();
+        FillStudentList();
+        return;
+    }
+    if (records::ReportFailure(named, QStringLiteral("The student list could not be read, so "
+                                                     "nobody was logged in.")))
+        return;
     gClassName = "Non-Network";
     gClassNumber = 99;
     gStudentName = NameField(entry);
-    gStudentNumber = static_cast<std::int16_t>(ListItemNumber(entry));
+    gStudentNumber = number;
     done(QDialog::Accepted);
 }
 

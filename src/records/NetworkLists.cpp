@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kClassNumberAt = 30;
-constexpr int kStudentNumberAt = kNetworkStudentNameWidth;
-constexpr int kStudentClassAt = 23;
 constexpr int kPasswordAt = 25;
 constexpr int kPasswordWidth = 6;
 // A student entry: the name field, the blanks that hide the number, the number field.
@@ -27,7 +24,6 @@ bool isStudentOrClassNumber(int number) { return number >= 1 && number <= kMaxSt
 } // namespace
 
 std::string ClassesFilePath() { return gDataPath + "classes.dat"; }
-std::string NetworkStudentsFilePath() { return gDataPath + "students.dat"; }
 
 std::string ClassListItem(const std::string& record)
 {
@@ -40,7 +36,7 @@ std::string NetworkStudentItem(const std::string& record)
 {
     const std::string r = FixWidth(record, kNetworkStudentRecordLength);
     return r.substr(0, kNetworkStudentNameWidth) + std::string(kHiddenFieldsGap, ' ') +
-           r.substr(kStudentNumberAt, 2) + r.substr(kPasswordAt, kPasswordWidth);
+           r.substr(kNetworkStudentNumberAt, 2) + r.substr(kPasswordAt, kPasswordWidth);
 }
 
 int NetworkStudentNumber(const std::string& item)
@@ -93,10 +89,39 @@ ListRead ReadNetworkStudentItems(int classNumber)
                                   kNetworkStudentsFileMaxBytes);
     list.status = file.status;
     for (const std::string& record : file.records)
-        if (numberAt(record, kStudentClassAt) == classNumber &&
-            isStudentOrClassNumber(numberAt(record, kStudentNumberAt)))
+        if (numberAt(record, kNetworkStudentClassAt) == classNumber &&
+            isStudentOrClassNumber(numberAt(record, kNetworkStudentNumberAt)))
             list.items.push_back(NetworkStudentItem(record));
     return list;
+}
+
+namespace {
+
+// Whether the first item of the list with the entry's number (read by numberOf) shows the
+// entry's name field (its first nameWidth characters).
+bool namesEntry(const std::vector<std::string>& items, const std::string& entry,
+                int (*numberOf)(const std::string&), int nameWidth)
+{
+    const int number = numberOf(entry);
+    for (const std::string& item : items)
+        if (numberOf(item) == number)
+            return item.compare(0, nameWidth, entry, 0, nameWidth) == 0;
+    return false;
+}
+
+} // namespace
+
+bool StillListed(const std::string& classEntry, const std::string& studentEntry,
+                 records::FileResult& status)
+{
+    const ListRead classes = ReadClassItems();
+    status = classes.status;
+    if (!status.ok || !namesEntry(classes.items, classEntry, ListItemNumber, kClassNameWidth))
+        return false;
+    const ListRead students = ReadNetworkStudentItems(ListItemNumber(classEntry));
+    status = students.status;
+    return status.ok && namesEntry(students.items, studentEntry, NetworkStudentNumber,
+                                   kNetworkStudentNameWidth);
 }
 
 void WipeText(std::string& text)

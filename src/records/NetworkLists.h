@@ -10,22 +10,20 @@
 // installed scramble amount; six blanks for none). Numbers are decimal text.
 
 #include "recordfiles/RecordFile.h"
+#include "recordfiles/StudentLists.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// students.dat's layout, shared with the progress records' check of the student, is in
+// recordfiles/StudentLists.h.
 inline constexpr int kClassRecordLength = 32;
-inline constexpr int kNetworkStudentRecordLength = 31;
-// The name fields. students.dat's is as wide as the roster's (kStudentNameWidth), but it is a
-// layout of its own, of a file another program prepares, and so has a name of its own.
 inline constexpr int kClassNameWidth = 25;
-inline constexpr int kNetworkStudentNameWidth = 21;
-// The lists' bounds: numbers give at most 99 classes, and 99 students in each; ten times what
-// those make leaves room for records that name nobody and refuses anything else.
+inline constexpr int kClassNumberAt = 30;
+// The class list's bound: numbers give at most 99 classes; ten times what those make leaves
+// room for records that name no class and refuses anything else.
 inline constexpr std::uint64_t kClassesFileMaxBytes = 10ull * 99 * kClassRecordLength;
-inline constexpr std::uint64_t kNetworkStudentsFileMaxBytes =
-    10ull * 99 * 99 * kNetworkStudentRecordLength;
 
 namespace records {
 
@@ -51,8 +49,7 @@ inline void ResetNetworkListsState() { gNetworkListsState = {}; }
 inline auto& gClassList = records::gNetworkListsState.classList;
 inline auto& gPassword = records::gNetworkListsState.password;
 
-std::string ClassesFilePath();         // the data folder's classes.dat
-std::string NetworkStudentsFilePath(); // the data folder's students.dat
+std::string ClassesFilePath(); // the data folder's classes.dat
 
 // A class entry (127 characters): the class name (25), 100 blanks, the class number field.
 // The number is read back from the last two characters (ListItemNumber).
@@ -78,6 +75,13 @@ struct ListRead {
 // not 1-99 (two characters of garbage or blanks) names no class or student and is left out.
 ListRead ReadClassItems();
 ListRead ReadNetworkStudentItems(int classNumber);
+
+// Whether the lists, as they stand now, still hold the class entry's number under its name and,
+// among that class's students, the student entry's number under its name (each by its whole
+// name field, at the first entry with that number): whoever prepares the lists may have
+// changed them since they were shown. A list that cannot be read gives its status, and false.
+bool StillListed(const std::string& classEntry, const std::string& studentEntry,
+                 records::FileResult& status);
 
 // Wipes a secret's characters before the text is emptied.
 void WipeText(std::string& text);

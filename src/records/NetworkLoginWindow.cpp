@@ -152,7 +152,11 @@ void frmNetworkLogin::cmdLogin_Click()
             QStringLiteral("You must first select a class and then\nselect your name"));
         return;
     }
-    const std::string& entry = studentEntries_[static_cast<size_t>(row)];
+    const std::string entry = studentEntries_[static_cast<size_t>(row)];
+    // Asked before the password, so that nobody types one for a student who is gone, and again
+    // after it, just before the identity is set.
+    if (!stillListed(entry))
+        return;
     gPassword = UnscrambleText(ScrambledPassword(entry));
     if (!gPassword.empty()) {
         frmPassword password(this);
@@ -162,12 +166,35 @@ void frmNetworkLogin::cmdLogin_Click()
         // Only the right password closes the window; however else it went, nobody logs in.
         if (result != QDialog::Accepted)
             return;
+        if (!stillListed(entry))
+            return;
     }
     gClassName = chosenClass_.substr(0, kClassNameWidth);
     gClassNumber = static_cast<std::int16_t>(ListItemNumber(chosenClass_));
     gStudentName = NetworkStudentName(entry);
     gStudentNumber = static_cast<std::int16_t>(NetworkStudentNumber(entry));
     done(QDialog::Accepted);
+}
+
+bool frmNetworkLogin::stillListed(const std::string& studentEntry)
+{
+    records::FileResult status;
+    if (StillListed(chosenClass_, studentEntry, status))
+        return true;
+    if (records::ReportFailure(status, QStringLiteral("The class list could not be read, so "
+                                                      "nobody was logged in.")))
+        return false;
+    platform::showMessage(QStringLiteral(
+            "The class list was changed meanwhile: the class or the student chosen is no longer "
+            "on it under the name shown.\n\nNobody was logged in. The lists now show the classes "
+            "as they are: select your class and then your name again."));
+    ReadClasses();
+    FillClassList();
+    chosenClass_.clear();
+    gStudentList.assign(1, {});
+    StudentCount = 0;
+    FillStudentList();
+    return false;
 }
 
 void frmNetworkLogin::cmdSkip_Click()

@@ -45,6 +45,10 @@ public:
     int StudentCount = 0;
 
 private:
+    // Whether the chosen class and student are still in the lists under the names shown; when
+    // not, says so and shows the lists afresh with nothing chosen.
+    bool stillListed(const std::string& studentEntry);
+
     std::vector<std::string> classEntries_;
     std::vector<std::string> studentEntries_;
     std::string chosenClass_; // the class whose students are listed

@@ -572,12 +572,20 @@ std::string FormatRecordLine(const std::string& line)
     return FormatRecordRow(line, kRecordRowColumns);
 }
 
-records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode)
+records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode, int* removed)
 {
-    if (mode != 1 && mode != 2)
-        return {};
-    return records::RemoveFixedRecords(
-        RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
-        [&](const std::string& record) { return mode == 2 || studentOf(record) == student; },
-        records::gLockPatience, records::kRecordFileMaxBytes);
+    int count = 0;
+    records::FileResult result;
+    if (mode == 1 || mode == 2)
+        result = records::RemoveFixedRecords(
+            RecordsFilePath(), RecordsTempPath(), kProgressRecordLength,
+            [&](const std::string& record) {
+                const bool goes = mode == 2 || studentOf(record) == student;
+                count += goes;
+                return goes;
+            },
+            records::gLockPatience, records::kRecordFileMaxBytes);
+    if (removed)
+        *removed = result.ok ? count : 0;
+    return result;
 }

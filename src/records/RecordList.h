@@ -160,5 +160,7 @@ std::string FormatRecordRow(const std::string& line, std::span<const RowColumn> 
 std::string FormatRecordLine(const std::string& line);
 
 // Mode 1 removes every record of the student from RECORDS.DAT, keeping the others in file
-// order; mode 2 empties the file; any other mode does nothing.
-records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode);
+// order; mode 2 empties the file; any other mode does nothing. removed, when given, is set to
+// the number of records removed (0 when the change failed).
+records::FileResult DeleteRecords(std::int16_t student, std::int16_t mode,
+                                  int* removed = nullptr);

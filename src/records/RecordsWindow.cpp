@@ -199,7 +199,18 @@ void frmRecords::EraseRecords()
             QStringLiteral("Are you sure you want to erase this student's records?\n\n") +
             platform::toQString(trimmedName(entry))) != platform::Confirmation::Yes)
         return;
-    records::FileResult erased = DeleteRecords(static_cast<std::int16_t>(ListItemNumber(entry)), 1);
+    // The roster is held while the records go, so that the number still names the student whose
+    // name was shown and asked about: not one another computer gave it to meanwhile. (The
+    // roster has no classes: the class number is not looked at.)
+    const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
+    records::FileResult erased = WhileStudentIsNamed(
+        0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
+        records::gLockPatience);
+    if (erased.changedMeanwhile) {
+        platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
+        UpdateStudentList();
+        return;
+    }
     records::ReportFailure(erased, QStringLiteral("The student's records could not be erased."));
 }
 

@@ -168,33 +168,44 @@ struct DeletionTexts {
     QString rosterRefused;      // the roster may not be changed: nothing was
     QString recordsRefused;     // the progress records could not be erased: nothing was
     QString rosterAfterRecords; // the records were erased, then the roster's change failed
+    QString rosterAfterNone;    // no record was there to erase, then the roster's change failed
 };
 
-enum class Deletion { Both, Neither, RecordsOnly };
+enum class Deletion { Both, Neither, RecordsOnly, ChangedMeanwhile };
 
 // Erases the progress records of the student `number` (mode 1) or of all students (mode 2), then
 // takes the student (or every student) off the roster. The records go only once the roster has
 // passed every check of its own change and its new file is written: a roster that may not be
 // changed costs no record, and only a failure of the last step (the new roster taking the old
-// one's place) leaves the records erased and the roster as it was. Each failure is reported.
-Deletion deleteWithRecords(std::int16_t number, std::int16_t mode, const DeletionTexts& texts)
+// one's place) leaves the records erased and the roster as it was. Each failure is reported,
+// but for a student no longer on the roster as shown (shownName), which the caller reports.
+Deletion deleteWithRecords(std::int16_t number, std::int16_t mode, const DeletionTexts& texts,
+                           const std::optional<std::string>& shownName = std::nullopt)
 {
     bool recordsTried = false;
+    int removed = 0;
     records::FileResult recordsResult;
-    const records::FileResult rosterResult = FileDeleteStudent(number, mode, [&] {
-        recordsTried = true;
-        recordsResult = DeleteRecords(number, mode);
-        return recordsResult;
-    });
+    const records::FileResult rosterResult = FileDeleteStudent(
+        number, mode,
+        [&] {
+            recordsTried = true;
+            recordsResult = DeleteRecords(number, mode, &removed);
+            return recordsResult;
+        },
+        shownName);
     if (rosterResult.ok)
         return Deletion::Both;
+    if (rosterResult.changedMeanwhile)
+        return Deletion::ChangedMeanwhile;
     if (!recordsTried)
         records::ReportFailure(rosterResult, texts.rosterRefused);
     else if (!recordsResult.ok)
         records::ReportFailure(recordsResult, texts.recordsRefused);
+    else if (removed == 0)
+        records::ReportFailure(rosterResult, texts.rosterAfterNone);
     else
         records::ReportFailure(rosterResult, texts.rosterAfterRecords);
-    return recordsTried && recordsResult.ok ? Deletion::RecordsOnly : Deletion::Neither;
+    return recordsTried && removed > 0 ? Deletion::RecordsOnly : Deletion::Neither;
 }
 
 } // namespace
@@ -369,8 +380,12 @@ void frmStudents::EditStudent()
         platform::showMessage(problem);
         return;
     }
-    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*name));
-    records::ReportFailure(renamed, QStringLiteral("The student's name could not be changed."));
+    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*name), NameField(entry));
+    if (renamed.changedMeanwhile)
+        platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
+    else
+        records::ReportFailure(renamed,
+                               QStringLiteral("The student's name could not be changed."));
     UpdateStudentList();
 }
 
@@ -391,16 +406,24 @@ void frmStudents::DeleteStudent()
         SetStudentButtons(1, 0, 0, 1);
         return;
     }
-    if (deleteWithRecords(
-            number, 1,
-            {QStringLiteral("The student could not be deleted, so the student's progress records "
-                            "were kept."),
-             QStringLiteral("The student's progress records could not be removed, so the "
-                            "student was not deleted."),
-             QStringLiteral("The student's progress records were erased, but the student could "
-                            "not be removed from the roster and is still on it.")}) !=
-        Deletion::Neither)
-        UpdateStudentList();
+    switch (deleteWithRecords(
+        number, 1,
+        {QStringLiteral("The student could not be deleted, so the student's progress records "
+                        "were kept."),
+         QStringLiteral("The student's progress records could not be removed, so the student "
+                        "was not deleted."),
+         QStringLiteral("The student's progress records were erased, but the student could not "
+                        "be removed from the roster and is still on it."),
+         QStringLiteral("The student could not be deleted. Nothing was changed.")},
+        NameField(entry))) {
+    case Deletion::Neither: return;
+    case Deletion::ChangedMeanwhile:
+        platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
+        break;
+    case Deletion::Both:
+    case Deletion::RecordsOnly: break;
+    }
+    UpdateStudentList();
 }
 
 void frmStudents::EraseAllStudents()
@@ -415,8 +438,10 @@ void frmStudents::EraseAllStudents()
          QStringLiteral("The progress records could not be erased, so the students were not "
                         "erased."),
          QStringLiteral("All progress records were erased, but the roster could not be "
-                        "emptied: the students are still on it.")})) {
-    case Deletion::Neither: return;
+                        "emptied: the students are still on it."),
+         QStringLiteral("The students could not be erased. Nothing was changed.")})) {
+    case Deletion::Neither:
+    case Deletion::ChangedMeanwhile: return; // names nobody, so never changed meanwhile
     case Deletion::RecordsOnly: UpdateStudentList(); return;
     case Deletion::Both: break;
     }

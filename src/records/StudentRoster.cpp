@@ -13,7 +13,6 @@ int recordNumber(const std::string& record)
 
 } // namespace
 
-std::string StudentsFilePath() { return gDataPath + "STUDENTS.DAT"; }
 std::string StudentsTempPath() { return gDataPath + "STUDENTS.TMP"; }
 
 std::string MakeStudentRecord(const std::string& name, std::int16_t number)
@@ -119,12 +118,27 @@ AddResult FileAddStudent(const std::string& studentnam)
     return result;
 }
 
-records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam)
+namespace {
+
+// Whether the number, in the roster as read under a change's lock, still names the student a
+// list showed (when it showed one).
+bool stillShown(const std::vector<std::string>& roster, int number,
+                const std::optional<std::string>& shownName)
+{
+    return !shownName || RosterNames(roster, number, *shownName);
+}
+
+} // namespace
+
+records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam,
+                                    const std::optional<std::string>& shownName)
 {
     const std::string name = FixWidth(Newstudentnam, kStudentNameWidth);
     return records::RewriteFixedRecords(
         StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
-        [&](std::vector<std::string> roster) {
+        [&](std::vector<std::string> roster) -> std::optional<std::vector<std::string>> {
+            if (!stillShown(roster, studentnum, shownName))
+                return std::nullopt;
             for (std::string& record : roster)
                 if (recordNumber(record) == studentnum)
                     record.replace(0, kStudentNameWidth, name);
@@ -134,14 +148,28 @@ records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& 
 }
 
 records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase,
-                                      const records::FirstChange& first)
+                                      const records::FirstChange& first,
+                                      const std::optional<std::string>& shownName)
 {
     if (deletecase != 1 && deletecase != 2)
         return {};
-    return records::RemoveFixedRecords(
+    return records::RewriteFixedRecords(
         StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
-        [&](const std::string& record) {
-            return deletecase == 2 || recordNumber(record) == studentnum;
+        [&](std::vector<std::string> roster) -> std::optional<std::vector<std::string>> {
+            if (deletecase == 1 && !stillShown(roster, studentnum, shownName))
+                return std::nullopt;
+            std::erase_if(roster, [&](const std::string& record) {
+                return deletecase == 2 || recordNumber(record) == studentnum;
+            });
+            return roster;
         },
         records::gLockPatience, kStudentsFileMaxBytes, first);
+}
+
+QString RosterChangedText(const QString& notDone)
+{
+    return QStringLiteral("The class roster was changed meanwhile, on another computer or in "
+                          "another window: the student chosen is no longer on it under the name "
+                          "shown.\n\n%1 The list now shows the roster as it is.")
+        .arg(notDone);
 }

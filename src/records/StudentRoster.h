@@ -1,25 +1,19 @@
 #pragma once
 
-// The single-computer roster, STUDENTS.DAT in the data folder: 25-byte records of the name
-// (21 characters, blank-padded), the student number (two characters, left-justified: "7 ",
-// "12") and the constant "99". Records stay in the order the students were added. The roster
+// The single-computer roster, STUDENTS.DAT in the data folder (its layout:
+// recordfiles/StudentLists.h). Records stay in the order the students were added. The roster
 // lives only in the file; every list is rebuilt from it.
 
 #include "recordfiles/RecordFile.h"
+#include "recordfiles/StudentLists.h"
+
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline constexpr int kStudentRecordLength = 25;
-inline constexpr int kStudentNameWidth = 21;
-// Numbers are two characters in the roster and two digits in progress records.
-inline constexpr int kMaxStudentNumber = 99;
-// The roster file's bound: 99 students make 2,475 bytes; ten times as much leaves room for
-// records the numbers do not count (a damaged or hand-made file) and refuses anything else.
-inline constexpr std::uint64_t kStudentsFileMaxBytes =
-    10ull * kMaxStudentNumber * kStudentRecordLength;
 
 namespace records {
 
@@ -40,7 +34,6 @@ inline void ResetStudentRosterState() { gStudentRosterState = {}; }
 // The roster's global by its program-wide name.
 inline auto& gStudentRecord = records::gStudentRosterState.studentRecord;
 
-std::string StudentsFilePath(); // the data folder's STUDENTS.DAT
 std::string StudentsTempPath(); // the data folder's STUDENTS.TMP
 
 std::string MakeStudentRecord(const std::string& name, std::int16_t number);
@@ -78,10 +71,26 @@ struct AddResult {
 // Adds the student with the smallest free number at the end of the roster. The name is kept
 // as typed (leading blanks too) and cut to 21 characters.
 AddResult FileAddStudent(const std::string& studentnam);
-// Renames every record with that number; place, number and constant stay.
-records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam);
+// A student chosen from a list may have been renamed, or deleted and the number given to
+// another, on another computer or in another window since the list was shown. So the changes
+// below take shownName, the whole name field of the entry chosen, and act only while the number
+// still names that student in the roster as it stands under the change's own lock
+// (RosterNames); else nothing changes and the result is changedMeanwhile.
+
+// Renames every record with that number; place, number and constant stay. With shownName, only
+// while the number still names the student shown.
+records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& Newstudentnam,
+                                    const std::optional<std::string>& shownName = std::nullopt);
 // deletecase 1 removes every record with that number, 2 empties the roster; others do nothing.
 // first, when given, is a change that must come before the roster's and only when the roster can
-// be changed too (records::FirstChange): the student's progress records.
+// be changed too (records::FirstChange): the student's progress records. With shownName
+// (deletecase 1), only while the number still names the student shown; else first is not
+// called.
 records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase,
-                                      const records::FirstChange& first = {});
+                                      const records::FirstChange& first = {},
+                                      const std::optional<std::string>& shownName = std::nullopt);
+
+// What a window says when the student chosen from its list is no longer on the roster as shown
+// (changedMeanwhile): the roster changed, then what was not done (notDone), then that the list
+// shows the roster afresh.
+QString RosterChangedText(const QString& notDone);

@@ -13,6 +13,7 @@
 #include "shell/ProblemWindow.h"
 #include "session/SessionState.h"
 #include "shell/Windows.h"
+#include "support/Enrolment.h"
 #include "support/Watchdog.h"
 
 #include <QCheckBox>
@@ -181,6 +182,7 @@ TEST_F(PracticeMenuTest, SessionRunsTheTypesGeneratorAndKeepsItsRecord)
     gClassNumber = 99;
     gStudentName = "Ann";
     gStudentNumber = 7;
+    testing_support::EnrolLoggedInStudent();
     gChoiceCount = 4;
     gRetryingProblem = 1;
     clock.seconds = 36000;
@@ -292,6 +294,7 @@ TEST_F(PracticeMenuTest, TheRecordFilesWarningNeverShowsOverAHalfClearedProblemW
     gStudentNumber = 7;
     gClassName = "Non-Network";
     gClassNumber = 99;
+    testing_support::EnrolLoggedInStudent();
     const QString records = programFolder() + "/RECORDS.DAT";
     ASSERT_EQ(mkfifo(QFile::encodeName(records).constData(), 0600), 0);
 

@@ -3,6 +3,7 @@
 #include "session/SessionState.h"
 #include "shell/ProblemTypes.h"
 #include "shell/ProgressRecord.h"
+#include "support/Enrolment.h"
 #include "support/Seams.h"
 
 #include <QDir>
@@ -50,13 +51,14 @@ protected:
         file.write(content);
     }
 
-    // Single-computer login of student 7.
+    // Single-computer login of student 7, who is on the roster.
     void logIn()
     {
         gClassName = "Non-Network";
         gClassNumber = 99;
         gStudentName = "Ann Example";
         gStudentNumber = 7;
+        testing_support::EnrolLoggedInStudent();
     }
 
     void session(int attempted, int correct, int startSeconds, int endSeconds)
@@ -197,6 +199,7 @@ TEST_F(ProgressRecordTest, KeptInTheSessionListAndAppendedOnlyWhenSomeoneIsLogge
         gRecordMode = static_cast<std::int16_t>(c.recordMode);
         gClassName = c.className;
         gStudentName = c.studentName;
+        testing_support::EnrolLoggedInStudent();
         session(1, 1, 36000, 36030);
         KeepProgressRecord(kPracticeRecordKind, 3);
         ASSERT_EQ(gSessionRecords.size(), 1u);
@@ -212,6 +215,7 @@ TEST_F(ProgressRecordTest, AppendGoesAfterTheLastWholeRecord)
     const std::string first(25, 'a');
     // A 30-byte file: one record and a broken tail, which the new record overwrites.
     writeRecordFile(QByteArray::fromStdString(first) + "xxxxx");
+    logIn();
     QString error;
     ASSERT_TRUE(AppendRecord(std::string(25, 'b'), error)) << error.toStdString();
     EXPECT_EQ(recordFile(), QByteArray::fromStdString(first + std::string(25, 'b')));
@@ -223,6 +227,7 @@ TEST_F(ProgressRecordTest, AppendGoesAfterTheLastWholeRecord)
 
 TEST_F(ProgressRecordTest, MissingFileIsCreated)
 {
+    logIn();
     QString error;
     ASSERT_TRUE(AppendRecord(std::string(25, 'z'), error));
     EXPECT_EQ(recordFile(), QByteArray(25, 'z'));
@@ -274,12 +279,12 @@ TEST_F(ProgressRecordTest, LockedFileIsRetriedThenReportedAndTheRecordKept)
     writeRecordFile(QByteArray(25, 'a'));
     LockHolder other(recordsPath());
     ASSERT_TRUE(other.locked());
+    logIn();
 
     QString error;
     EXPECT_FALSE(AppendRecord(std::string(25, 'b'), error));
     EXPECT_TRUE(error.contains("is in use on another computer")) << error.toStdString();
 
-    logIn();
     session(2, 1, 36000, 36100);
     KeepProgressRecord(kPracticeRecordKind, 6);
     ASSERT_EQ(gSessionRecords.size(), 1u);

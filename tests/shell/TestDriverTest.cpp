@@ -6,6 +6,7 @@
 #include "shell/Catalogue.h"
 #include "shell/ProblemTypes.h"
 #include "session/SessionState.h"
+#include "support/Enrolment.h"
 #include "shell/TestMenu.h"
 #include "shell/TestResults.h"
 #include "shell/Windows.h"
@@ -168,6 +169,7 @@ TEST_F(TestDriverTest, DriverCallsEachProblemsGeneratorAndKeepsTheTestsRecord)
     gStudentName = "Ann";
     gClassNumber = 99;
     gStudentNumber = 12;
+    testing_support::EnrolLoggedInStudent();
     frmTestMenu host;
     chooseTest(1, {4, 0, 0});
     gProblemsAttempted = 9;
@@ -274,6 +276,7 @@ TEST_F(TestDriverTest, ThreeProblemTestFromTheMainMenuToTheResults)
     gStudentName = "Ann";
     gClassNumber = 99;
     gStudentNumber = 3;
+    testing_support::EnrolLoggedInStudent();
     clock.seconds = 40000;
     QTest::mouseClick(mainMenu->cmdTest, Qt::LeftButton);
     frmTestMenu* host = TestHostWindow();

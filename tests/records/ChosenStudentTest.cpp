@@ -1,0 +1,268 @@
+// Two teachers at two computers sharing the data folder: a student chosen from a list on one
+// is the student acted on, whatever the other did to the roster after the list was shown.
+
+#include "RecordsFixture.h"
+
+#include "platform/ByteText.h"
+#include "recordfiles/ProgressRecordFile.h"
+#include "recordfiles/RecordText.h"
+#include "records/RecordsWindow.h"
+#include "records/RosterWindow.h"
+#include "records/SortedList.h"
+#include "shell/ProgressRecord.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace records_test;
+using platform::Confirmation;
+
+namespace {
+
+// What the other computer did between the list and the click.
+enum class Meanwhile {
+    Nothing,
+    DeletedAndNumberReused, // Bob deleted with his records; Dee added, who gets 2 and a record
+    Renamed,                // Bob renamed Robert
+    Deleted,                // Bob deleted with his records
+};
+
+// What this computer does with Bob, student 2, chosen from its list.
+enum class Action { Delete, Edit, Erase, Login, KeepRecord };
+
+const char* describe(Meanwhile m)
+{
+    switch (m) {
+    case Meanwhile::Nothing: return "nobody else acting";
+    case Meanwhile::DeletedAndNumberReused: return "Bob deleted and Dee given number 2";
+    case Meanwhile::Renamed: return "Bob renamed";
+    case Meanwhile::Deleted: return "Bob deleted";
+    }
+    return "";
+}
+
+const char* describe(Action a)
+{
+    switch (a) {
+    case Action::Delete: return "Delete a Student";
+    case Action::Edit: return "Edit Student Name";
+    case Action::Erase: return "Erase Records for Selected Student";
+    case Action::Login: return "LOGIN";
+    case Action::KeepRecord: return "the record kept at the end of a session";
+    }
+    return "";
+}
+
+class ChosenStudentTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        gRecordMode = 2;
+        clock.date = QDate(2009, 3, 14);
+    }
+
+    // The other computer's change, made with the program's own file operations as its copy of
+    // the program would make them.
+    void otherComputer(Meanwhile meanwhile)
+    {
+        const auto deleteBob = [] {
+            ASSERT_TRUE(FileDeleteStudent(2, 1, [] { return DeleteRecords(2, 1); }).ok);
+        };
+        switch (meanwhile) {
+        case Meanwhile::Nothing: break;
+        case Meanwhile::DeletedAndNumberReused: {
+            deleteBob();
+            const AddResult dee = FileAddStudent("Dee");
+            ASSERT_TRUE(dee.file.ok);
+            ASSERT_EQ(dee.number, 2);
+            ASSERT_TRUE(records::AppendFixedRecord(RecordsFilePath(), kDeesRecord, 25).ok);
+            break;
+        }
+        case Meanwhile::Renamed: ASSERT_TRUE(FileEditStudent(2, "Robert").ok); break;
+        case Meanwhile::Deleted: deleteBob(); break;
+        }
+    }
+
+    template <class Window> static std::vector<std::string> listedNames(const Window& window)
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < window.lstStudents->count(); ++row) {
+            std::string text = platform::toBytes(window.lstStudents->item(row)->text());
+            names.push_back(text.substr(0, text.find_last_not_of(' ', 20) + 1));
+        }
+        return names;
+    }
+
+    template <class Window> static void choose(Window& window, const std::string& name)
+    {
+        for (int row = 0; row < window.lstStudents->count(); ++row)
+            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) ==
+                0) {
+                window.lstStudents->setCurrentRow(row);
+                return;
+            }
+        ADD_FAILURE() << name << " is not listed";
+    }
+
+    template <class Window> static bool nothingChosen(const Window& window)
+    {
+        return SelectedRow(*window.lstStudents) < 0 &&
+               window.lstStudents->selectedItems().isEmpty();
+    }
+
+    // The names the roster holds, as a list shows them (by name).
+    std::vector<std::string> rosterNames() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& record : ReadStudentRecords().records) {
+            std::string name = NameField(record);
+            names.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const std::string kAnnsRecord = progress(1, "030109", "99", 4, 10, 9, 5);
+    const std::string kBobsRecords =
+        progress(2, "030209", "99", 6, 8, 4, 7) + progress(2, "030309", "98", 0, 5, 5, 9);
+    const std::string kCysRecord = progress(3, "030409", "99", 12, 3, 1, 2);
+    const std::string kDeesRecord = progress(2, "031309", "99", 20, 6, 6, 4);
+};
+
+} // namespace
+
+TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
+{
+    const std::string roster0 = roster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}});
+    const std::string records0 = kAnnsRecord + kBobsRecords + kCysRecord;
+    const std::string changed = "The class roster was changed meanwhile, on another computer or "
+                                "in another window: the student chosen is no longer on it under "
+                                "the name shown.\n\n";
+    const std::string listAfresh = " The list now shows the roster as it is.";
+
+    for (Action action :
+         {Action::Delete, Action::Edit, Action::Erase, Action::Login, Action::KeepRecord})
+        for (Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::DeletedAndNumberReused,
+                                    Meanwhile::Renamed, Meanwhile::Deleted}) {
+            SCOPED_TRACE(std::string(describe(action)) + ", " + describe(meanwhile));
+            testing_support::ResetProgramState(); // nobody logged in, no session records
+            gRecordMode = 2;
+            CaseFolder folder = caseFolder();
+            ASSERT_TRUE(folder);
+            student.messages.clear();
+            writeFile("STUDENTS.DAT", roster0);
+            writeFile("RECORDS.DAT", records0);
+
+            // This computer: the list shown, Bob chosen; the other computer's change; the click.
+            std::vector<std::string> shownAfter;
+            bool chosenAfter = true;
+            std::string notDone;
+            if (action == Action::Delete || action == Action::Edit) {
+                frmStudents window;
+                window.Form_Load();
+                choose(window, "Bob");
+                otherComputer(meanwhile);
+                if (action == Action::Delete) {
+                    student.answerConfirm(Confirmation::Yes);
+                    window.cmdStudent[3]->click();
+                } else {
+                    student.answerInput(QStringLiteral("Bobby"));
+                    window.cmdStudent[2]->click();
+                }
+                shownAfter = listedNames(window);
+                chosenAfter = !nothingChosen(window);
+                notDone = "Nothing was changed.";
+            } else if (action == Action::Erase) {
+                frmRecords window;
+                window.Form_Load();
+                choose(window, "Bob");
+                otherComputer(meanwhile);
+                student.answerConfirm(Confirmation::Yes);
+                window.cmdSelected[3]->click();
+                shownAfter = listedNames(window);
+                chosenAfter = !nothingChosen(window);
+                notDone = "No record was erased.";
+            } else {
+                frmLogin window;
+                window.ReadStudents();
+                window.FillStudentList();
+                choose(window, "Bob");
+                if (action == Action::KeepRecord) {
+                    window.cmdLogin->click(); // the session starts, then the roster changes
+                    ASSERT_EQ(gStudentNumber, 2);
+                }
+                otherComputer(meanwhile);
+                if (action == Action::Login) {
+                    window.cmdLogin->click();
+                    shownAfter = listedNames(window);
+                    chosenAfter = !nothingChosen(window);
+                    notDone = "Nobody was logged in.";
+                } else {
+                    gProblemsAttempted = 4;
+                    gProblemsCorrect = 3;
+                    KeepProgressRecord(kPracticeRecordKind, 9);
+                    ASSERT_EQ(gSessionRecords.size(), 1u) << "kept in the session's records";
+                }
+            }
+
+            if (meanwhile != Meanwhile::Nothing) {
+                // Nothing changed but what the other computer changed.
+                std::string otherRoster = roster({{"Ann", 1}, {"Cy", 3}});
+                std::string otherRecords = kAnnsRecord + kCysRecord;
+                if (meanwhile == Meanwhile::DeletedAndNumberReused) {
+                    otherRoster += roster({{"Dee", 2}});
+                    otherRecords += kDeesRecord;
+                } else if (meanwhile == Meanwhile::Renamed) {
+                    otherRoster = roster({{"Ann", 1}, {"Robert", 2}, {"Cy", 3}});
+                    otherRecords = records0;
+                }
+                EXPECT_EQ(readFile("STUDENTS.DAT"), otherRoster);
+                EXPECT_EQ(readFile("RECORDS.DAT"), otherRecords);
+                EXPECT_EQ(student.messages.size(), 1u);
+                const std::string message = student.messages.empty()
+                                                ? "<no message>"
+                                                : student.messages[0].text.toStdString();
+                if (action == Action::KeepRecord) {
+                    EXPECT_EQ(message,
+                              "The progress record was not saved in the record file: the class "
+                              "roster was changed meanwhile, on another computer or in another "
+                              "window, and student number 2 is no longer Bob, who logged in. "
+                              "No record is saved under a number that names another student."
+                              "\n\nThe record is kept in this session's records.");
+                } else {
+                    EXPECT_EQ(message, changed + notDone + listAfresh);
+                    EXPECT_EQ(shownAfter, rosterNames()) << "the list is shown afresh";
+                    EXPECT_FALSE(chosenAfter);
+                }
+                if (action == Action::Login || action == Action::KeepRecord)
+                    EXPECT_EQ(gStudentName, action == Action::Login ? "" : FixWidth("Bob", 21));
+                continue;
+            }
+
+            // With nobody else acting, each action does its work, with no message.
+            EXPECT_TRUE(student.messages.empty());
+            std::string wantRoster = roster0;
+            std::string wantRecords = records0;
+            switch (action) {
+            case Action::Delete:
+                wantRoster = roster({{"Ann", 1}, {"Cy", 3}});
+                wantRecords = kAnnsRecord + kCysRecord;
+                break;
+            case Action::Edit: wantRoster = roster({{"Ann", 1}, {"Bobby", 2}, {"Cy", 3}}); break;
+            case Action::Erase: wantRecords = kAnnsRecord + kCysRecord; break;
+            case Action::Login:
+                EXPECT_EQ(gStudentName, FixWidth("Bob", 21));
+                EXPECT_EQ(gStudentNumber, 2);
+                break;
+            case Action::KeepRecord:
+                EXPECT_EQ(FieldAt(gSessionRecords.at(0), progress_record::kStudent), "02");
+                wantRecords += gSessionRecords.at(0);
+                break;
+            }
+            EXPECT_EQ(readFile("STUDENTS.DAT"), wantRoster);
+            EXPECT_EQ(readFile("RECORDS.DAT"), wantRecords);
+            if (action != Action::KeepRecord && action != Action::Login)
+                EXPECT_EQ(shownAfter, rosterNames());
+        }
+}
