@@ -332,18 +332,21 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
     struct Case {
         const char* what;
         const char* chosen; // Delete a Student for that student, or Erase All Students when null
-        // Sets the files up; false when this system cannot.
-        std::function<bool(std::vector<std::unique_ptr<AttributeSet>>&)> set;
+        // Sets the files up, keeping what must last until the click in `held`; false when this
+        // system cannot.
+        std::function<bool(std::vector<std::shared_ptr<void>>& held)> set;
         std::string recordsAfter, studentsAfter;
         QString message; // the start of the one message (%1: STUDENTS.DAT), or none when empty
     };
     const auto attribute = [this](const char* file, int which) {
-        return [this, file, which](std::vector<std::unique_ptr<AttributeSet>>& set) {
-            set.push_back(std::make_unique<AttributeSet>(path(file), which));
-            return static_cast<bool>(*set.back());
+        return [this, file, which](std::vector<std::shared_ptr<void>>& held) {
+            auto set = std::make_shared<AttributeSet>(path(file), which);
+            held.push_back(set);
+            return static_cast<bool>(*set);
         };
     };
     int rosterWritten = 0;
+    int locks = 0;
     const Case cases[] = {
         {"a roster that may only be added to", "Cy", attribute("STUDENTS.DAT", FS_APPEND_FL),
          records, students, kept + appendOnly},
@@ -379,6 +382,40 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
          "The student's progress records were erased, but the student could not be removed from "
          "the roster and is still on it.\n\nThe file %1 was replaced by another file while the "
          "program was changing it, so the program left it as it was."},
+        {"a student without records, and the roster replaced by another program after the "
+         "records' step",
+         "Di",
+         [this, &locks](auto&) {
+             // The roster is locked first, then the records, which lose nothing; then another
+             // program puts a roster in place.
+             records::SetRewriteFaultHook([this, &locks](records::RewriteStep step) {
+                 if (step == records::RewriteStep::Locked && ++locks == 2) {
+                     writeFile("OTHER", readFile("STUDENTS.DAT"));
+                     EXPECT_EQ(::rename(path("OTHER").c_str(), path("STUDENTS.DAT").c_str()), 0);
+                 }
+                 return false;
+             });
+             return true;
+         },
+         records, students,
+         "The student could not be deleted. Nothing was changed.\n\nThe file %1 was replaced by "
+         "another file while the program was changing it, so the program left it as it was."},
+        {"a sticky folder that lets only the roster's owner replace it", "Cy",
+         [this](std::vector<std::shared_ptr<void>>& held) {
+             // Another user's roster in another user's sticky folder, replaced by a user who may
+             // not act on any file: the rename would be refused after the records went.
+             const std::string folder = path("");
+             if (::chown(path("STUDENTS.DAT").c_str(), kOtherStudent, kOtherStudent) != 0 ||
+                 ::chown(folder.c_str(), kOtherStudent, kOtherStudent) != 0 ||
+                 ::chmod(folder.c_str(), 01777) != 0)
+                 return false;
+             auto without = std::make_shared<WithoutCapability>(CAP_FOWNER);
+             held.push_back(without);
+             return static_cast<bool>(*without);
+         },
+         records, students,
+         kept + "%1:\nOperation not permitted.\n\nThe folder %3 is sticky: only the file's owner "
+                "or the folder's owner may replace the file, and the file belongs to "},
         {"a student without records, and records that may only be added to", "Di",
          attribute("RECORDS.DAT", FS_APPEND_FL), records, roster({{"Ann", 1}, {"Cy", 3}}), ""},
         {"records that may only be added to, all students", nullptr,
@@ -400,7 +437,8 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
         if (c.chosen)
             select(window, c.chosen);
         // While the window is open.
-        std::vector<std::unique_ptr<AttributeSet>> attributes;
+        std::vector<std::shared_ptr<void>> attributes;
+        locks = 0;
         if (!c.set(attributes)) {
             std::cout << "[  SKIPPED ] " << c.what << ": " << std::strerror(errno) << "\n";
             continue;
@@ -417,7 +455,8 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
             const QString expected =
                 QString(c.message)
                     .replace("%1", QString::fromStdString(path("STUDENTS.DAT")))
-                    .replace("%2", QString::fromStdString(path("STUDENTS.TMP")));
+                    .replace("%2", QString::fromStdString(path("STUDENTS.TMP")))
+                    .replace("%3", QString::fromStdString(gDataPath.substr(0, gDataPath.size() - 1)));
             EXPECT_TRUE(student.messages[0].text.startsWith(expected))
                 << student.messages[0].text.toStdString();
         }

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <utility>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +120,37 @@ private:
     std::string path_;
     int attribute_;
     bool set_ = false;
+};
+
+// Takes a capability out of this thread's effective set until it goes out of scope, so that the
+// superuser acts as a user without it would (CAP_FOWNER: replacing another user's file in a
+// sticky folder). False where it was not held or could not be dropped.
+class WithoutCapability {
+public:
+    explicit WithoutCapability(int capability)
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct without[_LINUX_CAPABILITY_U32S_3];
+        std::memcpy(without, saved_, sizeof saved_);
+        std::uint32_t& effective = without[capability / 32].effective;
+        const std::uint32_t bit = 1u << (capability % 32);
+        dropped_ = (effective & bit) != 0 &&
+                   (effective &= ~bit, ::syscall(SYS_capset, &header_, without) == 0);
+    }
+    ~WithoutCapability()
+    {
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutCapability(const WithoutCapability&) = delete;
+    WithoutCapability& operator=(const WithoutCapability&) = delete;
+    explicit operator bool() const { return dropped_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+    bool dropped_ = false;
 };
 
 } // namespace records_test
