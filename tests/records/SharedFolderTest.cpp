@@ -59,21 +59,27 @@ int runAs(const Identity& identity, const std::function<int()>& work)
     return WEXITSTATUS(status);
 }
 
+// What this process may do with the file: 1 read, 2 write.
+int rightsOf(const std::string& path)
+{
+    int rights = 0;
+    for (const auto& [flags, right] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
+        const int fd = ::open(path.c_str(), flags | O_APPEND | O_CLOEXEC);
+        if (fd >= 0) {
+            rights |= right;
+            ::close(fd);
+        }
+    }
+    return rights;
+}
+
 // What that identity may do with the file: 1 read, 2 write.
 int accessOf(const Identity& identity, const std::string& path)
 {
-    return runAs(identity, [&] {
-        int rights = 0;
-        for (const auto& [flags, right] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
-            const int fd = ::open(path.c_str(), flags | O_APPEND | O_CLOEXEC);
-            if (fd >= 0) {
-                rights |= right;
-                ::close(fd);
-            }
-        }
-        return rights;
-    });
+    return runAs(identity, [&] { return rightsOf(path); });
 }
+
+const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
 
 // An access ACL as the system keeps it.
 struct AclEntry {
@@ -127,11 +133,17 @@ QString owner(uid_t uid)
 
 class SharedFolderTest : public RecordsTest {
 protected:
-    // The test's folder, open to every user (the children below act as students).
-    std::string openHome()
+    // The test's folder, open to every user (the children below act as students). The folders
+    // above it are not the test's to open: where a student cannot reach it (a TMPDIR that only
+    // its owner may enter), every file would look closed to the student, so the test stops here.
+    void openHome()
     {
-        EXPECT_EQ(::chmod(gDataPath.c_str(), 0777), 0);
-        return gDataPath;
+        ASSERT_EQ(::chmod(gDataPath.c_str(), 0777), 0);
+        ASSERT_EQ(runAs(kStudentIdentity,
+                        [] { return ::access(gDataPath.c_str(), W_OK | X_OK) == 0 ? 0 : 1; }),
+                  0)
+            << "a student cannot reach the test's folder " << gDataPath
+            << ": set TMPDIR to a folder that every user may enter";
     }
 };
 
@@ -304,7 +316,7 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, 0644,
          {}, list(6, 6, 6, 4)},
     };
-    openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -389,8 +401,7 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
           {kOthers, 4, kNoId}},
          [] { return FileEditStudent(2, "Eve Ray"); }},
     };
-    const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
-    openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -406,11 +417,22 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
             continue;
         }
         const std::string made = path(roster ? "STUDENTS.TMP" : "RECORDS.TMP");
+        // Beside the new file, one that others may read: that the student opens it shows that
+        // the student reaches the folder, so that the new file is refused for its own access.
+        const std::string beside = path("NOTES.TXT");
+        writeFile("NOTES.TXT", "notes");
+        ASSERT_EQ(::chmod(beside.c_str(), 0644), 0);
+        int besideRights = -1;
         int madeRights = -1;
         struct stat written {};
         records::SetRewriteFaultHook([&](records::RewriteStep step) {
-            if (step == records::RewriteStep::NewFileMade)
-                madeRights = accessOf(kStudentIdentity, made);
+            if (step == records::RewriteStep::NewFileMade) {
+                // One child looks at both, at that moment.
+                const int seen = runAs(kStudentIdentity,
+                                       [&] { return rightsOf(beside) << 2 | rightsOf(made); });
+                besideRights = seen >> 2;
+                madeRights = seen & 3;
+            }
             if (step == records::RewriteStep::TempHalfWritten) {
                 EXPECT_EQ(::stat(made.c_str(), &written), 0);
             }
@@ -422,6 +444,7 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
         records::SetRewriteFaultHook({});
         ASSERT_TRUE(result.ok) << records::DescribeFailure(result, "").toStdString();
 
+        EXPECT_EQ(besideRights, 1) << "the student did not reach the folder to read " << beside;
         EXPECT_EQ(madeRights, 0) << "the student could open the new file (1 read, 2 write)";
         struct stat info {};
         ASSERT_EQ(::stat(path(c.file).c_str(), &info), 0);
@@ -564,7 +587,8 @@ TEST_F(SharedFolderTest, MessagesNameTheFolderOnlyWhenTheFolderStopsTheWork)
          "file, and the file belongs to %2.",
          "data"},
     };
-    const std::string home = openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
+    const std::string home = gDataPath;
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
