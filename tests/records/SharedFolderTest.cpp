@@ -513,6 +513,16 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
          "x\n\n%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is "
          "immutable)."},
     };
+    // Once, up front: whether this file system keeps the attributes at all. Past here a case
+    // that cannot set its attribute fails, a rewrite that never reaches its step included.
+    writeFile("PROBE", "");
+    for (const auto& [attribute, name] :
+         {std::pair{FS_APPEND_FL, "append-only"}, std::pair{FS_IMMUTABLE_FL, "immutable"}}) {
+        const AttributeSet probe(path("PROBE"), attribute);
+        if (!probe)
+            GTEST_SKIP() << "no " << name << " files here: " << std::strerror(errno);
+    }
+    ASSERT_EQ(::unlink(path("PROBE").c_str()), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -530,8 +540,9 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
             set = setAttribute(file, c.attribute, true);
         const records::FileResult result = c.run();
         records::SetRewriteFaultHook({});
-        if (!set)
-            GTEST_SKIP() << "no append-only files here: " << std::strerror(errno);
+        EXPECT_TRUE(set) << (c.meanwhile ? "the rewrite did not reach the step that sets the "
+                                           "attribute, or could not set it there"
+                                         : "the attribute could not be set");
         const std::string now = readFile(c.file);
         const std::set<std::string> names = namesIn(gDataPath);
         ASSERT_TRUE(setAttribute(file, c.attribute, false));
