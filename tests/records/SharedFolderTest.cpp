@@ -88,8 +88,8 @@ struct AclEntry {
     std::uint32_t id;
     bool operator==(const AclEntry&) const = default;
 };
-constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kMask = 0x10,
-                        kOthers = 0x20;
+constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08,
+                        kMask = 0x10, kOthers = 0x20;
 constexpr std::uint32_t kNoId = 0xffffffff;
 
 std::string aclBytes(const std::vector<AclEntry>& entries)
@@ -257,22 +257,30 @@ TEST_F(SharedFolderTest, ASecondNameIsRefusedWhereAnyoneMayMakeOne)
 // A RECORDS.DAT of the class's group that every student's program may add to, or one with an
 // access list, keeps who may read and write it when the teacher erases records: its group (where
 // the user may give it) and its access list, without execute. Where the user may not give the
-// group, the group the new file gets has only what the old file gave both its group and others.
-// In no case does anyone gain a right, and only a member of a group that was not kept may lose
-// one.
+// group, the group the new file gets has only what the old file gave its group, the others and
+// every group the list names. In no case does anyone gain a right, and only a member of a group
+// that was not kept, or of the group the new file gets instead, may lose one.
 TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARight)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can give files to other users and become them";
     constexpr gid_t kClass = 65500;
     constexpr gid_t kOtherGroup = 65510; // a group nobody here is a member of
+    constexpr gid_t kNamed = 65511, kAlsoNamed = 65512; // groups that access lists name
+    constexpr gid_t kTeachers = 65520;
     const Identity kTeacher{"the teacher (root)", 0, 0, {}};
     const Identity kRewriter{"a student's program", kStudent, kStudent, {}};
+    const Identity kTeacherNotRoot{"a teacher who is not root", 65520, kTeachers, {}};
+    constexpr uid_t kTeachersAndNamed = 65505, kTeachersAndAlsoNamed = 65506;
     const Identity people[] = {
         {"a member of the class", 65501, 65501, {kClass}},
         {"a student named in the access list", 65502, 65502, {}},
         {"a member of the student's group", 65503, kStudent, {}},
         {"someone else", 65504, 65504, {}},
+        {"a member of the teachers' group and of a named group", kTeachersAndNamed, 65505,
+         {kTeachers, kNamed}},
+        {"a member of the teachers' group and of another named group", kTeachersAndAlsoNamed,
+         65506, {kTeachers, kAlsoNamed}},
     };
     struct Case {
         const char* what;
@@ -285,6 +293,10 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         std::vector<AclEntry> aclAfter;
         std::vector<AclEntry> folderDefault{}; // the folder's default access list, if any
         gid_t fileGroup = kClass;
+        uid_t fileOwner = kStudent;
+        // What these people (by user number) may do before and after (1 read, 2 write): checked
+        // exactly, in place of "no right lost", for a member of the new file's group may lose one.
+        std::vector<std::tuple<uid_t, int, int>> rights{};
     };
     // An access list of the owner (rw), the student 65502, the owning group, the mask and others.
     const auto list = [](std::uint16_t named, std::uint16_t group, std::uint16_t mask,
@@ -315,6 +327,33 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         // A new file takes the folder's default list, which the old file did not have.
         {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, 0644,
          {}, list(6, 6, 6, 4)},
+        // Root's file that everyone may write, but a named group only read: a member of that
+        // group matches its entry, so reads only, and still reads only as a member of the group
+        // the new file gets. One of that group who wrote as others may no longer write.
+        {"a group the user may not give, with a named group that may only read", kTeacherNotRoot,
+         0777, 0666,
+         {{kOwner, 6, kNoId}, {kOwningGroup, 6, kNoId}, {kGroup, 4, kNamed}, {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         false, 0,
+         {{kOwner, 6, kNoId}, {kOwningGroup, 4, kNoId}, {kGroup, 4, kNamed}, {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         {}, kClass, 0, {{kTeachersAndNamed, 1, 1}, {kTeachersAndAlsoNamed, 3, 1}}},
+        // Each named group holds back a right of its own: the new group gets neither.
+        {"a group the user may not give, with two named groups", kTeacherNotRoot, 0777, 0666,
+         {{kOwner, 6, kNoId},
+          {kOwningGroup, 6, kNoId},
+          {kGroup, 4, kNamed},
+          {kGroup, 2, kAlsoNamed},
+          {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         false, 0,
+         {{kOwner, 6, kNoId},
+          {kOwningGroup, 0, kNoId},
+          {kGroup, 4, kNamed},
+          {kGroup, 2, kAlsoNamed},
+          {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         {}, kClass, 0, {{kTeachersAndNamed, 1, 1}, {kTeachersAndAlsoNamed, 2, 2}}},
     };
     ASSERT_NO_FATAL_FAILURE(openHome());
     for (const Case& c : cases) {
@@ -325,7 +364,7 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         ASSERT_EQ(::chmod(gDataPath.c_str(), c.folderMode), 0);
         const std::string dat = path("RECORDS.DAT");
         writeFile("RECORDS.DAT", kProgress);
-        ASSERT_EQ(::chown(dat.c_str(), kStudent, c.fileGroup), 0);
+        ASSERT_EQ(::chown(dat.c_str(), c.fileOwner, c.fileGroup), 0);
         ASSERT_EQ(::chmod(dat.c_str(), c.mode), 0);
         bool withoutAcls = false;
         for (const auto& [entries, where, name] :
@@ -362,11 +401,19 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
             SCOPED_TRACE(people[i].who);
             const int after = accessOf(people[i], dat);
             EXPECT_EQ(after & ~before[i], 0) << "no right gained";
+            bool named = false;
+            for (const auto& [uid, rightsBefore, rightsAfter] : c.rights) {
+                if (uid == people[i].uid) {
+                    named = true;
+                    EXPECT_EQ(before[i], rightsBefore) << "before (1 read, 2 write)";
+                    EXPECT_EQ(after, rightsAfter) << "after (1 read, 2 write)";
+                }
+            }
             const std::vector<gid_t>& groups = people[i].groups;
             const bool inOldGroup = people[i].gid == c.fileGroup ||
                                     std::find(groups.begin(), groups.end(), c.fileGroup) !=
                                         groups.end();
-            if (c.groupKept || !inOldGroup) {
+            if (!named && (c.groupKept || !inOldGroup)) {
                 EXPECT_EQ(after, before[i]) << "no right lost";
             }
         }
