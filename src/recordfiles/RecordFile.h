@@ -177,10 +177,13 @@ using FirstChange = std::function<FileResult()>;
 // it takes that access before it holds a byte: the old file's read and write bits, and no other,
 // for the new file belongs to the running user, who must not inherit a set-user-ID or execute
 // bit that the old file's owner chose. It keeps the old file's group where the running user may
-// give it; else the group it gets has only what the old file gave both its group and others.
-// It keeps the old file's access ACL without execute (the owning-group entry likewise). So
-// nobody gains a right by a rewrite, and whoever could write the old file as a member of its
-// group or as one of the others still can; the old file's owner, when another user, keeps only
+// give it; else the group it gets has only what the old file gave its group, the others and every
+// group its access ACL names, all of them. It keeps the old file's access ACL without execute (the
+// owning-group entry likewise). So nobody gains a right by a rewrite. Where the group is kept,
+// whoever could write the old file still can, its owner aside. Where it is not, a member of the old
+// group keeps only what the others or the ACL give, and a member of the new group only what all of
+// them gave and what the ACL's other entries give them: one who could write as one of the others,
+// but is in the new group, may lose that right. The old file's owner, when another user, keeps only
 // what the group, the others or the ACL give. A file that may only be added to is refused
 // (appendOnly), and so is a change the sticky folder would not let this user make. On failure
 // the old file is left as it was. A missing file counts as empty and is created. When path is

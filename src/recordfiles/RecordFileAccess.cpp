@@ -21,6 +21,7 @@ constexpr char kAccessAcl[] = "system.posix_acl_access";
 constexpr size_t kAclHeaderSize = 4;
 constexpr size_t kAclEntrySize = 8;
 constexpr std::uint16_t kAclOwningGroup = 0x04;
+constexpr std::uint16_t kAclNamedGroup = 0x08;
 constexpr std::uint16_t kAclOthers = 0x20;
 constexpr std::uint16_t kAclExecute = 0x01;
 
@@ -60,19 +61,25 @@ void setAclField(std::string& acl, size_t at, std::uint16_t value)
 }
 
 // The old file's ACL as the new file takes it: without execute, and where the group is not
-// kept, the owning-group entry with only what the others entry also gives.
+// kept, the owning-group entry with only what the others entry and every named-group entry also
+// give. The system grants a user what any group entry they match gives, so a member of the new
+// group who is also in a named group would otherwise gain what that named group withheld.
 int adaptAcl(std::string& acl, bool groupKept)
 {
     if (acl.size() < kAclHeaderSize || (acl.size() - kAclHeaderSize) % kAclEntrySize != 0)
         return EINVAL;
     std::uint16_t others = 0;
-    for (size_t at = kAclHeaderSize; at < acl.size(); at += kAclEntrySize)
+    std::uint16_t namedGroups = 0xffff; // what every named group has
+    for (size_t at = kAclHeaderSize; at < acl.size(); at += kAclEntrySize) {
         if (aclField(acl, at) == kAclOthers)
             others = aclField(acl, at + 2);
+        if (aclField(acl, at) == kAclNamedGroup)
+            namedGroups &= aclField(acl, at + 2);
+    }
     for (size_t at = kAclHeaderSize; at < acl.size(); at += kAclEntrySize) {
         std::uint16_t rights = aclField(acl, at + 2) & ~kAclExecute;
         if (!groupKept && aclField(acl, at) == kAclOwningGroup)
-            rights &= others;
+            rights &= others & namedGroups;
         setAclField(acl, at + 2, rights);
     }
     return 0;

@@ -21,10 +21,12 @@ int createNewFile(int folder, const std::string& tmpName, std::string& madeName)
 // Gives the new file (made, this user's, madeInfo) the access of the old one (old, oldInfo):
 // its read and write bits and its access ACL, without execute, which would make the old owner's
 // bytes a program that runs as this user. Its group is the old file's where this user may give
-// it (root, or a member of it); else the group the new file gets has what the old file gave
-// both its group and others, so that nobody gains a right and whoever could write as "others"
-// still can. A folder's default ACL that the old file lacked is taken away. Returns 0 or an
-// errno.
+// it (root, or a member of it); else the group the new file gets has only what the old file
+// gave its group, the others and every group its ACL names, all of them, so that nobody gains a
+// right (the system gives a member of several groups what any of their entries gives). A member
+// of the new group then keeps only that and what the ACL gives them, so one who could write as
+// "others" may lose that right; a member of the old group keeps what the others or the ACL give.
+// A folder's default ACL that the old file lacked is taken away. Returns 0 or an errno.
 int takeAccessOf(int made, const struct stat& madeInfo, int old, const struct stat& oldInfo);
 
 // Whether this user may replace the file in the folder as far as its sticky bit goes: in a

@@ -59,21 +59,27 @@ int runAs(const Identity& identity, const std::function<int()>& work)
     return WEXITSTATUS(status);
 }
 
+// What this process may do with the file: 1 read, 2 write.
+int rightsOf(const std::string& path)
+{
+    int rights = 0;
+    for (const auto& [flags, right] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
+        const int fd = ::open(path.c_str(), flags | O_APPEND | O_CLOEXEC);
+        if (fd >= 0) {
+            rights |= right;
+            ::close(fd);
+        }
+    }
+    return rights;
+}
+
 // What that identity may do with the file: 1 read, 2 write.
 int accessOf(const Identity& identity, const std::string& path)
 {
-    return runAs(identity, [&] {
-        int rights = 0;
-        for (const auto& [flags, right] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
-            const int fd = ::open(path.c_str(), flags | O_APPEND | O_CLOEXEC);
-            if (fd >= 0) {
-                rights |= right;
-                ::close(fd);
-            }
-        }
-        return rights;
-    });
+    return runAs(identity, [&] { return rightsOf(path); });
 }
+
+const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
 
 // An access ACL as the system keeps it.
 struct AclEntry {
@@ -82,8 +88,8 @@ struct AclEntry {
     std::uint32_t id;
     bool operator==(const AclEntry&) const = default;
 };
-constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kMask = 0x10,
-                        kOthers = 0x20;
+constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwningGroup = 0x04, kGroup = 0x08,
+                        kMask = 0x10, kOthers = 0x20;
 constexpr std::uint32_t kNoId = 0xffffffff;
 
 std::string aclBytes(const std::vector<AclEntry>& entries)
@@ -127,11 +133,17 @@ QString owner(uid_t uid)
 
 class SharedFolderTest : public RecordsTest {
 protected:
-    // The test's folder, open to every user (the children below act as students).
-    std::string openHome()
+    // The test's folder, open to every user (the children below act as students). The folders
+    // above it are not the test's to open: where a student cannot reach it (a TMPDIR that only
+    // its owner may enter), every file would look closed to the student, so the test stops here.
+    void openHome()
     {
-        EXPECT_EQ(::chmod(gDataPath.c_str(), 0777), 0);
-        return gDataPath;
+        ASSERT_EQ(::chmod(gDataPath.c_str(), 0777), 0);
+        ASSERT_EQ(runAs(kStudentIdentity,
+                        [] { return ::access(gDataPath.c_str(), W_OK | X_OK) == 0 ? 0 : 1; }),
+                  0)
+            << "a student cannot reach the test's folder " << gDataPath
+            << ": set TMPDIR to a folder that every user may enter";
     }
 };
 
@@ -245,22 +257,30 @@ TEST_F(SharedFolderTest, ASecondNameIsRefusedWhereAnyoneMayMakeOne)
 // A RECORDS.DAT of the class's group that every student's program may add to, or one with an
 // access list, keeps who may read and write it when the teacher erases records: its group (where
 // the user may give it) and its access list, without execute. Where the user may not give the
-// group, the group the new file gets has only what the old file gave both its group and others.
-// In no case does anyone gain a right, and only a member of a group that was not kept may lose
-// one.
+// group, the group the new file gets has only what the old file gave its group, the others and
+// every group the list names. In no case does anyone gain a right, and only a member of a group
+// that was not kept, or of the group the new file gets instead, may lose one.
 TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARight)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can give files to other users and become them";
     constexpr gid_t kClass = 65500;
     constexpr gid_t kOtherGroup = 65510; // a group nobody here is a member of
+    constexpr gid_t kNamed = 65511, kAlsoNamed = 65512; // groups that access lists name
+    constexpr gid_t kTeachers = 65520;
     const Identity kTeacher{"the teacher (root)", 0, 0, {}};
     const Identity kRewriter{"a student's program", kStudent, kStudent, {}};
+    const Identity kTeacherNotRoot{"a teacher who is not root", 65520, kTeachers, {}};
+    constexpr uid_t kTeachersAndNamed = 65505, kTeachersAndAlsoNamed = 65506;
     const Identity people[] = {
         {"a member of the class", 65501, 65501, {kClass}},
         {"a student named in the access list", 65502, 65502, {}},
         {"a member of the student's group", 65503, kStudent, {}},
         {"someone else", 65504, 65504, {}},
+        {"a member of the teachers' group and of a named group", kTeachersAndNamed, 65505,
+         {kTeachers, kNamed}},
+        {"a member of the teachers' group and of another named group", kTeachersAndAlsoNamed,
+         65506, {kTeachers, kAlsoNamed}},
     };
     struct Case {
         const char* what;
@@ -273,6 +293,10 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         std::vector<AclEntry> aclAfter;
         std::vector<AclEntry> folderDefault{}; // the folder's default access list, if any
         gid_t fileGroup = kClass;
+        uid_t fileOwner = kStudent;
+        // What these people (by user number) may do before and after (1 read, 2 write): checked
+        // exactly, in place of "no right lost", for a member of the new file's group may lose one.
+        std::vector<std::tuple<uid_t, int, int>> rights{};
     };
     // An access list of the owner (rw), the student 65502, the owning group, the mask and others.
     const auto list = [](std::uint16_t named, std::uint16_t group, std::uint16_t mask,
@@ -303,8 +327,35 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         // A new file takes the folder's default list, which the old file did not have.
         {"a folder's default access list the file lacks", kTeacher, 0777, 0644, {}, true, 0644,
          {}, list(6, 6, 6, 4)},
+        // Root's file that everyone may write, but a named group only read: a member of that
+        // group matches its entry, so reads only, and still reads only as a member of the group
+        // the new file gets. One of that group who wrote as others may no longer write.
+        {"a group the user may not give, with a named group that may only read", kTeacherNotRoot,
+         0777, 0666,
+         {{kOwner, 6, kNoId}, {kOwningGroup, 6, kNoId}, {kGroup, 4, kNamed}, {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         false, 0,
+         {{kOwner, 6, kNoId}, {kOwningGroup, 4, kNoId}, {kGroup, 4, kNamed}, {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         {}, kClass, 0, {{kTeachersAndNamed, 1, 1}, {kTeachersAndAlsoNamed, 3, 1}}},
+        // Each named group holds back a right of its own: the new group gets neither.
+        {"a group the user may not give, with two named groups", kTeacherNotRoot, 0777, 0666,
+         {{kOwner, 6, kNoId},
+          {kOwningGroup, 6, kNoId},
+          {kGroup, 4, kNamed},
+          {kGroup, 2, kAlsoNamed},
+          {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         false, 0,
+         {{kOwner, 6, kNoId},
+          {kOwningGroup, 0, kNoId},
+          {kGroup, 4, kNamed},
+          {kGroup, 2, kAlsoNamed},
+          {kMask, 6, kNoId},
+          {kOthers, 6, kNoId}},
+         {}, kClass, 0, {{kTeachersAndNamed, 1, 1}, {kTeachersAndAlsoNamed, 2, 2}}},
     };
-    openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -313,7 +364,7 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
         ASSERT_EQ(::chmod(gDataPath.c_str(), c.folderMode), 0);
         const std::string dat = path("RECORDS.DAT");
         writeFile("RECORDS.DAT", kProgress);
-        ASSERT_EQ(::chown(dat.c_str(), kStudent, c.fileGroup), 0);
+        ASSERT_EQ(::chown(dat.c_str(), c.fileOwner, c.fileGroup), 0);
         ASSERT_EQ(::chmod(dat.c_str(), c.mode), 0);
         bool withoutAcls = false;
         for (const auto& [entries, where, name] :
@@ -350,11 +401,19 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheGroupAndTheAccessListAndGivesNobodyARig
             SCOPED_TRACE(people[i].who);
             const int after = accessOf(people[i], dat);
             EXPECT_EQ(after & ~before[i], 0) << "no right gained";
+            bool named = false;
+            for (const auto& [uid, rightsBefore, rightsAfter] : c.rights) {
+                if (uid == people[i].uid) {
+                    named = true;
+                    EXPECT_EQ(before[i], rightsBefore) << "before (1 read, 2 write)";
+                    EXPECT_EQ(after, rightsAfter) << "after (1 read, 2 write)";
+                }
+            }
             const std::vector<gid_t>& groups = people[i].groups;
             const bool inOldGroup = people[i].gid == c.fileGroup ||
                                     std::find(groups.begin(), groups.end(), c.fileGroup) !=
                                         groups.end();
-            if (c.groupKept || !inOldGroup) {
+            if (!named && (c.groupKept || !inOldGroup)) {
                 EXPECT_EQ(after, before[i]) << "no right lost";
             }
         }
@@ -389,8 +448,7 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
           {kOthers, 4, kNoId}},
          [] { return FileEditStudent(2, "Eve Ray"); }},
     };
-    const Identity kStudentIdentity{"a student", kStudent, kStudent, {}};
-    openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -406,11 +464,22 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
             continue;
         }
         const std::string made = path(roster ? "STUDENTS.TMP" : "RECORDS.TMP");
+        // Beside the new file, one that others may read: that the student opens it shows that
+        // the student reaches the folder, so that the new file is refused for its own access.
+        const std::string beside = path("NOTES.TXT");
+        writeFile("NOTES.TXT", "notes");
+        ASSERT_EQ(::chmod(beside.c_str(), 0644), 0);
+        int besideRights = -1;
         int madeRights = -1;
         struct stat written {};
         records::SetRewriteFaultHook([&](records::RewriteStep step) {
-            if (step == records::RewriteStep::NewFileMade)
-                madeRights = accessOf(kStudentIdentity, made);
+            if (step == records::RewriteStep::NewFileMade) {
+                // One child looks at both, at that moment.
+                const int seen = runAs(kStudentIdentity,
+                                       [&] { return rightsOf(beside) << 2 | rightsOf(made); });
+                besideRights = seen >> 2;
+                madeRights = seen & 3;
+            }
             if (step == records::RewriteStep::TempHalfWritten) {
                 EXPECT_EQ(::stat(made.c_str(), &written), 0);
             }
@@ -422,6 +491,7 @@ TEST_F(SharedFolderTest, ARewritesNewFileIsOpenToNobodyButItsMakerUntilItHoldsTh
         records::SetRewriteFaultHook({});
         ASSERT_TRUE(result.ok) << records::DescribeFailure(result, "").toStdString();
 
+        EXPECT_EQ(besideRights, 1) << "the student did not reach the folder to read " << beside;
         EXPECT_EQ(madeRights, 0) << "the student could open the new file (1 read, 2 write)";
         struct stat info {};
         ASSERT_EQ(::stat(path(c.file).c_str(), &info), 0);
@@ -490,6 +560,16 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
          "x\n\n%1:\nOperation not permitted.\n\nThe file may not be changed at all (it is "
          "immutable)."},
     };
+    // Once, up front: whether this file system keeps the attributes at all. Past here a case
+    // that cannot set its attribute fails, a rewrite that never reaches its step included.
+    writeFile("PROBE", "");
+    for (const auto& [attribute, name] :
+         {std::pair{FS_APPEND_FL, "append-only"}, std::pair{FS_IMMUTABLE_FL, "immutable"}}) {
+        const AttributeSet probe(path("PROBE"), attribute);
+        if (!probe)
+            GTEST_SKIP() << "no " << name << " files here: " << std::strerror(errno);
+    }
+    ASSERT_EQ(::unlink(path("PROBE").c_str()), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CaseFolder folder = caseFolder();
@@ -507,8 +587,9 @@ TEST_F(SharedFolderTest, AnAppendOnlyFileTakesAppendsAndRefusesEveryOtherChange)
             set = setAttribute(file, c.attribute, true);
         const records::FileResult result = c.run();
         records::SetRewriteFaultHook({});
-        if (!set)
-            GTEST_SKIP() << "no append-only files here: " << std::strerror(errno);
+        EXPECT_TRUE(set) << (c.meanwhile ? "the rewrite did not reach the step that sets the "
+                                           "attribute, or could not set it there"
+                                         : "the attribute could not be set");
         const std::string now = readFile(c.file);
         const std::set<std::string> names = namesIn(gDataPath);
         ASSERT_TRUE(setAttribute(file, c.attribute, false));
@@ -564,7 +645,8 @@ TEST_F(SharedFolderTest, MessagesNameTheFolderOnlyWhenTheFolderStopsTheWork)
          "file, and the file belongs to %2.",
          "data"},
     };
-    const std::string home = openHome();
+    ASSERT_NO_FATAL_FAILURE(openHome());
+    const std::string home = gDataPath;
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
