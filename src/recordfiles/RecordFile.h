@@ -165,34 +165,34 @@ FileResult AppendMadeRecord(const std::string& path, int recordLength, const Rec
 // rewrite's result.
 using FirstChange = std::function<FileResult()>;
 
-// Replaces the file's records by change(records), read under the file's lock: the new records
-// go to a new file, are flushed, and that file is renamed over the record file. A change that
-// leaves every byte of the file as it was writes nothing. A change that returns none finds the
-// records no longer as the caller saw them (the student it was asked for is gone or renamed):
-// nothing is written, first is not called, and the result is changedMeanwhile. The new file is created exclusively
-// beside the record file, named as tmpPath's file when that name is free, else with a tail of
-// its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced or removed as the new
-// one. Until it holds the old file's access it is open to nobody but the running user (it is
-// made without rights for its group and others, which a folder's default ACL cannot widen), and
-// it takes that access before it holds a byte: the old file's read and write bits, and no other,
-// for the new file belongs to the running user, who must not inherit a set-user-ID or execute
-// bit that the old file's owner chose. It keeps the old file's group where the running user may
-// give it; else the group it gets has only what the old file gave its group, the others and every
-// group its access ACL names, all of them. It keeps the old file's access ACL without execute (the
+// Replaces the file's records by change(records), read under the file's lock: the new records go to
+// a new file, are flushed, and that file is renamed over the record file. A change that leaves
+// every byte of the file as it was writes nothing. A change that returns none finds the records no
+// longer as the caller saw them (the student it was asked for is gone or renamed): nothing is
+// written, first is not called, and the result is changedMeanwhile. The new file is created
+// exclusively beside the record file, named as tmpPath's file when that name is free, else with a
+// tail of its own ("RECORDS-k3J9aQ.TMP"): no other file is ever written, replaced or removed as the
+// new one. Until it holds the old file's access it is open to nobody but the running user (it is
+// made without rights for its group and others, which a folder's default ACL cannot widen), and it
+// takes that access before it holds a byte: the old file's read and write bits, and no other, for
+// the new file belongs to the running user, who must not inherit a set-user-ID or execute bit that
+// the old file's owner chose. It keeps the old file's group where the running user may give it;
+// else the group it gets has only what the old file gave its group, the others and every group its
+// access ACL names, all of them. It keeps the old file's access ACL without execute (the
 // owning-group entry likewise). So nobody gains a right by a rewrite. Where the group is kept,
 // whoever could write the old file still can, its owner aside. Where it is not, a member of the old
 // group keeps only what the others or the ACL give, and a member of the new group only what all of
 // them gave and what the ACL's other entries give them: one who could write as one of the others,
 // but is in the new group, may lose that right. The old file's owner, when another user, keeps only
 // what the group, the others or the ACL give. A file that may only be added to is refused
-// (appendOnly), and so is a change the sticky folder would not let this user make. On failure
-// the old file is left as it was. A missing file counts as empty and is created. When path is
-// a link that may be followed, the file it leads to is replaced (the new file written beside
-// it), and the link stays. Exactly the file that was opened, checked and locked is replaced:
-// the links are followed once, the folder they lead to is held open, and when path or that
-// folder's entry no longer leads to the locked file at the moment of the rename, nothing is
-// written (replaced). A file that is no ordinary file or holds more than maxBytes is refused,
-// and so are new records that would pass maxBytes (full).
+// (appendOnly), and so is a change the sticky folder would not let this user make. On failure the
+// old file is left as it was. A missing file counts as empty and is created. When path is a link
+// that may be followed, the file it leads to is replaced (the new file written beside it), and the
+// link stays. Exactly the file that was opened, checked and locked is replaced: the links are
+// followed once, the folder they lead to is held open, and when path or that folder's entry no
+// longer leads to the locked file at the moment of the rename, nothing is written (replaced). A
+// file that is no ordinary file or holds more than maxBytes is refused, and so are new records that
+// would pass maxBytes (full).
 using RecordChange =
     std::function<std::optional<std::vector<std::string>>(std::vector<std::string>)>;
 FileResult RewriteFixedRecords(const std::string& path, const std::string& tmpPath,

@@ -380,7 +380,8 @@ void frmStudents::EditStudent()
         platform::showMessage(problem);
         return;
     }
-    records::FileResult renamed = FileEditStudent(number, platform::toBytes(*name), NameField(entry));
+    records::FileResult renamed =
+        FileEditStudent(number, platform::toBytes(*name), NameField(entry));
     if (renamed.changedMeanwhile)
         platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
     else

@@ -6,6 +6,8 @@
 #include "records/NetworkLists.h"
 #include "records/NetworkLoginWindow.h"
 #include "records/PasswordWindow.h"
+#include "records/SortedList.h"
+#include "shell/ProgressRecord.h"
 #include "shell/MainMenu.h"
 #include "shell/Windows.h"
 #include "support/StartUpWindows.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -667,4 +670,148 @@ TEST_F(NetworkLoginTest, TheStartUpLogsInFromTheParentFolderLists)
     EXPECT_EQ(gStudentName, FixWidth("Zoe Young", 21));
     EXPECT_EQ(gClassNumber, 12);
     EXPECT_FALSE(QFile::exists(QDir(program).filePath("classes.dat")));
+}
+
+// The lists are prepared on another computer, which may change them while a student logs in:
+// the class and the student chosen must still be in them under the names shown when the
+// identity is set, or every record of the session would go under another student's number.
+TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
+{
+    struct Change {
+        const char* what;
+        std::string classes, students; // the lists as the other computer leaves them
+    };
+    const std::string classes = classRecord("Period 3 Algebra", "12") +
+                                classRecord("Algebra II", "7") + classRecord("Night Class", "30");
+    const std::string ann = studentRecord("Ann Lee", "9", "12", "      ");
+    const std::string zoe = studentRecord("Zoe Young", "4", "12", scrambled("AB12"));
+    const std::string carl = studentRecord("Carl Diaz", "2", "7", scrambled("Q7"));
+    struct Who {
+        const char* name;
+        const char* number;
+        bool password; // the change comes while the password window is open
+    };
+    for (const Who who : {Who{"Ann", "9", false}, Who{"Zoe", "4", true}}) {
+        const bool isAnn = std::string(who.name) == "Ann";
+        const std::string others = (isAnn ? zoe : ann) + carl;
+        const std::string chosen = isAnn ? ann : zoe;
+        const Change changes[] = {
+            {"nothing", classes, ann + zoe + carl},
+            {"the student deleted and the number given to another", classes,
+             others + studentRecord("Max Ray", who.number, "12", "      ")},
+            {"the student renamed", classes,
+             others + studentRecord(trimmed(chosen.substr(0, 21)) + "-Park", who.number, "12",
+                                    chosen.substr(25))},
+            {"the student deleted", classes, others},
+            {"the class renamed",
+             classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"),
+             ann + zoe + carl},
+        };
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(who.name) + ", " + change.what);
+            testing_support::ResetProgramState();
+            gRecordMode = 3;
+            gScrambleAmount = 40;
+            const CaseFolder folder = caseFolder();
+            ASSERT_TRUE(folder);
+            student.messages.clear();
+            writeFile("classes.dat", classes);
+            writeFile("students.dat", ann + zoe + carl);
+            const auto otherComputer = [&] {
+                writeFile("classes.dat", change.classes);
+                writeFile("students.dat", change.students);
+            };
+            if (who.password)
+                inPassword([&](frmPassword& window) {
+                    otherComputer();
+                    type(window, "AB12");
+                    window.cmdOK->click();
+                });
+            const bool changed = std::string(change.what) != "nothing";
+            std::vector<std::string> classesAfter, studentsAfter;
+            bool chosenAfter = true;
+            runLogin([&](frmNetworkLogin& login) {
+                choose(*login.lstClasses, "Period 3");
+                choose(*login.lstStudents, who.name);
+                if (!who.password)
+                    otherComputer();
+                login.cmdLogin->click();
+                EXPECT_EQ(login.result(), changed ? 0 : QDialog::Accepted);
+                classesAfter = names(*login.lstClasses, 25);
+                studentsAfter = names(*login.lstStudents, 21);
+                chosenAfter = SelectedRow(*login.lstClasses) >= 0;
+            });
+            EXPECT_EQ(readFile("classes.dat"), change.classes) << "only read";
+            EXPECT_EQ(readFile("students.dat"), change.students) << "only read";
+            if (!changed) {
+                EXPECT_EQ(gStudentName, FixWidth(who.password ? "Zoe Young" : "Ann Lee", 21));
+                EXPECT_EQ(gStudentNumber, who.password ? 4 : 9);
+                EXPECT_TRUE(student.messages.empty());
+                continue;
+            }
+            expectNobodyLoggedIn();
+            EXPECT_EQ(student.messages.size(), 1u);
+            EXPECT_EQ(student.messages.empty() ? QString() : student.messages[0].text,
+                      "The class list was changed meanwhile: the class or the student chosen is "
+                      "no longer on it under the name shown.\n\nNobody was logged in. The lists "
+                      "now show the classes as they are: select your class and then your name "
+                      "again.");
+            Names listed;
+            for (size_t at = 0; at < change.classes.size(); at += 32)
+                listed.push_back(trimmed(change.classes.substr(at, 25)));
+            std::sort(listed.begin(), listed.end());
+            EXPECT_EQ(classesAfter, listed) << "the class list is shown afresh";
+            EXPECT_FALSE(chosenAfter);
+            EXPECT_EQ(studentsAfter, Names{});
+        }
+    }
+}
+
+// A record kept at the end of a session goes under the student's number only while the class's
+// student list still gives that number to the student who logged in.
+TEST_F(NetworkLoginTest, ARecordIsKeptUnderTheNumberOnlyWhileItNamesTheStudent)
+{
+    const std::string ann = studentRecord("Ann Lee", "9", "12", "      ");
+    const std::string carl = studentRecord("Carl Diaz", "2", "7", scrambled("Q7"));
+    struct Case {
+        const char* what;
+        std::string students; // as another computer leaves students.dat during the session
+    };
+    const Case cases[] = {
+        {"nothing", ann + carl},
+        {"the number given to another", carl + studentRecord("Max Ray", "9", "12", "      ")},
+        {"the student renamed", studentRecord("Ann Lee-Park", "9", "12", "      ") + carl},
+        {"the student moved to another class", studentRecord("Ann Lee", "9", "7", "      ") + carl},
+        {"the student deleted", carl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ResetProgramState();
+        gRecordMode = 3;
+        const CaseFolder folder = caseFolder();
+        ASSERT_TRUE(folder);
+        student.messages.clear();
+        writeFile("classes.dat", classRecord("Period 3 Algebra", "12"));
+        writeFile("students.dat", ann + carl);
+        runLogin([&](frmNetworkLogin& login) { logIn(login, "Period 3", "Ann"); });
+        ASSERT_EQ(gStudentNumber, 9);
+        writeFile("students.dat", c.students);
+        gProblemsAttempted = 2;
+        gProblemsCorrect = 1;
+        KeepProgressRecord(kPracticeRecordKind, 5);
+        ASSERT_EQ(gSessionRecords.size(), 1u);
+        if (c.students == ann + carl) {
+            EXPECT_EQ(readFile("RECORDS.DAT"), gSessionRecords[0]);
+            EXPECT_TRUE(student.messages.empty());
+            continue;
+        }
+        EXPECT_FALSE(exists("RECORDS.DAT"));
+        EXPECT_EQ(student.messages.size(), 1u);
+        EXPECT_EQ(student.messages.empty() ? QString() : student.messages[0].text,
+                  "The progress record was not saved in the record file: the class's student "
+                  "list was changed meanwhile, on another computer or in another window, and "
+                  "student number 9 is no longer Ann Lee, who logged in. No record is saved "
+                  "under a number that names another student.\n\nThe record is kept in this "
+                  "session's records.");
+    }
 }

@@ -63,7 +63,14 @@ protected:
         SeamsTest::TearDown();
     }
 
-    std::string path(const std::string& name) const { return gDataPath + name; }
+    // A file of the data folder, which lies in the test's own folder: never a file elsewhere,
+    // as a global reset between cases (an empty gDataPath) would make it.
+    std::string path(const std::string& name) const
+    {
+        EXPECT_EQ(gDataPath.rfind(home_, 0), 0u)
+            << "the data folder " << gDataPath << " is outside the test's folder " << home_;
+        return gDataPath.rfind(home_, 0) == 0 ? gDataPath + name : home_ + "outside-" + name;
+    }
 
     // The next case of a table in a data folder of its own below the test's (CaseFolder).
     CaseFolder caseFolder() { return CaseFolder(home_, ++cases_); }

@@ -456,7 +456,8 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
                 QString(c.message)
                     .replace("%1", QString::fromStdString(path("STUDENTS.DAT")))
                     .replace("%2", QString::fromStdString(path("STUDENTS.TMP")))
-                    .replace("%3", QString::fromStdString(gDataPath.substr(0, gDataPath.size() - 1)));
+                    .replace("%3",
+                             QString::fromStdString(gDataPath.substr(0, gDataPath.size() - 1)));
             EXPECT_TRUE(student.messages[0].text.startsWith(expected))
                 << student.messages[0].text.toStdString();
         }
