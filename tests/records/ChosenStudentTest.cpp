@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace records_test;
 using platform::Confirmation;
 
@@ -265,4 +268,57 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             if (action != Action::KeepRecord && action != Action::Login)
                 EXPECT_EQ(shownAfter, rosterNames());
         }
+}
+
+// The roster is held while the records change for the student chosen, so that the other
+// computer cannot delete the student, or give the number to another, between the check and the
+// change: its deletion waits (with no patience, it is busy) until the records are written.
+TEST_F(ChosenStudentTest, TheRosterIsHeldWhileTheChosenStudentsRecordsChange)
+{
+    writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 2}}));
+    writeFile("RECORDS.DAT", kAnnsRecord + kBobsRecords);
+    const auto otherComputersDeletion = [] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            records::gLockPatience = std::chrono::milliseconds(0);
+            ::_exit(FileDeleteStudent(2, 1).busy ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    int tried = 0;
+    bool busy = true;
+    const auto tryDeletion = [&] {
+        ++tried;
+        busy = busy && otherComputersDeletion();
+    };
+
+    // Erase Records for Selected Student: while the records' new file is written.
+    records::SetRewriteFaultHook([&](records::RewriteStep step) {
+        if (step == records::RewriteStep::TempFlushed)
+            tryDeletion();
+        return false;
+    });
+    frmRecords records;
+    records.Form_Load();
+    choose(records, "Bob");
+    student.answerConfirm(Confirmation::Yes);
+    records.cmdSelected[3]->click();
+    records::SetRewriteFaultHook({});
+    EXPECT_EQ(readFile("RECORDS.DAT"), kAnnsRecord);
+
+    // The record kept at the end of Bob's session: while it is appended.
+    gStudentName = FixWidth("Bob", 21);
+    gStudentNumber = 2;
+    gClassNumber = 99;
+    records::SetAppendHook(tryDeletion);
+    KeepProgressRecord(kPracticeRecordKind, 3);
+    records::SetAppendHook({});
+
+    EXPECT_EQ(tried, 2);
+    EXPECT_TRUE(busy) << "the other computer deleted the student while the records changed";
+    EXPECT_TRUE(student.messages.empty());
+    EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}, {"Bob", 2}}));
+    EXPECT_EQ(readFile("RECORDS.DAT"), kAnnsRecord + gSessionRecords.at(0));
 }

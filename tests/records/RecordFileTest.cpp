@@ -1260,3 +1260,54 @@ TEST_F(RecordFileTest, TheProgramsWritersStopAtTheirFilesBounds)
     EXPECT_TRUE(FileDeleteStudent(0, 2).ok);
     EXPECT_EQ(sizeOf("STUDENTS.DAT"), 0u);
 }
+
+// A file held for reading takes no change from another program until the work done under the
+// hold is over: what the work saw still holds when it acts. Reading is all the hold needs, and a
+// missing file is not made.
+TEST_F(RecordFileTest, AHeldFileTakesNoChangeUntilTheWorkIsDone)
+{
+    writeFile("RECORDS.DAT", kOld);
+    // Another program's changes, with no patience: busy while the file is held.
+    const auto otherProgram = [this] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const records::FileResult rewrite = records::RewriteFixedRecords(dat(), tmp(), 25, dropFirst);
+            const records::FileResult append =
+                records::AppendFixedRecord(dat(), std::string(25, 'd'), 25);
+            ::_exit((rewrite.busy ? 1 : 0) + (append.busy ? 2 : 0));
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    int whileHeld = -1;
+    std::vector<std::string> seen;
+    const records::FileResult held = records::HoldFixedRecords(
+        dat(), 25, [&](const std::vector<std::string>& records) {
+            seen = records;
+            whileHeld = otherProgram();
+            return records::FileResult{};
+        });
+    EXPECT_TRUE(held.ok);
+    EXPECT_EQ(seen, (std::vector<std::string>{kOld.substr(0, 25), kOld.substr(25, 25),
+                                               kOld.substr(50, 25)}));
+    EXPECT_EQ(whileHeld, 3) << "both changes were busy while the file was held";
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld);
+    EXPECT_EQ(otherProgram(), 0) << "both changes go through once the hold is over";
+    EXPECT_EQ(readFile("RECORDS.DAT"), kOld.substr(25) + std::string(25, 'd'));
+
+    // What the work returns is the result; a missing file holds no records and is not made.
+    records::FileResult refused;
+    refused.ok = false;
+    refused.changedMeanwhile = true;
+    bool called = false;
+    const records::FileResult missing = records::HoldFixedRecords(
+        path("STUDENTS.DAT"), 25, [&](const std::vector<std::string>& records) {
+            called = true;
+            EXPECT_TRUE(records.empty());
+            return refused;
+        });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(missing.changedMeanwhile);
+    EXPECT_FALSE(exists("STUDENTS.DAT"));
+}
