@@ -26,8 +26,9 @@ TEST(ProgramFolder, IsTheExecutableLinksFolderAsBytes)
     const Case cases[] = {
         {"a folder named in Latin-1", base + "/Sch\xFCler/calvero", base + "/Sch\xFCler"},
         {"a folder named in UTF-8", base + "/Sch\xC3\xBCler/calvero", base + "/Sch\xC3\xBCler"},
-        {"an executable replaced while running", "/opt/school/calvero (deleted)",
-         "/opt/school"},
+        {"an executable replaced while running", base + "/school/calvero (deleted)",
+         base + "/school"},
+        // Only read, never followed: no target in the test's folder has its one slash first.
         {"the root folder", "/calvero", "/"},
         {"a relative path", "calvero", std::nullopt},
         {"no link", std::nullopt, std::nullopt},

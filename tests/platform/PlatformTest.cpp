@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QStringConverter>
 
+#include "support/DeviceNode.h"
 #include "support/TemporaryFolder.h"
 #include "support/Watchdog.h"
 
@@ -156,6 +157,7 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
     };
     const QString at = dir.filePath("calvero.ini");
     const std::string atBytes = QFile::encodeName(at).toStdString();
+    std::string notTried; // why the device could not be made here
     const Case cases[] = {
         {"random bytes", [&] { return write(random); }, "is not a [section]"},
         {"a NUL before the section", [&] { return write(nulFirst); }, "it is not a text file"},
@@ -172,9 +174,14 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
              return atBytes;
          },
          "it is not an ordinary file"},
-        {"a link to /dev/zero",
+        // The test's own device, beside the set-up file: a fault reaches no other.
+        {"a link to a zero device",
          [&] {
-             EXPECT_TRUE(QFile::link("/dev/zero", at));
+             const std::string zero = QFile::encodeName(dir.filePath("zero")).toStdString();
+             notTried = testing_support::MakeDevice(zero, testing_support::kZeroDevice);
+             if (!notTried.empty())
+                 return std::string();
+             EXPECT_EQ(::symlink("zero", atBytes.c_str()), 0);
              return atBytes;
          },
          "it is not an ordinary file"},
@@ -189,7 +196,10 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(at);
-        platform::InstalledSetup setup = platform::readInstalledSetup(c.make());
+        const std::string made = c.make();
+        if (made.empty())
+            continue; // nothing to read: notTried says why
+        platform::InstalledSetup setup = platform::readInstalledSetup(made);
         EXPECT_EQ(setup.recordMode, 2);
         EXPECT_EQ(setup.scrambleAmount, platform::InstalledSetup::kDefaultScrambleAmount);
         ASSERT_EQ(setup.problems.size(), 1);
@@ -198,6 +208,8 @@ TEST_F(InstalledSetupTest, FilesThatCannotBeReadAsASetUpAreReported)
         EXPECT_TRUE(setup.problems[0].contains(c.reason)) << setup.problems[0].toStdString();
         EXPECT_TRUE(setup.problems[0].endsWith("The program uses the single-computer set-up."));
     }
+    if (!notTried.empty())
+        GTEST_SKIP() << "the rest was tried, not the device (" << notTried << ")";
 }
 
 namespace {

@@ -102,7 +102,8 @@ TEST(TrustedPath, LeadsWhereTheSystemsLookupLeads)
         {"a/b/back", "../../c"},   // ".." from the link's own folder
         {"chain", "a/b/back/file"}, // a link through a link
         {"absolute", base + "/a//b/./file"},
-        {"root", "/"},
+        {"here", "."},             // the names run out on a folder
+        {"top", base + "/here"},   // the same, after a walk from the root
         {"loop", "loop"},
         {"dangling", "a/missing"},
         {"twice", "dangling"},
@@ -127,8 +128,10 @@ TEST(TrustedPath, LeadsWhereTheSystemsLookupLeads)
         {"chain", kThere},
         {"absolute", kThere},
         {base + "/chain", kThere},
-        {"root", kThere},
-        {"root/", kThere},
+        {"here", kThere},
+        {"here/", kThere},
+        {"top", kThere},
+        {"top/", kThere},
         {"a/b/back/../a", kThere},
         {"a/..", kThere},
         {base, kThere},

@@ -3,6 +3,7 @@
 
 #include "recordfiles/ProgressRecordFile.h"
 #include "records/NetworkLists.h"
+#include "support/DeviceNode.h"
 #include "support/Watchdog.h"
 
 #include <cerrno>
@@ -1049,18 +1050,29 @@ TEST_F(RecordFileTest, PipesAndDevicesAreRefusedUntouchedWithoutWaiting)
     testing_support::Watchdog watchdog("the record file operations on pipes and devices");
     struct Case {
         const char* what;
-        const char* linkTo; // nullptr: a pipe
+        const testing_support::CharacterDevice* linkTo; // nullptr: a pipe
         mode_t kind;
     };
-    for (const Case& c : {Case{"a pipe", nullptr, S_IFIFO},
-                          Case{"a link to /dev/zero", "/dev/zero", S_IFCHR},
-                          Case{"a link to /dev/full", "/dev/full", S_IFCHR}}) {
+    const Case cases[] = {
+        {"a pipe", nullptr, S_IFIFO},
+        {"a link to a zero device", &testing_support::kZeroDevice, S_IFCHR},
+        {"a link to a full device", &testing_support::kFullDevice, S_IFCHR},
+    };
+    std::string notTried; // the devices this system does not let the test make
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ::unlink(dat().c_str());
-        if (c.linkTo)
-            ASSERT_EQ(::symlink(c.linkTo, dat().c_str()), 0) << std::strerror(errno);
-        else
+        if (c.linkTo) {
+            // The device is the test's own, beside the record file: a fault reaches no other.
+            const std::string why = testing_support::MakeDevice(path(c.linkTo->name), *c.linkTo);
+            if (!why.empty()) {
+                notTried += (notTried.empty() ? "" : "; ") + std::string(c.what) + " (" + why + ")";
+                continue;
+            }
+            ASSERT_EQ(::symlink(c.linkTo->name, dat().c_str()), 0) << std::strerror(errno);
+        } else {
             ASSERT_EQ(::mkfifo(dat().c_str(), 0666), 0) << std::strerror(errno);
+        }
 
         bool changed = false;
         const records::FileResult results[] = {
@@ -1094,6 +1106,8 @@ TEST_F(RecordFileTest, PipesAndDevicesAreRefusedUntouchedWithoutWaiting)
                           "change it.")
                       .arg(QString::fromStdString(dat())));
     }
+    if (!notTried.empty())
+        GTEST_SKIP() << "the rest was tried, not " << notTried;
 }
 
 TEST_F(RecordFileTest, AFileLargerThanItsBoundIsRefusedUnread)

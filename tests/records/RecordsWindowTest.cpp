@@ -8,6 +8,7 @@
 #include "records/RecordsWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/Windows.h"
+#include "support/DeviceNode.h"
 #include "support/RecordingPrinter.h"
 #include "support/StartUpWindows.h"
 #include "support/Watchdog.h"
@@ -500,7 +501,12 @@ TEST_F(RecordsWindowTest, AnEraseThatFailsIsReported)
 TEST_F(RecordsWindowTest, ARecordFileThatIsADeviceIsReportedAndLeftAlone)
 {
     testing_support::Watchdog watchdog("erasing a record file that is a device");
-    ASSERT_EQ(::symlink("/dev/full", path("RECORDS.DAT").c_str()), 0);
+    // The test's own device, beside the record file: a fault reaches no other.
+    const std::string why =
+        testing_support::MakeDevice(path("full"), testing_support::kFullDevice);
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_EQ(::symlink("full", path("RECORDS.DAT").c_str()), 0);
     student.answerConfirm(Confirmation::Yes);
     window.cmdAll[3]->click();
     Shown shown;
@@ -514,7 +520,7 @@ TEST_F(RecordsWindowTest, ARecordFileThatIsADeviceIsReportedAndLeftAlone)
             << message.text.toStdString();
     char target[64] = {};
     ASSERT_GT(::readlink(path("RECORDS.DAT").c_str(), target, sizeof target - 1), 0);
-    EXPECT_STREQ(target, "/dev/full");
+    EXPECT_STREQ(target, "full");
     EXPECT_FALSE(exists("RECORDS.TMP"));
 }
 

@@ -399,8 +399,13 @@ TEST_F(MainMenuTest, TheRealProgramFolderIsFoundWhateverItsNameEncoding)
     const std::string start = testFolder() + "/start";
     ASSERT_EQ(::symlink(linked.c_str(), start.c_str()), 0);
 
+    // The child's own test folder is made in this one.
+    const std::string temp = testFolder() + "/temp";
+    ASSERT_EQ(::mkdir(temp.c_str(), 0700), 0);
+
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", QFile::decodeName(QByteArray::fromStdString(temp)));
     environment.insert(probe, "1");
     environment.remove("GTEST_TOTAL_SHARDS");
     environment.remove("GTEST_SHARD_INDEX");

@@ -137,10 +137,13 @@ TEST_F(RuntimeFolderTest, AFolderOfItsOwnIsMadeOnceAndKept)
     const std::string first = prepare();
     EXPECT_EQ(prepare(), first);
 
-    // A runtime folder already named is left as it is.
-    setenv("XDG_RUNTIME_DIR", "/elsewhere", 1);
+    // A runtime folder already named is left as it is, not even made. It is named in the test's
+    // folder, so that a fault makes nothing elsewhere.
+    const std::string elsewhere = QFile::encodeName(temp.filePath("elsewhere")).toStdString();
+    setenv("XDG_RUNTIME_DIR", elsewhere.c_str(), 1);
     PrepareRuntimeFolder();
-    EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), "/elsewhere");
+    EXPECT_EQ(Environment("XDG_RUNTIME_DIR"), elsewhere);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere)));
 }
 
 // Whatever someone else has put where the runtime folder goes is neither changed nor used.
