@@ -181,8 +181,8 @@ bool frmNetworkLogin::stillListed(const std::string& studentEntry)
     records::FileResult status;
     if (StillListed(chosenClass_, studentEntry, status))
         return true;
-    if (records::ReportFailure(status, QStringLiteral("The class list could not be read, so "
-                                                      "nobody was logged in.")))
+    if (records::ReportFailure(status, QStringLiteral("The class and student lists could not be "
+                                                      "read, so nobody was logged in.")))
         return false;
     platform::showMessage(QStringLiteral(
             "The class list was changed meanwhile: the class or the student chosen is no longer "
