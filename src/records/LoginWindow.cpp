@@ -104,10 +104,10 @@ void frmLogin::cmdLogin_Click()
     const records::FileResult named = WhileStudentIsNamed(
         0, number, NameField(entry), [] { return records::FileResult{}; }, records::gLockPatience);
     if (named.changedMeanwhile) {
-        platform::showMessage(RosterChangedText(QStringLiteral("Nobody was logged in.")),
-                              QStringLiteral("Login Warning"));
         ReadStudents();
         FillStudentList();
+        platform::showMessage(RosterChangedText(QStringLiteral("Nobody was logged in.")),
+                              QStringLiteral("Login Warning"));
         return;
     }
     if (records::ReportFailure(named, QStringLiteral("The student list could not be read, so "

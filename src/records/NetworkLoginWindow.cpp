@@ -184,16 +184,16 @@ bool frmNetworkLogin::stillListed(const std::string& studentEntry)
     if (records::ReportFailure(status, QStringLiteral("The class and student lists could not be "
                                                       "read, so nobody was logged in.")))
         return false;
-    platform::showMessage(QStringLiteral(
-            "The class list was changed meanwhile: the class or the student chosen is no longer "
-            "on it under the name shown.\n\nNobody was logged in. The lists now show the classes "
-            "as they are: select your class and then your name again."));
     ReadClasses();
     FillClassList();
     chosenClass_.clear();
     gStudentList.assign(1, {});
     StudentCount = 0;
     FillStudentList();
+    platform::showMessage(QStringLiteral(
+        "The class list was changed meanwhile: the class or the student chosen is no longer on "
+        "it under the name shown.\n\nNobody was logged in. The lists now show the classes as "
+        "they are: select your class and then your name again."));
     return false;
 }
 

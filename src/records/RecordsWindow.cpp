@@ -207,8 +207,8 @@ void frmRecords::EraseRecords()
         0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
         records::gLockPatience);
     if (erased.changedMeanwhile) {
-        platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
         UpdateStudentList();
+        platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
         return;
     }
     records::ReportFailure(erased, QStringLiteral("The student's records could not be erased."));

@@ -382,12 +382,12 @@ void frmStudents::EditStudent()
     }
     records::FileResult renamed =
         FileEditStudent(number, platform::toBytes(*name), NameField(entry));
+    UpdateStudentList();
     if (renamed.changedMeanwhile)
         platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
     else
         records::ReportFailure(renamed,
                                QStringLiteral("The student's name could not be changed."));
-    UpdateStudentList();
 }
 
 void frmStudents::DeleteStudent()
@@ -419,12 +419,12 @@ void frmStudents::DeleteStudent()
         NameField(entry))) {
     case Deletion::Neither: return;
     case Deletion::ChangedMeanwhile:
+        UpdateStudentList(); // the message says the list shows the roster as it is
         platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
-        break;
+        return;
     case Deletion::Both:
-    case Deletion::RecordsOnly: break;
+    case Deletion::RecordsOnly: UpdateStudentList(); return;
     }
-    UpdateStudentList();
 }
 
 void frmStudents::EraseAllStudents()

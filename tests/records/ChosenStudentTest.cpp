@@ -157,6 +157,15 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             writeFile("STUDENTS.DAT", roster0);
             writeFile("RECORDS.DAT", records0);
 
+            // What the window's list shows when a message comes up.
+            std::function<std::vector<std::string>()> listNow;
+            std::vector<std::string> shownAtMessage{"<no message>"};
+            testing_support::WatchingAtMessages looking(student, [&] {
+                if (listNow)
+                    shownAtMessage = listNow();
+            });
+            platform::setInteraction(&looking);
+
             // This computer: the list shown, Bob chosen; the other computer's change; the click.
             std::vector<std::string> shownAfter;
             bool chosenAfter = true;
@@ -164,6 +173,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             if (action == Action::Delete || action == Action::Edit) {
                 frmStudents window;
                 window.Form_Load();
+                listNow = [&window] { return listedNames(window); };
                 choose(window, "Bob");
                 otherComputer(meanwhile);
                 if (action == Action::Delete) {
@@ -175,21 +185,25 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 }
                 shownAfter = listedNames(window);
                 chosenAfter = !nothingChosen(window);
+                listNow = nullptr;
                 notDone = "Nothing was changed.";
             } else if (action == Action::Erase) {
                 frmRecords window;
                 window.Form_Load();
+                listNow = [&window] { return listedNames(window); };
                 choose(window, "Bob");
                 otherComputer(meanwhile);
                 student.answerConfirm(Confirmation::Yes);
                 window.cmdSelected[3]->click();
                 shownAfter = listedNames(window);
                 chosenAfter = !nothingChosen(window);
+                listNow = nullptr;
                 notDone = "No record was erased.";
             } else {
                 frmLogin window;
                 window.ReadStudents();
                 window.FillStudentList();
+                listNow = [&window] { return listedNames(window); };
                 choose(window, "Bob");
                 if (action == Action::KeepRecord) {
                     window.cmdLogin->click(); // the session starts, then the roster changes
@@ -207,7 +221,9 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                     KeepProgressRecord(kPracticeRecordKind, 9);
                     ASSERT_EQ(gSessionRecords.size(), 1u) << "kept in the session's records";
                 }
+                listNow = nullptr;
             }
+            platform::setInteraction(&student);
 
             if (meanwhile != Meanwhile::Nothing) {
                 // Nothing changed but what the other computer changed.
@@ -235,7 +251,9 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                               "\n\nThe record is kept in this session's records.");
                 } else {
                     EXPECT_EQ(message, changed + notDone + listAfresh);
-                    EXPECT_EQ(shownAfter, rosterNames()) << "the list is shown afresh";
+                    EXPECT_EQ(shownAtMessage, rosterNames())
+                        << "the list is shown afresh by the time the message says so";
+                    EXPECT_EQ(shownAfter, rosterNames());
                     EXPECT_FALSE(chosenAfter);
                 }
                 if (action == Action::Login || action == Action::KeepRecord)

@@ -730,7 +730,16 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             const bool changed = std::string(change.what) != "nothing";
             std::vector<std::string> classesAfter, studentsAfter;
             bool chosenAfter = true;
+            // The class list when the message comes up.
+            frmNetworkLogin* shownLogin = nullptr;
+            Names classesAtMessage{"<no message>"};
+            testing_support::WatchingAtMessages looking(student, [&] {
+                if (shownLogin)
+                    classesAtMessage = names(*shownLogin->lstClasses, 25);
+            });
+            platform::setInteraction(&looking);
             runLogin([&](frmNetworkLogin& login) {
+                shownLogin = &login;
                 choose(*login.lstClasses, "Period 3");
                 choose(*login.lstStudents, who.name);
                 if (!who.password)
@@ -740,7 +749,9 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
                 classesAfter = names(*login.lstClasses, 25);
                 studentsAfter = names(*login.lstStudents, 21);
                 chosenAfter = SelectedRow(*login.lstClasses) >= 0;
+                shownLogin = nullptr;
             });
+            platform::setInteraction(&student);
             EXPECT_EQ(readFile("classes.dat"), change.classes) << "only read";
             EXPECT_EQ(readFile("students.dat"), change.students) << "only read";
             if (!changed) {
@@ -760,7 +771,9 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             for (size_t at = 0; at < change.classes.size(); at += 32)
                 listed.push_back(trimmed(change.classes.substr(at, 25)));
             std::sort(listed.begin(), listed.end());
-            EXPECT_EQ(classesAfter, listed) << "the class list is shown afresh";
+            EXPECT_EQ(classesAtMessage, listed)
+                << "the class list is shown afresh by the time the message says so";
+            EXPECT_EQ(classesAfter, listed);
             EXPECT_FALSE(chosenAfter);
             EXPECT_EQ(studentsAfter, Names{});
         }
