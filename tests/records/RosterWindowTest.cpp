@@ -345,8 +345,21 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
             return static_cast<bool>(*set);
         };
     };
-    int rosterWritten = 0;
-    int locks = 0;
+    // Another program puts a copy of the roster in its place at the nth time a rewrite reaches
+    // the step: the roster's rewrite then finds the file it locked replaced.
+    int steps = 0;
+    const auto rosterReplacedAt = [this, &steps](records::RewriteStep at, int nth) {
+        return [this, &steps, at, nth](auto&) {
+            records::SetRewriteFaultHook([this, &steps, at, nth](records::RewriteStep step) {
+                if (step == at && ++steps == nth) {
+                    writeFile("OTHER", readFile("STUDENTS.DAT"));
+                    EXPECT_EQ(::rename(path("OTHER").c_str(), path("STUDENTS.DAT").c_str()), 0);
+                }
+                return false;
+            });
+            return true;
+        };
+    };
     const Case cases[] = {
         {"a roster that may only be added to", "Cy", attribute("STUDENTS.DAT", FS_APPEND_FL),
          records, students, kept + appendOnly},
@@ -366,38 +379,16 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
              return true;
          },
          records, students, kept + "%2:\nNo space left on device."},
+        // The records' rewrite is the first to reach its rename.
         {"the roster replaced by another program after the records went", "Cy",
-         [this, &rosterWritten](auto&) {
-             // The records' rewrite ends first; then another program puts a roster in place.
-             records::SetRewriteFaultHook([this, &rosterWritten](records::RewriteStep step) {
-                 if (step == records::RewriteStep::Renamed && ++rosterWritten == 1) {
-                     writeFile("OTHER", readFile("STUDENTS.DAT"));
-                     EXPECT_EQ(::rename(path("OTHER").c_str(), path("STUDENTS.DAT").c_str()), 0);
-                 }
-                 return false;
-             });
-             return true;
-         },
-         withoutCy, students,
+         rosterReplacedAt(records::RewriteStep::Renamed, 1), withoutCy, students,
          "The student's progress records were erased, but the student could not be removed from "
          "the roster and is still on it.\n\nThe file %1 was replaced by another file while the "
          "program was changing it, so the program left it as it was."},
+        // The roster is locked first, then the records, which lose nothing.
         {"a student without records, and the roster replaced by another program after the "
          "records' step",
-         "Di",
-         [this, &locks](auto&) {
-             // The roster is locked first, then the records, which lose nothing; then another
-             // program puts a roster in place.
-             records::SetRewriteFaultHook([this, &locks](records::RewriteStep step) {
-                 if (step == records::RewriteStep::Locked && ++locks == 2) {
-                     writeFile("OTHER", readFile("STUDENTS.DAT"));
-                     EXPECT_EQ(::rename(path("OTHER").c_str(), path("STUDENTS.DAT").c_str()), 0);
-                 }
-                 return false;
-             });
-             return true;
-         },
-         records, students,
+         "Di", rosterReplacedAt(records::RewriteStep::Locked, 2), records, students,
          "The student could not be deleted. Nothing was changed.\n\nThe file %1 was replaced by "
          "another file while the program was changing it, so the program left it as it was."},
         {"a sticky folder that lets only the roster's owner replace it", "Cy",
@@ -431,14 +422,13 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
         writeFile("STUDENTS.DAT", students);
         writeFile("RECORDS.DAT", records);
         student.messages.clear();
-        rosterWritten = 0;
         frmStudents window;
         window.Form_Load();
         if (c.chosen)
             select(window, c.chosen);
         // While the window is open.
         std::vector<std::shared_ptr<void>> attributes;
-        locks = 0;
+        steps = 0;
         if (!c.set(attributes)) {
             std::cout << "[  SKIPPED ] " << c.what << ": " << std::strerror(errno) << "\n";
             continue;
