@@ -363,9 +363,8 @@ bool stillLeadsTo(const std::string& path, const RecordPlace& place, const struc
 // Opens the record file for writing (creating it at its own name when missing) and takes its
 // lock, or, to hold it for reading, opens it for reading only (a missing file is ENOENT) and
 // takes a shared lock; it must be an ordinary file of at most maxBytes, judged again under the
-// lock. Another
-// program's rewrite may rename a new file into place while we wait, and a link may be
-// changed: the lock then guards a file that is no longer the record file, so the search
+// lock. Another program's rewrite may rename a new file into place while we wait, and a link
+// may be changed: the lock then guards a file that is no longer the record file, so the search
 // starts again, a number of times, before the change is given up.
 struct LockedFile {
     RecordPlace place;  // where the file stands

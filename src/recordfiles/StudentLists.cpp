@@ -53,12 +53,9 @@ records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string
             if (network ? NetworkListNames(students, classNumber, number, name)
                         : RosterNames(students, number, name))
                 return work();
-            records::FileResult changed;
-            changed.ok = false;
+            records::FileResult changed{false, false, ESTALE, path};
             changed.changedMeanwhile = true;
             changed.mayRetry = false;
-            changed.error = ESTALE;
-            changed.path = path;
             return changed;
         },
         patience, network ? kNetworkStudentsFileMaxBytes : kStudentsFileMaxBytes);
