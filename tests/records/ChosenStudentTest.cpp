@@ -97,17 +97,6 @@ protected:
         return names;
     }
 
-    template <class Window> static void choose(Window& window, const std::string& name)
-    {
-        for (int row = 0; row < window.lstStudents->count(); ++row)
-            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) ==
-                0) {
-                window.lstStudents->setCurrentRow(row);
-                return;
-            }
-        ADD_FAILURE() << name << " is not listed";
-    }
-
     template <class Window> static bool nothingChosen(const Window& window)
     {
         return SelectedRow(*window.lstStudents) < 0 &&
@@ -174,7 +163,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 frmStudents window;
                 window.Form_Load();
                 listNow = [&window] { return listedNames(window); };
-                choose(window, "Bob");
+                chooseStudent(window, "Bob");
                 otherComputer(meanwhile);
                 if (action == Action::Delete) {
                     student.answerConfirm(Confirmation::Yes);
@@ -191,7 +180,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 frmRecords window;
                 window.Form_Load();
                 listNow = [&window] { return listedNames(window); };
-                choose(window, "Bob");
+                chooseStudent(window, "Bob");
                 otherComputer(meanwhile);
                 student.answerConfirm(Confirmation::Yes);
                 window.cmdSelected[3]->click();
@@ -204,7 +193,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 window.ReadStudents();
                 window.FillStudentList();
                 listNow = [&window] { return listedNames(window); };
-                choose(window, "Bob");
+                chooseStudent(window, "Bob");
                 if (action == Action::KeepRecord) {
                     window.cmdLogin->click(); // the session starts, then the roster changes
                     ASSERT_EQ(gStudentNumber, 2);
@@ -320,7 +309,7 @@ TEST_F(ChosenStudentTest, TheRosterIsHeldWhileTheChosenStudentsRecordsChange)
     });
     frmRecords records;
     records.Form_Load();
-    choose(records, "Bob");
+    chooseStudent(records, "Bob");
     student.answerConfirm(Confirmation::Yes);
     records.cmdSelected[3]->click();
     records::SetRewriteFaultHook({});

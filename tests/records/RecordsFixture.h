@@ -3,6 +3,7 @@
 // A data folder of its own for each test, with helpers to write and read the record files.
 
 #include "recordfiles/RecordFile.h"
+#include "recordfiles/RecordText.h"
 #include "records/LessonNames.h"
 #include "records/LoginWindow.h"
 #include "records/RecordList.h"
@@ -121,6 +122,18 @@ inline std::vector<QWidget*> tabOrderFrom(QWidget* first)
         at = at->nextInFocusChain();
     } while (at != first);
     return order;
+}
+
+// Chooses the student of that name in a window's student list (lstStudents, whose entries()
+// are the roster entries as listed), as a click on the row would.
+template <class Window> void chooseStudent(Window& window, const std::string& name)
+{
+    for (int row = 0; row < window.lstStudents->count(); ++row)
+        if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) == 0) {
+            window.lstStudents->setCurrentRow(row);
+            return;
+        }
+    ADD_FAILURE() << name << " is not listed";
 }
 
 // A progress record: "P4", class 99, the student, date, kind, type and the three counts.

@@ -48,17 +48,6 @@ protected:
         return names;
     }
 
-    static void select(frmStudents& window, const std::string& name)
-    {
-        for (int row = 0; row < window.lstStudents->count(); ++row)
-            if (window.entries()[static_cast<size_t>(row)].compare(0, 21, FixWidth(name, 21)) ==
-                0) {
-                window.lstStudents->setCurrentRow(row);
-                return;
-            }
-        ADD_FAILURE() << name << " is not listed";
-    }
-
     // What a typed name comes to.
     enum class Outcome { Stored, Refused, TakenAsNoName };
 
@@ -77,7 +66,7 @@ protected:
         student.answerInput(typed);
         window.cmdStudent[1]->click();
         const std::string afterAdd = readFile("STUDENTS.DAT");
-        select(window, "Bob");
+        chooseStudent(window, "Bob");
         student.answerInput(typed);
         window.cmdStudent[2]->click();
         std::vector<std::string> texts;
@@ -236,7 +225,7 @@ TEST_F(RosterWindowTest, EditRenamesTheChosenStudent)
     writeFile("STUDENTS.DAT", roster({{"Ann", 1}, {"Bob", 12}}));
     frmStudents window;
     window.Form_Load();
-    select(window, "Bob");
+    chooseStudent(window, "Bob");
 
     // Nothing typed: nothing changes and the choice stays.
     student.answerInput(QString(" "));
@@ -263,7 +252,7 @@ TEST_F(RosterWindowTest, DeleteAsksWithThePaddedNameAndActsOnlyOnYes)
     window.Form_Load();
 
     for (Confirmation answer : {Confirmation::No, Confirmation::Cancel}) {
-        select(window, "Cy");
+        chooseStudent(window, "Cy");
         student.answerConfirm(answer);
         window.cmdStudent[3]->click();
         EXPECT_EQ(readFile("RECORDS.DAT"), records);
@@ -276,7 +265,7 @@ TEST_F(RosterWindowTest, DeleteAsksWithThePaddedNameAndActsOnlyOnYes)
               QString("Are you sure you want to delete this student?\n\nCy") + QString(19, ' '));
     EXPECT_EQ(student.confirmsAsked[0].title, "");
 
-    select(window, "Cy");
+    chooseStudent(window, "Cy");
     student.answerConfirm(Confirmation::Yes);
     window.cmdStudent[3]->click();
     EXPECT_EQ(readFile("RECORDS.DAT"), progress(1, "010101", "99", 2, 1, 1, 1));
@@ -296,7 +285,7 @@ TEST_F(RosterWindowTest, AStudentWhoseRecordsCannotBeRemovedStaysOnTheRoster)
     });
     frmStudents window;
     window.Form_Load();
-    select(window, "Ann");
+    chooseStudent(window, "Ann");
     student.answerConfirm(Confirmation::Yes);
     window.cmdStudent[3]->click();
     EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Ann", 1}}));
@@ -425,7 +414,7 @@ TEST_F(RosterWindowTest, ADeletionChangesNothingUnlessBothFilesCanBeChanged)
         frmStudents window;
         window.Form_Load();
         if (c.chosen)
-            select(window, c.chosen);
+            chooseStudent(window, c.chosen);
         // While the window is open.
         std::vector<std::shared_ptr<void>> attributes;
         steps = 0;
@@ -464,7 +453,7 @@ TEST_F(RosterWindowTest, EraseAllActsOnlyOnYes)
     writeFile("RECORDS.DAT", records);
     frmStudents window;
     window.Form_Load();
-    select(window, "Bob");
+    chooseStudent(window, "Bob");
     for (Confirmation answer : {Confirmation::No, Confirmation::Cancel}) {
         student.answerConfirm(answer);
         window.cmdStudent[4]->click();
@@ -539,7 +528,7 @@ TEST_F(RosterWindowTest, AccentsTypedApartAreStoredAsTheAccentedLetter)
         window.cmdStudent[1]->click();
         EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{"Bob", 1}, {c.stored, 2}}));
 
-        select(window, "Bob");
+        chooseStudent(window, "Bob");
         student.answerInput(QString::fromUtf8(c.typed));
         window.cmdStudent[2]->click();
         EXPECT_EQ(readFile("STUDENTS.DAT"), roster({{c.stored, 1}, {c.stored, 2}}));
@@ -589,7 +578,7 @@ TEST_F(RosterWindowTest, NamesTheRecordsCannotHoldAreRefusedWithTheReason)
         student.messages.clear();
         student.answerInput(QString::fromUtf8(c.typed));
         window.cmdStudent[1]->click();
-        select(window, "Bob");
+        chooseStudent(window, "Bob");
         student.answerInput(QString::fromUtf8(c.typed));
         window.cmdStudent[2]->click();
         ASSERT_EQ(student.messages.size(), 2u);
@@ -777,7 +766,7 @@ TEST_F(RosterWindowTest, AfterAnActionTheFocusIsNeverOnAButtonThatErases)
         window.show();
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        select(window, "Bob");
+        chooseStudent(window, "Bob");
         if (c.typed)
             student.answerInput(c.typed);
         if (c.answer)
