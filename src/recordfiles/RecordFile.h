@@ -87,7 +87,7 @@ struct FileResult {
     bool severalNames = false;
     // Nothing written: the records no longer hold what the change was asked for (a student
     // chosen from a list was renamed or removed meanwhile, on another computer or in another
-    // window), so the change returned none.
+    // window), so the change returned none. Each caller says so in the words of its own action.
     bool changedMeanwhile = false;
     // Refused, nothing written: the file may only be added to (append-only), and the change would
     // change or remove records in it, or complete the part of a record it ends in (partialEnd).

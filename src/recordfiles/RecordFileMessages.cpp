@@ -136,10 +136,6 @@ QString DescribeFailure(const FileResult& result, const QString& what)
                               "was changing it, so the program left it as it was. Please try "
                               "again.")
             .arg(what, file);
-    if (result.changedMeanwhile)
-        return QStringLiteral("%1\n\nThe file %2 was changed on another computer or in another "
-                              "window meanwhile, so the program left it as it was.")
-            .arg(what, file);
     if (result.partialEnd)
         return QStringLiteral("%1\n\nThe file %2 ends in part of a record, and its folder offers "
                               "no file locks with which to complete it safely. Please try "
