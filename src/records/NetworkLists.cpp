@@ -97,31 +97,63 @@ ListRead ReadNetworkStudentItems(int classNumber)
 
 namespace {
 
-// Whether the first item of the list with the entry's number (read by numberOf) shows the
-// entry's name field (its first nameWidth characters).
-bool namesEntry(const std::vector<std::string>& items, const std::string& entry,
-                int (*numberOf)(const std::string&), int nameWidth)
+// The first item of the list with the entry's number (read by numberOf), or null.
+const std::string* firstWithNumberOf(const std::vector<std::string>& items,
+                                     const std::string& entry, int (*numberOf)(const std::string&))
 {
     const int number = numberOf(entry);
     for (const std::string& item : items)
         if (numberOf(item) == number)
-            return item.compare(0, nameWidth, entry, 0, nameWidth) == 0;
-    return false;
+            return &item;
+    return nullptr;
+}
+
+bool sameField(const std::string& a, const std::string& b, size_t width)
+{
+    return a.compare(0, width, b, 0, width) == 0;
+}
+
+// The scrambled password without the blanks around it. UnscrambleText cuts those blanks and
+// then moves each character on its own, so two fields give one password exactly when these
+// texts are equal; the password itself is never unscrambled here.
+std::string_view passwordText(const std::string& item)
+{
+    const std::string_view field = std::string_view(item).substr(
+        item.size() < kPasswordWidth ? 0 : item.size() - kPasswordWidth);
+    const size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
 
-bool StillListed(const std::string& classEntry, const std::string& studentEntry,
-                 records::FileResult& status)
+ListChange ChangeSinceListed(const std::string& classEntry, const std::string& studentEntry,
+                             records::FileResult& status)
 {
     const ListRead classes = ReadClassItems();
     status = classes.status;
-    if (!status.ok || !namesEntry(classes.items, classEntry, ListItemNumber, kClassNameWidth))
-        return false;
+    if (!status.ok)
+        return ListChange::unreadable;
+    const std::string* classNow = firstWithNumberOf(classes.items, classEntry, ListItemNumber);
+    if (classNow == nullptr || !sameField(*classNow, classEntry, kClassNameWidth))
+        return ListChange::classList;
+
     const ListRead students = ReadNetworkStudentItems(ListItemNumber(classEntry));
     status = students.status;
-    return status.ok && namesEntry(students.items, studentEntry, NetworkStudentNumber,
-                                   kNetworkStudentNameWidth);
+    if (!status.ok)
+        return ListChange::unreadable;
+    const std::string* studentNow =
+        firstWithNumberOf(students.items, studentEntry, NetworkStudentNumber);
+    if (studentNow == nullptr || !sameField(*studentNow, studentEntry, kNetworkStudentNameWidth))
+        return ListChange::studentList;
+    const std::string_view before = passwordText(studentEntry);
+    const std::string_view now = passwordText(*studentNow);
+    if (now == before)
+        return ListChange::none;
+    if (before.empty())
+        return ListChange::passwordSet;
+    return now.empty() ? ListChange::passwordRemoved : ListChange::passwordChanged;
 }
 
 void WipeText(std::string& text)

@@ -76,12 +76,22 @@ struct ListRead {
 ListRead ReadClassItems();
 ListRead ReadNetworkStudentItems(int classNumber);
 
-// Whether the lists, as they stand now, still hold the class entry's number under its name and,
-// among that class's students, the student entry's number under its name (each by its whole
-// name field, at the first entry with that number): whoever prepares the lists may have
-// changed them since they were shown. A list that cannot be read gives its status, and false.
-bool StillListed(const std::string& classEntry, const std::string& studentEntry,
-                 records::FileResult& status);
+// What became of a class and a student chosen from the lists, judged on the lists as they stand
+// now: whoever prepares them may have changed them since they were shown. The class must still
+// be listed under its number by its whole name field, and among that class's students the first
+// with the student's number must still have the student's whole name field and password (the
+// password by what it is, not by the blanks around it).
+enum class ListChange {
+    none,            // both as shown
+    classList,       // the class is no longer on the class list under the name shown
+    studentList,     // the student is no longer on the class's students under the name shown
+    passwordSet,     // the student had no password and now has one
+    passwordChanged, // the student's password is another now
+    passwordRemoved, // the student had a password and now has none
+    unreadable,      // a list could not be read: status says why
+};
+ListChange ChangeSinceListed(const std::string& classEntry, const std::string& studentEntry,
+                             records::FileResult& status);
 
 // Wipes a secret's characters before the text is emptied.
 void WipeText(std::string& text);

@@ -153,17 +153,29 @@ void frmNetworkLogin::cmdLogin_Click()
         return;
     }
     const std::string entry = studentEntries_[static_cast<size_t>(row)];
-    // Asked before the password, so that nobody types one for a student who is gone, and again
-    // after it, just before the identity is set.
+    // The entry must still be what the lists hold (name, number, class and password) before
+    // the password is asked for, at each OK in the password window, and just before the
+    // identity is set: a password changed or removed meanwhile must not let anybody in, nor a
+    // new one be called incorrect.
     if (!stillListed(entry))
         return;
     gPassword = UnscrambleText(ScrambledPassword(entry));
     if (!gPassword.empty()) {
         frmPassword password(this);
         password.Form_Load(NetworkStudentName(entry));
+        ListChange change = ListChange::none;
+        records::FileResult status;
+        password.setListCheck([&] {
+            change = ChangeSinceListed(chosenClass_, entry, status);
+            return change == ListChange::none;
+        });
         const int result = platform::interaction().runModal(password);
         WipeText(gPassword);
-        // Only the right password closes the window; however else it went, nobody logs in.
+        if (result == frmPassword::ListChanged) {
+            refuse(change, status);
+            return;
+        }
+        // Else only the right password closes the window; however else it went, nobody logs in.
         if (result != QDialog::Accepted)
             return;
         if (!stillListed(entry))
@@ -179,22 +191,58 @@ void frmNetworkLogin::cmdLogin_Click()
 bool frmNetworkLogin::stillListed(const std::string& studentEntry)
 {
     records::FileResult status;
-    if (StillListed(chosenClass_, studentEntry, status))
+    const ListChange change = ChangeSinceListed(chosenClass_, studentEntry, status);
+    if (change == ListChange::none)
         return true;
-    if (records::ReportFailure(status, QStringLiteral("The class and student lists could not be "
-                                                      "read, so nobody was logged in.")))
-        return false;
+    refuse(change, status);
+    return false;
+}
+
+namespace {
+
+QString changeText(ListChange change)
+{
+    switch (change) {
+    case ListChange::classList:
+        return QStringLiteral("The class list was changed meanwhile: the class chosen is no "
+                              "longer on it under the name shown.");
+    case ListChange::studentList:
+        return QStringLiteral("The class's student list was changed meanwhile: the student "
+                              "chosen is no longer on it under the name shown.");
+    case ListChange::passwordSet:
+        return QStringLiteral("The class's student list was changed meanwhile: a password was "
+                              "set for the student chosen.");
+    case ListChange::passwordChanged:
+        return QStringLiteral("The class's student list was changed meanwhile: the password of "
+                              "the student chosen was changed.");
+    case ListChange::passwordRemoved:
+        return QStringLiteral("The class's student list was changed meanwhile: the password of "
+                              "the student chosen was removed.");
+    case ListChange::none:
+    case ListChange::unreadable: break;
+    }
+    return {};
+}
+
+} // namespace
+
+void frmNetworkLogin::refuse(ListChange change, const records::FileResult& status)
+{
+    if (change == ListChange::unreadable) {
+        records::ReportFailure(status, QStringLiteral("The class and student lists could not be "
+                                                      "read, so nobody was logged in."));
+        return;
+    }
     ReadClasses();
     FillClassList();
     chosenClass_.clear();
     gStudentList.assign(1, {});
     StudentCount = 0;
     FillStudentList();
-    platform::showMessage(QStringLiteral(
-        "The class list was changed meanwhile: the class or the student chosen is no longer on "
-        "it under the name shown.\n\nNobody was logged in. The lists now show the classes as "
-        "they are: select your class and then your name again."));
-    return false;
+    platform::showMessage(changeText(change) +
+                          QStringLiteral("\n\nNobody was logged in. The lists now show the "
+                                         "classes as they are: select your class and then your "
+                                         "name again."));
 }
 
 void frmNetworkLogin::cmdSkip_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NoCloseDialog.h"
+#include "records/NetworkLists.h"
 
 #include <cstdint>
 #include <string>
@@ -45,9 +46,11 @@ public:
     int StudentCount = 0;
 
 private:
-    // Whether the chosen class and student are still in the lists under the names shown; when
-    // not, says so and shows the lists afresh with nothing chosen.
+    // Whether the chosen class and student are still in the lists as shown; when not, refuses.
     bool stillListed(const std::string& studentEntry);
+    // Says that nobody was logged in and why (a list that changed, or could not be read); after
+    // a change, shows the lists afresh with nothing chosen first.
+    void refuse(ListChange change, const records::FileResult& status);
 
     std::vector<std::string> classEntries_;
     std::vector<std::string> studentEntries_;

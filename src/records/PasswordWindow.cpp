@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -147,8 +148,18 @@ void frmPassword::emptyBox()
     txtPassword->setText(QString());
 }
 
+void frmPassword::setListCheck(std::function<bool()> passwordStillListed)
+{
+    passwordStillListed_ = std::move(passwordStillListed);
+}
+
 void frmPassword::cmdOK_Click()
 {
+    if (passwordStillListed_ && !passwordStillListed_()) {
+        emptyBox();
+        done(ListChanged);
+        return;
+    }
     AttemptCount = static_cast<std::int16_t>(AttemptCount + 1);
     std::string typed = trimmedBlanks(platform::toBytes(txtPassword->text()));
     emptyBox();

@@ -3,6 +3,7 @@
 #include "platform/NoCloseDialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -27,6 +28,13 @@ public:
     // Compares the typed text, blanks trimmed, with gPassword.
     void cmdOK_Click();
 
+    // Asked at each OK click before anything is compared: whether gPassword is still the
+    // password the student's list holds. When it is not (or cannot be told), the window closes
+    // with ListChanged and the click is no attempt: a password is never judged against one the
+    // list no longer holds.
+    void setListCheck(std::function<bool()> passwordStillListed);
+    static constexpr int ListChanged = 2;
+
     // OK clicks in this run, over every showing of the window.
     static inline std::int16_t AttemptCount = 0;
 
@@ -40,4 +48,6 @@ protected:
 
 private:
     void emptyBox();
+
+    std::function<bool()> passwordStillListed_;
 };

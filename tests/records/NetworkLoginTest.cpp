@@ -128,7 +128,14 @@ protected:
     {
         if (!passwordAction)
             return;
-        student.then([this, act = std::move(passwordAction)](QWidget* modal) {
+        expectPasswordWindow(std::move(passwordAction));
+        passwordAction = nullptr;
+    }
+
+    // The next modal window is the password window, in which the student does `act`.
+    void expectPasswordWindow(std::function<void(frmPassword&)> act)
+    {
+        student.then([this, act = std::move(act)](QWidget* modal) {
             auto* window = qobject_cast<frmPassword*>(modal);
             ASSERT_NE(window, nullptr) << "the password window";
             passwordShown = true;
@@ -138,7 +145,6 @@ protected:
             EXPECT_EQ(gStudentNumber, 0);
             act(*window);
         });
-        passwordAction = nullptr;
     }
 
     static void type(frmPassword& window, const char* keys)
@@ -672,111 +678,212 @@ TEST_F(NetworkLoginTest, TheStartUpLogsInFromTheParentFolderLists)
     EXPECT_FALSE(QFile::exists(QDir(program).filePath("classes.dat")));
 }
 
-// The lists are prepared on another computer, which may change them while a student logs in:
-// the class and the student chosen must still be in them under the names shown when the
-// identity is set, or every record of the session would go under another student's number.
+// The lists are prepared on another computer, which may change them while a student logs in.
+// The class and the student chosen must still be in them as shown when the identity is set, or
+// every record of the session would go under another student's number; and the password asked
+// for is the one the list holds then, so that a teacher who changes a leaked password shuts out
+// a window that listed the class before.
 TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
 {
-    struct Change {
-        const char* what;
-        std::string classes, students; // the lists as the other computer leaves them
-    };
     const std::string classes = classRecord("Period 3 Algebra", "12") +
                                 classRecord("Algebra II", "7") + classRecord("Night Class", "30");
-    const std::string ann = studentRecord("Ann Lee", "9", "12", "      ");
-    const std::string zoe = studentRecord("Zoe Young", "4", "12", scrambled("AB12"));
-    const std::string carl = studentRecord("Carl Diaz", "2", "7", scrambled("Q7"));
-    struct Who {
-        const char* name;
-        const char* number;
-        bool password; // the change comes while the password window is open
+    const std::string none(6, ' ');
+    // Ann has no password, Zoe has AB12.
+    const auto ann = [](const std::string& passwordField, const std::string& name = "Ann Lee",
+                        const std::string& number = "9", const std::string& classNumber = "12") {
+        return studentRecord(name, number, classNumber, passwordField);
     };
-    for (const Who who : {Who{"Ann", "9", false}, Who{"Zoe", "4", true}}) {
-        const bool isAnn = std::string(who.name) == "Ann";
-        const std::string others = (isAnn ? zoe : ann) + carl;
-        const std::string chosen = isAnn ? ann : zoe;
-        const Change changes[] = {
-            {"nothing", classes, ann + zoe + carl},
-            {"the student deleted and the number given to another", classes,
-             others + studentRecord("Max Ray", who.number, "12", "      ")},
-            {"the student renamed", classes,
-             others + studentRecord(trimmed(chosen.substr(0, 21)) + "-Park", who.number, "12",
-                                    chosen.substr(25))},
-            {"the student deleted", classes, others},
-            {"the class renamed",
-             classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"),
-             ann + zoe + carl},
+    const auto zoe = [](const std::string& passwordField, const std::string& name = "Zoe Young",
+                        const std::string& number = "4") {
+        return studentRecord(name, number, "12", passwordField);
+    };
+    const std::string carl = studentRecord("Carl Diaz", "2", "7", scrambled("Q7"));
+    const std::string students = ann(none) + zoe(scrambled("AB12")) + carl;
+
+    const std::string studentList = "The class's student list was changed meanwhile: ";
+    const std::string classGone = "The class list was changed meanwhile: the class chosen is no "
+                                  "longer on it under the name shown.";
+    const std::string studentGone =
+        studentList + "the student chosen is no longer on it under the name shown.";
+    const std::string passwordSet = studentList + "a password was set for the student chosen.";
+    const std::string passwordChanged =
+        studentList + "the password of the student chosen was changed.";
+    const std::string passwordRemoved =
+        studentList + "the password of the student chosen was removed.";
+
+    enum When { BeforeTheClick, WhileThePasswordIsAsked };
+    struct Row {
+        const char* what;
+        const char* who; // "Ann" or "Zoe"
+        When when;       // when the other computer changes the lists
+        std::string classesAfter, studentsAfter;
+        const char* typed = ""; // in the password window, when it shows
+        std::string refusal;    // the message's first paragraph; empty: the student logs in
+        // After the refusal the student chooses again and logs in with the password the list
+        // now holds ("" for none), having first typed the old one where it is another.
+        const char* passwordNow = nullptr;
+    };
+    const Row rows[] = {
+        {"nobody else acting", "Ann", BeforeTheClick, classes, students, "", ""},
+        {"nobody else acting", "Zoe", WhileThePasswordIsAsked, classes, students, "AB12", ""},
+        {"the password stored with other blanks around it", "Zoe", WhileThePasswordIsAsked,
+         classes, ann(none) + zoe(" " + scrambled("AB12") + " ") + carl, "AB12", ""},
+
+        {"the password changed", "Zoe", BeforeTheClick, classes,
+         ann(none) + zoe(scrambled("XYZ")) + carl, "", passwordChanged, "XYZ"},
+        {"a password set", "Ann", BeforeTheClick, classes,
+         ann(scrambled("XYZ")) + zoe(scrambled("AB12")) + carl, "", passwordSet, "XYZ"},
+        {"the password removed", "Zoe", BeforeTheClick, classes, ann(none) + zoe(none) + carl,
+         "", passwordRemoved, ""},
+        {"the password changed, the old one typed", "Zoe", WhileThePasswordIsAsked, classes,
+         ann(none) + zoe(scrambled("XYZ")) + carl, "AB12", passwordChanged, "XYZ"},
+        {"the password changed, the new one typed", "Zoe", WhileThePasswordIsAsked, classes,
+         ann(none) + zoe(scrambled("XYZ")) + carl, "XYZ", passwordChanged, "XYZ"},
+        {"the password removed, the old one typed", "Zoe", WhileThePasswordIsAsked, classes,
+         ann(none) + zoe(none) + carl, "AB12", passwordRemoved, ""},
+
+        {"the student deleted and the number given to another", "Ann", BeforeTheClick, classes,
+         zoe(scrambled("AB12")) + carl + ann(none, "Max Ray"), "", studentGone},
+        {"the student deleted and the number given to another", "Zoe", WhileThePasswordIsAsked,
+         classes, ann(none) + carl + zoe(scrambled("AB12"), "Max Ray"), "AB12", studentGone},
+        {"the student's name lengthened", "Ann", BeforeTheClick, classes,
+         ann(none, "Ann Lee-Park") + zoe(scrambled("AB12")) + carl, "", studentGone},
+        {"the student's name lengthened", "Zoe", WhileThePasswordIsAsked, classes,
+         ann(none) + zoe(scrambled("AB12"), "Zoe Young-Park") + carl, "AB12", studentGone},
+        {"the student moved to another class", "Ann", BeforeTheClick, classes,
+         ann(none, "Ann Lee", "9", "7") + zoe(scrambled("AB12")) + carl, "", studentGone},
+        {"the student deleted", "Ann", BeforeTheClick, classes, zoe(scrambled("AB12")) + carl,
+         "", studentGone},
+        {"the student deleted", "Zoe", WhileThePasswordIsAsked, classes, ann(none) + carl, "AB12",
+         studentGone},
+        {"the class renamed", "Ann", BeforeTheClick,
+         classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"), students, "",
+         classGone},
+        {"the class renamed", "Zoe", WhileThePasswordIsAsked,
+         classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"), students, "AB12",
+         classGone},
+    };
+    const QString afresh = QStringLiteral("\n\nNobody was logged in. The lists now show the "
+                                          "classes as they are: select your class and then your "
+                                          "name again.");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.who) + ", " + row.what);
+        testing_support::ResetProgramState();
+        gRecordMode = 3;
+        gScrambleAmount = 40;
+        const CaseFolder folder = caseFolder();
+        ASSERT_TRUE(folder);
+        student.messages.clear();
+        writeFile("classes.dat", classes);
+        writeFile("students.dat", students);
+        const bool isZoe = std::string(row.who) == "Zoe";
+        const std::string oldPassword = isZoe ? "AB12" : "";
+        // At the second try, in a password window, the old password is typed first.
+        const bool oldTypedAgain = row.passwordNow != nullptr && *row.passwordNow != '\0' &&
+                                   !oldPassword.empty() && oldPassword != row.passwordNow;
+        const auto otherComputer = [&] {
+            writeFile("classes.dat", row.classesAfter);
+            writeFile("students.dat", row.studentsAfter);
         };
-        for (const Change& change : changes) {
-            SCOPED_TRACE(std::string(who.name) + ", " + change.what);
-            testing_support::ResetProgramState();
-            gRecordMode = 3;
-            gScrambleAmount = 40;
-            const CaseFolder folder = caseFolder();
-            ASSERT_TRUE(folder);
-            student.messages.clear();
-            writeFile("classes.dat", classes);
-            writeFile("students.dat", ann + zoe + carl);
-            const auto otherComputer = [&] {
-                writeFile("classes.dat", change.classes);
-                writeFile("students.dat", change.students);
-            };
-            if (who.password)
-                inPassword([&](frmPassword& window) {
+
+        int passwordWindows = 0;
+        const auto typeAndClickOK = [&](frmPassword& window, const std::string& password) {
+            ++passwordWindows;
+            type(window, password.c_str());
+            window.cmdOK->click();
+        };
+        // The password window shows at the first try only for a password the list still holds.
+        if (isZoe && (row.when == WhileThePasswordIsAsked || row.refusal.empty()))
+            inPassword([&](frmPassword& window) {
+                if (row.when == WhileThePasswordIsAsked)
                     otherComputer();
-                    type(window, "AB12");
-                    window.cmdOK->click();
-                });
-            const bool changed = std::string(change.what) != "nothing";
-            std::vector<std::string> classesAfter, studentsAfter;
-            bool chosenAfter = true;
-            // The class list when the message comes up.
-            frmNetworkLogin* shownLogin = nullptr;
-            Names classesAtMessage{"<no message>"};
-            testing_support::WatchingAtMessages looking(student, [&] {
-                if (shownLogin)
-                    classesAtMessage = names(*shownLogin->lstClasses, 25);
+                typeAndClickOK(window, row.typed);
             });
-            platform::setInteraction(&looking);
-            runLogin([&](frmNetworkLogin& login) {
-                shownLogin = &login;
-                choose(*login.lstClasses, "Period 3");
-                choose(*login.lstStudents, who.name);
-                if (!who.password)
-                    otherComputer();
-                login.cmdLogin->click();
-                EXPECT_EQ(login.result(), changed ? 0 : QDialog::Accepted);
-                classesAfter = names(*login.lstClasses, 25);
-                studentsAfter = names(*login.lstStudents, 21);
-                chosenAfter = SelectedRow(*login.lstClasses) >= 0;
-                shownLogin = nullptr;
-            });
-            platform::setInteraction(&student);
-            EXPECT_EQ(readFile("classes.dat"), change.classes) << "only read";
-            EXPECT_EQ(readFile("students.dat"), change.students) << "only read";
-            if (!changed) {
-                EXPECT_EQ(gStudentName, FixWidth(who.password ? "Zoe Young" : "Ann Lee", 21));
-                EXPECT_EQ(gStudentNumber, who.password ? 4 : 9);
-                EXPECT_TRUE(student.messages.empty());
-                continue;
+
+        // The lists when the first message comes up.
+        frmNetworkLogin* shownLogin = nullptr;
+        Names classesAtMessage{"<no message>"};
+        testing_support::WatchingAtMessages looking(student, [&] {
+            if (shownLogin && student.messages.empty())
+                classesAtMessage = names(*shownLogin->lstClasses, 25);
+        });
+        platform::setInteraction(&looking);
+        Names classesAfter, studentsAfter;
+        bool chosenAfter = true;
+        int firstResult = -1;
+        runLogin([&](frmNetworkLogin& login) {
+            shownLogin = &login;
+            choose(*login.lstClasses, "Period 3");
+            choose(*login.lstStudents, row.who);
+            if (row.when == BeforeTheClick)
+                otherComputer();
+            login.cmdLogin->click();
+            firstResult = login.result();
+            classesAfter = names(*login.lstClasses, 25);
+            studentsAfter = names(*login.lstStudents, 21);
+            chosenAfter = SelectedRow(*login.lstClasses) >= 0;
+            shownLogin = nullptr;
+            if (row.passwordNow == nullptr || firstResult == QDialog::Accepted) {
+                if (firstResult != QDialog::Accepted)
+                    login.cmdSkip->click();
+                return;
             }
-            expectNobodyLoggedIn();
-            EXPECT_EQ(student.messages.size(), 1u);
-            EXPECT_EQ(student.messages.empty() ? QString() : student.messages[0].text,
-                      "The class list was changed meanwhile: the class or the student chosen is "
-                      "no longer on it under the name shown.\n\nNobody was logged in. The lists "
-                      "now show the classes as they are: select your class and then your name "
-                      "again.");
-            Names listed;
-            for (size_t at = 0; at < change.classes.size(); at += 32)
-                listed.push_back(trimmed(change.classes.substr(at, 25)));
-            std::sort(listed.begin(), listed.end());
-            EXPECT_EQ(classesAtMessage, listed)
-                << "the class list is shown afresh by the time the message says so";
-            EXPECT_EQ(classesAfter, listed);
-            EXPECT_FALSE(chosenAfter);
-            EXPECT_EQ(studentsAfter, Names{});
+            // The second try, on the lists as they are now.
+            const std::string now = row.passwordNow;
+            if (!now.empty())
+                expectPasswordWindow([&](frmPassword& window) {
+                    if (oldTypedAgain) {
+                        typeAndClickOK(window, oldPassword);
+                        EXPECT_TRUE(window.isVisible()) << "the old password lets nobody in";
+                        --passwordWindows; // the same window
+                    }
+                    typeAndClickOK(window, now);
+                });
+            logIn(login, "Period 3", row.who);
+        });
+        platform::setInteraction(&student);
+        EXPECT_TRUE(student.steps.empty()) << "a password window the student expected never showed";
+        student.steps.clear(); // the next row starts afresh
+        EXPECT_EQ(readFile("classes.dat"), row.classesAfter) << "only read";
+        EXPECT_EQ(readFile("students.dat"), row.studentsAfter) << "only read";
+
+        if (row.refusal.empty()) {
+            EXPECT_EQ(firstResult, QDialog::Accepted);
+            EXPECT_EQ(gStudentName, FixWidth(isZoe ? "Zoe Young" : "Ann Lee", 21));
+            EXPECT_EQ(gStudentNumber, isZoe ? 4 : 9);
+            EXPECT_EQ(gClassNumber, 12);
+            EXPECT_EQ(passwordWindows, isZoe ? 1 : 0);
+            EXPECT_TRUE(student.messages.empty());
+            continue;
         }
+        EXPECT_EQ(firstResult, 0) << "nobody logged in at the first try";
+        std::vector<QString> wanted{QString::fromStdString(row.refusal) + afresh};
+        if (oldTypedAgain)
+            wanted.push_back(QStringLiteral("Password is incorrect."));
+        std::vector<QString> messages;
+        for (const auto& message : student.messages)
+            messages.push_back(message.text);
+        EXPECT_EQ(messages, wanted);
+
+        Names listed;
+        for (size_t at = 0; at < row.classesAfter.size(); at += 32)
+            listed.push_back(trimmed(row.classesAfter.substr(at, 25)));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(classesAtMessage, listed)
+            << "the class list is shown afresh by the time the message says so";
+        EXPECT_EQ(classesAfter, listed);
+        EXPECT_FALSE(chosenAfter);
+        EXPECT_EQ(studentsAfter, Names{});
+
+        if (row.passwordNow == nullptr) {
+            expectNobodyLoggedIn();
+            continue;
+        }
+        // Logged in at the second try, with the password the list holds now.
+        const bool asked = std::string(row.passwordNow) != "";
+        EXPECT_EQ(passwordWindows, (row.when == WhileThePasswordIsAsked ? 1 : 0) + (asked ? 1 : 0));
+        EXPECT_EQ(gStudentName, FixWidth(isZoe ? "Zoe Young" : "Ann Lee", 21));
+        EXPECT_EQ(gStudentNumber, isZoe ? 4 : 9);
     }
 }
 
