@@ -207,7 +207,9 @@ void frmRecords::EraseRecords()
         0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
         records::gLockPatience);
     if (erased.changedMeanwhile) {
+        // Nothing is chosen in the list shown afresh: the buttons are as when the window opens.
         UpdateStudentList();
+        SetRecordButtons(1, 1, 1, 0, 0, 0);
         platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
         return;
     }

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <map>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +29,26 @@ enum class Meanwhile {
     Nothing,
     DeletedAndNumberReused, // Bob deleted with his records; Dee added, who gets 2 and a record
     Renamed,                // Bob renamed Robert
+    Lengthened,             // Bob renamed Bobbie: the name shown, then more letters
+    LastLetterChanged,      // a name of 21 letters given another 21st letter
     Deleted,                // Bob deleted with his records
 };
+
+// Student 2 as the list shows him, and his name after a rename.
+std::string bobsName(Meanwhile m)
+{
+    return m == Meanwhile::LastLetterChanged ? "Bob Abernathy-Whitley" : "Bob";
+}
+
+std::string bobsNewName(Meanwhile m)
+{
+    switch (m) {
+    case Meanwhile::Renamed: return "Robert";
+    case Meanwhile::Lengthened: return "Bobbie";
+    case Meanwhile::LastLetterChanged: return "Bob Abernathy-Whitlez";
+    default: return "";
+    }
+}
 
 // What this computer does with Bob, student 2, chosen from its list.
 enum class Action { Delete, Edit, Erase, Login, KeepRecord };
@@ -39,6 +59,8 @@ const char* describe(Meanwhile m)
     case Meanwhile::Nothing: return "nobody else acting";
     case Meanwhile::DeletedAndNumberReused: return "Bob deleted and Dee given number 2";
     case Meanwhile::Renamed: return "Bob renamed";
+    case Meanwhile::Lengthened: return "Bob's name lengthened";
+    case Meanwhile::LastLetterChanged: return "the 21st letter of Bob's name changed";
     case Meanwhile::Deleted: return "Bob deleted";
     }
     return "";
@@ -82,7 +104,11 @@ protected:
             ASSERT_TRUE(records::AppendFixedRecord(RecordsFilePath(), kDeesRecord, 25).ok);
             break;
         }
-        case Meanwhile::Renamed: ASSERT_TRUE(FileEditStudent(2, "Robert").ok); break;
+        case Meanwhile::Renamed:
+        case Meanwhile::Lengthened:
+        case Meanwhile::LastLetterChanged:
+            ASSERT_TRUE(FileEditStudent(2, bobsNewName(meanwhile)).ok);
+            break;
         case Meanwhile::Deleted: deleteBob(); break;
         }
     }
@@ -95,6 +121,23 @@ protected:
             names.push_back(text.substr(0, text.find_last_not_of(' ', 20) + 1));
         }
         return names;
+    }
+
+    // Which of the window's buttons are enabled, by name.
+    static std::map<QString, bool> buttonsEnabled(const QWidget& window)
+    {
+        std::map<QString, bool> enabled;
+        for (const QPushButton* button : window.findChildren<QPushButton*>())
+            enabled[button->objectName()] = button->isEnabled();
+        return enabled;
+    }
+
+    // The buttons of the window as it opens now, with nothing chosen.
+    template <class Window> static std::map<QString, bool> buttonsOnOpening()
+    {
+        Window window;
+        window.Form_Load();
+        return buttonsEnabled(window);
     }
 
     template <class Window> static bool nothingChosen(const Window& window)
@@ -126,7 +169,6 @@ protected:
 
 TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
 {
-    const std::string roster0 = roster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}});
     const std::string records0 = kAnnsRecord + kBobsRecords + kCysRecord;
     const std::string changed = "The class roster was changed meanwhile, on another computer or "
                                 "in another window: the student chosen is no longer on it under "
@@ -135,9 +177,12 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
 
     for (Action action :
          {Action::Delete, Action::Edit, Action::Erase, Action::Login, Action::KeepRecord})
-        for (Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::DeletedAndNumberReused,
-                                    Meanwhile::Renamed, Meanwhile::Deleted}) {
+        for (Meanwhile meanwhile :
+             {Meanwhile::Nothing, Meanwhile::DeletedAndNumberReused, Meanwhile::Renamed,
+              Meanwhile::Lengthened, Meanwhile::LastLetterChanged, Meanwhile::Deleted}) {
             SCOPED_TRACE(std::string(describe(action)) + ", " + describe(meanwhile));
+            const std::string bob = bobsName(meanwhile);
+            const std::string roster0 = roster({{"Ann", 1}, {bob, 2}, {"Cy", 3}});
             testing_support::ResetProgramState(); // nobody logged in, no session records
             gRecordMode = 2;
             CaseFolder folder = caseFolder();
@@ -158,12 +203,14 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             // This computer: the list shown, Bob chosen; the other computer's change; the click.
             std::vector<std::string> shownAfter;
             bool chosenAfter = true;
+            // The window's buttons after the click, and as the window opens on the roster then.
+            std::map<QString, bool> buttonsAfter, buttonsWanted;
             std::string notDone;
             if (action == Action::Delete || action == Action::Edit) {
                 frmStudents window;
                 window.Form_Load();
                 listNow = [&window] { return listedNames(window); };
-                chooseStudent(window, "Bob");
+                chooseStudent(window, bob);
                 otherComputer(meanwhile);
                 if (action == Action::Delete) {
                     student.answerConfirm(Confirmation::Yes);
@@ -174,18 +221,22 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 }
                 shownAfter = listedNames(window);
                 chosenAfter = !nothingChosen(window);
+                buttonsAfter = buttonsEnabled(window);
+                buttonsWanted = buttonsOnOpening<frmStudents>();
                 listNow = nullptr;
                 notDone = "Nothing was changed.";
             } else if (action == Action::Erase) {
                 frmRecords window;
                 window.Form_Load();
                 listNow = [&window] { return listedNames(window); };
-                chooseStudent(window, "Bob");
+                chooseStudent(window, bob);
                 otherComputer(meanwhile);
                 student.answerConfirm(Confirmation::Yes);
                 window.cmdSelected[3]->click();
                 shownAfter = listedNames(window);
                 chosenAfter = !nothingChosen(window);
+                buttonsAfter = buttonsEnabled(window);
+                buttonsWanted = buttonsOnOpening<frmRecords>();
                 listNow = nullptr;
                 notDone = "No record was erased.";
             } else {
@@ -193,7 +244,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 window.ReadStudents();
                 window.FillStudentList();
                 listNow = [&window] { return listedNames(window); };
-                chooseStudent(window, "Bob");
+                chooseStudent(window, bob);
                 if (action == Action::KeepRecord) {
                     window.cmdLogin->click(); // the session starts, then the roster changes
                     ASSERT_EQ(gStudentNumber, 2);
@@ -221,8 +272,8 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 if (meanwhile == Meanwhile::DeletedAndNumberReused) {
                     otherRoster += roster({{"Dee", 2}});
                     otherRecords += kDeesRecord;
-                } else if (meanwhile == Meanwhile::Renamed) {
-                    otherRoster = roster({{"Ann", 1}, {"Robert", 2}, {"Cy", 3}});
+                } else if (!bobsNewName(meanwhile).empty()) {
+                    otherRoster = roster({{"Ann", 1}, {bobsNewName(meanwhile), 2}, {"Cy", 3}});
                     otherRecords = records0;
                 }
                 EXPECT_EQ(readFile("STUDENTS.DAT"), otherRoster);
@@ -235,18 +286,24 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                     EXPECT_EQ(message,
                               "The progress record was not saved in the record file: the class "
                               "roster was changed meanwhile, on another computer or in another "
-                              "window, and student number 2 is no longer Bob, who logged in. "
-                              "No record is saved under a number that names another student."
-                              "\n\nThe record is kept in this session's records.");
+                              "window, and student number 2 is no longer " +
+                                  bob +
+                                  ", who logged in. No record is saved under a number that names "
+                                  "another student.\n\nThe record is kept in this session's "
+                                  "records.");
                 } else {
                     EXPECT_EQ(message, changed + notDone + listAfresh);
                     EXPECT_EQ(shownAtMessage, rosterNames())
                         << "the list is shown afresh by the time the message says so";
                     EXPECT_EQ(shownAfter, rosterNames());
                     EXPECT_FALSE(chosenAfter);
+                    if (action != Action::Login) { // whose buttons are always enabled
+                        EXPECT_EQ(buttonsAfter, buttonsWanted)
+                            << "the buttons are as when the window opens with nothing chosen";
+                    }
                 }
                 if (action == Action::Login || action == Action::KeepRecord)
-                    EXPECT_EQ(gStudentName, action == Action::Login ? "" : FixWidth("Bob", 21));
+                    EXPECT_EQ(gStudentName, action == Action::Login ? "" : FixWidth(bob, 21));
                 continue;
             }
 
