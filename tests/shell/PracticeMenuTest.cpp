@@ -182,7 +182,7 @@ TEST_F(PracticeMenuTest, SessionRunsTheTypesGeneratorAndKeepsItsRecord)
     gClassNumber = 99;
     gStudentName = "Ann";
     gStudentNumber = 7;
-    testing_support::EnrolLoggedInStudent();
+    testing_support::EnrolLoggedInStudent(programFolder());
     gChoiceCount = 4;
     gRetryingProblem = 1;
     clock.seconds = 36000;
@@ -294,7 +294,7 @@ TEST_F(PracticeMenuTest, TheRecordFilesWarningNeverShowsOverAHalfClearedProblemW
     gStudentNumber = 7;
     gClassName = "Non-Network";
     gClassNumber = 99;
-    testing_support::EnrolLoggedInStudent();
+    testing_support::EnrolLoggedInStudent(programFolder());
     const QString records = programFolder() + "/RECORDS.DAT";
     ASSERT_EQ(mkfifo(QFile::encodeName(records).constData(), 0600), 0);
 

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         SeamsTest::SetUp();
-        gDataPath = (programFolder() + "/").toStdString();
+        useOwnFolder();
         savedRetry = progressRecordRetry();
         progressRecordRetry() = {3, 0};
         gRecordMode = 2;
@@ -37,6 +37,15 @@ protected:
         progressRecordRetry() = savedRetry;
         SeamsTest::TearDown();
     }
+
+    // The program's globals set back for the next case of a table, with the data folder, which
+    // the reset empties, in the test's own folder again.
+    void startAfresh()
+    {
+        testing_support::ResetProgramState();
+        useOwnFolder();
+    }
+    void useOwnFolder() { gDataPath = (programFolder() + "/").toStdString(); }
 
     std::string recordsPath() const { return gDataPath + "RECORDS.DAT"; }
     QByteArray recordFile() const
@@ -58,7 +67,7 @@ protected:
         gClassNumber = 99;
         gStudentName = "Ann Example";
         gStudentNumber = 7;
-        testing_support::EnrolLoggedInStudent();
+        testing_support::EnrolLoggedInStudent(programFolder());
     }
 
     void session(int attempted, int correct, int startSeconds, int endSeconds)
@@ -151,7 +160,7 @@ TEST_F(ProgressRecordTest, RecordsOfTheDesignedExamplesAndEdges)
          "P499070314099905999999999"},
     };
     for (const Case& c : cases) {
-        testing_support::ResetProgramState();
+        startAfresh();
         if (c.loggedIn)
             logIn();
         session(c.attempted, c.correct, c.start, c.end);
@@ -193,13 +202,12 @@ TEST_F(ProgressRecordTest, KeptInTheSessionListAndAppendedOnlyWhenSomeoneIsLogge
     for (Case c : {Case{2, "Non-Network", "Ann", true}, Case{2, "", "", false},
                    Case{3, "Algebra 2", "Ann", true}, Case{3, "", "Ann", false},
                    Case{3, "Algebra 2", "", false}}) {
-        testing_support::ResetProgramState();
-        gDataPath = (programFolder() + "/").toStdString();
+        startAfresh();
         QFile::remove(QString::fromStdString(recordsPath()));
         gRecordMode = static_cast<std::int16_t>(c.recordMode);
         gClassName = c.className;
         gStudentName = c.studentName;
-        testing_support::EnrolLoggedInStudent();
+        testing_support::EnrolLoggedInStudent(programFolder());
         session(1, 1, 36000, 36030);
         KeepProgressRecord(kPracticeRecordKind, 3);
         ASSERT_EQ(gSessionRecords.size(), 1u);

@@ -169,7 +169,7 @@ TEST_F(TestDriverTest, DriverCallsEachProblemsGeneratorAndKeepsTheTestsRecord)
     gStudentName = "Ann";
     gClassNumber = 99;
     gStudentNumber = 12;
-    testing_support::EnrolLoggedInStudent();
+    testing_support::EnrolLoggedInStudent(programFolder());
     frmTestMenu host;
     chooseTest(1, {4, 0, 0});
     gProblemsAttempted = 9;
@@ -276,7 +276,7 @@ TEST_F(TestDriverTest, ThreeProblemTestFromTheMainMenuToTheResults)
     gStudentName = "Ann";
     gClassNumber = 99;
     gStudentNumber = 3;
-    testing_support::EnrolLoggedInStudent();
+    testing_support::EnrolLoggedInStudent(programFolder());
     clock.seconds = 40000;
     QTest::mouseClick(mainMenu->cmdTest, Qt::LeftButton);
     frmTestMenu* host = TestHostWindow();
