@@ -806,7 +806,7 @@ FileResult rewriteLocked(const std::string& path, const std::string& tmpPath, in
     const std::optional<std::vector<std::string>> changed =
         change(splitRecords(bytes, recordLength, partial));
     if (!changed)
-        return refusedFor(ESTALE, path, &FileResult::changedMeanwhile);
+        return ChangedMeanwhile(path);
     std::string kept;
     for (const std::string& record : *changed) {
         if (record.size() != static_cast<size_t>(recordLength))
@@ -904,6 +904,11 @@ FileResult HoldFixedRecords(const std::string& path, int recordLength, const Hel
     }
     ::close(file.fd); // releases the lock
     return result;
+}
+
+FileResult ChangedMeanwhile(const std::string& path)
+{
+    return refusedFor(ESTALE, path, &FileResult::changedMeanwhile);
 }
 
 void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { faultHook() = std::move(hook); }

@@ -212,6 +212,10 @@ FileResult HoldFixedRecords(const std::string& path, int recordLength, const Hel
                             std::chrono::milliseconds patience = std::chrono::milliseconds(0),
                             std::uint64_t maxBytes = kRecordFileMaxBytes);
 
+// The result of a change refused because the file's records no longer hold what it was asked
+// for (changedMeanwhile), with nothing written.
+FileResult ChangedMeanwhile(const std::string& path);
+
 // A sentence or two for a message box: what could not be done (what: "The student list could
 // not be changed."), the file and the system's reason.
 QString DescribeFailure(const FileResult& result, const QString& what);

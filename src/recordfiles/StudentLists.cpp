@@ -4,8 +4,6 @@
 #include "recordfiles/RecordText.h"
 #include "session/SessionState.h"
 
-#include <cerrno>
-
 namespace {
 
 int numberAt(std::string_view record, int at)
@@ -53,10 +51,7 @@ records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string
             if (network ? NetworkListNames(students, classNumber, number, name)
                         : RosterNames(students, number, name))
                 return work();
-            records::FileResult changed{false, false, ESTALE, path};
-            changed.changedMeanwhile = true;
-            changed.mayRetry = false;
-            return changed;
+            return records::ChangedMeanwhile(path);
         },
         patience, network ? kNetworkStudentsFileMaxBytes : kStudentsFileMaxBytes);
 }

@@ -1,5 +1,6 @@
 #include "records/NetworkLists.h"
 
+#include "display/Helpers.h"
 #include "recordfiles/RecordText.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
@@ -116,15 +117,7 @@ bool sameField(const std::string& a, const std::string& b, size_t width)
 // The scrambled password without the blanks around it. UnscrambleText cuts those blanks and
 // then moves each character on its own, so two fields give one password exactly when these
 // texts are equal; the password itself is never unscrambled here.
-std::string_view passwordText(const std::string& item)
-{
-    const std::string_view field = std::string_view(item).substr(
-        item.size() < kPasswordWidth ? 0 : item.size() - kPasswordWidth);
-    const size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(' ') - first + 1);
-}
+std::string passwordText(const std::string& item) { return Trim(ScrambledPassword(item)); }
 
 } // namespace
 
@@ -147,8 +140,8 @@ ListChange ChangeSinceListed(const std::string& classEntry, const std::string& s
         firstWithNumberOf(students.items, studentEntry, NetworkStudentNumber);
     if (studentNow == nullptr || !sameField(*studentNow, studentEntry, kNetworkStudentNameWidth))
         return ListChange::studentList;
-    const std::string_view before = passwordText(studentEntry);
-    const std::string_view now = passwordText(*studentNow);
+    const std::string before = passwordText(studentEntry);
+    const std::string now = passwordText(*studentNow);
     if (now == before)
         return ListChange::none;
     if (before.empty())

@@ -202,24 +202,23 @@ namespace {
 
 QString changeText(ListChange change)
 {
+    const QString studentList =
+        QStringLiteral("The class's student list was changed meanwhile: ");
     switch (change) {
     case ListChange::classList:
         return QStringLiteral("The class list was changed meanwhile: the class chosen is no "
                               "longer on it under the name shown.");
     case ListChange::studentList:
-        return QStringLiteral("The class's student list was changed meanwhile: the student "
-                              "chosen is no longer on it under the name shown.");
+        return studentList +
+               QStringLiteral("the student chosen is no longer on it under the name shown.");
     case ListChange::passwordSet:
-        return QStringLiteral("The class's student list was changed meanwhile: a password was "
-                              "set for the student chosen.");
+        return studentList + QStringLiteral("a password was set for the student chosen.");
     case ListChange::passwordChanged:
-        return QStringLiteral("The class's student list was changed meanwhile: the password of "
-                              "the student chosen was changed.");
+        return studentList + QStringLiteral("the password of the student chosen was changed.");
     case ListChange::passwordRemoved:
-        return QStringLiteral("The class's student list was changed meanwhile: the password of "
-                              "the student chosen was removed.");
+        return studentList + QStringLiteral("the password of the student chosen was removed.");
     case ListChange::none:
-    case ListChange::unreadable: break;
+    case ListChange::unreadable: break; // nothing changed, or worded by the read failure
     }
     return {};
 }

@@ -84,8 +84,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
 void frmRecords::Form_Load()
 {
     CenterForm(*this);
-    UpdateStudentList();
-    SetRecordButtons(1, 1, 1, 0, 0, 0);
+    showRosterAfresh();
     LoadLessonNames();
     gSortField = 1;
     gSortDirection = 1;
@@ -95,6 +94,12 @@ void frmRecords::UpdateStudentList()
 {
     entries_ = SortedStudentListItems();
     ShowListEntries(*lstStudents, entries_);
+}
+
+void frmRecords::showRosterAfresh()
+{
+    UpdateStudentList();
+    SetRecordButtons(1, 1, 1, 0, 0, 0);
 }
 
 void frmRecords::SetRecordButtons(std::int16_t all1, std::int16_t all2, std::int16_t all3,
@@ -207,9 +212,7 @@ void frmRecords::EraseRecords()
         0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
         records::gLockPatience);
     if (erased.changedMeanwhile) {
-        // Nothing is chosen in the list shown afresh: the buttons are as when the window opens.
-        UpdateStudentList();
-        SetRecordButtons(1, 1, 1, 0, 0, 0);
+        showRosterAfresh();
         platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
         return;
     }

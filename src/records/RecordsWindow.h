@@ -48,6 +48,9 @@ public:
     QPushButton* cmdMenu = nullptr;
 
 private:
+    // The students as the roster holds them, with nothing chosen, and the buttons to match: as
+    // the window opens, and after a refusal shows the roster afresh.
+    void showRosterAfresh();
     void focusList();
     // Loads the record list window, fills it for the student (1-99) or all (-1) and, unless a
     // one student's list found nothing, shows it modally with the caption.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <type_traits>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -205,6 +206,14 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             bool chosenAfter = true;
             // The window's buttons after the click, and as the window opens on the roster then.
             std::map<QString, bool> buttonsAfter, buttonsWanted;
+            const auto lookAfterTheClick = [&](const auto& window) {
+                using Window = std::remove_cvref_t<decltype(window)>;
+                shownAfter = listedNames(window);
+                chosenAfter = !nothingChosen(window);
+                buttonsAfter = buttonsEnabled(window);
+                buttonsWanted = buttonsOnOpening<Window>();
+                listNow = nullptr;
+            };
             std::string notDone;
             if (action == Action::Delete || action == Action::Edit) {
                 frmStudents window;
@@ -219,11 +228,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                     student.answerInput(QStringLiteral("Bobby"));
                     window.cmdStudent[2]->click();
                 }
-                shownAfter = listedNames(window);
-                chosenAfter = !nothingChosen(window);
-                buttonsAfter = buttonsEnabled(window);
-                buttonsWanted = buttonsOnOpening<frmStudents>();
-                listNow = nullptr;
+                lookAfterTheClick(window);
                 notDone = "Nothing was changed.";
             } else if (action == Action::Erase) {
                 frmRecords window;
@@ -233,11 +238,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 otherComputer(meanwhile);
                 student.answerConfirm(Confirmation::Yes);
                 window.cmdSelected[3]->click();
-                shownAfter = listedNames(window);
-                chosenAfter = !nothingChosen(window);
-                buttonsAfter = buttonsEnabled(window);
-                buttonsWanted = buttonsOnOpening<frmRecords>();
-                listNow = nullptr;
+                lookAfterTheClick(window);
                 notDone = "No record was erased.";
             } else {
                 frmLogin window;

@@ -138,7 +138,7 @@ protected:
         student.then([this, act = std::move(act)](QWidget* modal) {
             auto* window = qobject_cast<frmPassword*>(modal);
             ASSERT_NE(window, nullptr) << "the password window";
-            passwordShown = true;
+            ++passwordWindowsShown;
             // Nobody is logged in while the password is asked for.
             EXPECT_EQ(gStudentName, "");
             EXPECT_EQ(gClassName, "");
@@ -182,7 +182,7 @@ protected:
     }
 
     std::vector<QString> seen;
-    bool passwordShown = false;
+    int passwordWindowsShown = 0;
     std::function<void(frmPassword&)> passwordAction;
 };
 
@@ -302,7 +302,7 @@ TEST_F(NetworkLoginTest, TheRightPasswordLogsTheStudentIn)
         logIn(login, "Period 3", "Zoe");
         EXPECT_EQ(login.result(), QDialog::Accepted);
     });
-    EXPECT_TRUE(passwordShown);
+    EXPECT_EQ(passwordWindowsShown, 1);
     EXPECT_EQ(gClassName, FixWidth("Period 3 Algebra", 25));
     EXPECT_EQ(gClassNumber, 12);
     EXPECT_EQ(gStudentName, FixWidth("Zoe Young", 21));
@@ -786,9 +786,8 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             writeFile("students.dat", row.studentsAfter);
         };
 
-        int passwordWindows = 0;
-        const auto typeAndClickOK = [&](frmPassword& window, const std::string& password) {
-            ++passwordWindows;
+        passwordWindowsShown = 0;
+        const auto typeAndClickOK = [](frmPassword& window, const std::string& password) {
             type(window, password.c_str());
             window.cmdOK->click();
         };
@@ -835,7 +834,6 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
                     if (oldTypedAgain) {
                         typeAndClickOK(window, oldPassword);
                         EXPECT_TRUE(window.isVisible()) << "the old password lets nobody in";
-                        --passwordWindows; // the same window
                     }
                     typeAndClickOK(window, now);
                 });
@@ -852,7 +850,7 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             EXPECT_EQ(gStudentName, FixWidth(isZoe ? "Zoe Young" : "Ann Lee", 21));
             EXPECT_EQ(gStudentNumber, isZoe ? 4 : 9);
             EXPECT_EQ(gClassNumber, 12);
-            EXPECT_EQ(passwordWindows, isZoe ? 1 : 0);
+            EXPECT_EQ(passwordWindowsShown, isZoe ? 1 : 0);
             EXPECT_TRUE(student.messages.empty());
             continue;
         }
@@ -881,7 +879,8 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         }
         // Logged in at the second try, with the password the list holds now.
         const bool asked = std::string(row.passwordNow) != "";
-        EXPECT_EQ(passwordWindows, (row.when == WhileThePasswordIsAsked ? 1 : 0) + (asked ? 1 : 0));
+        EXPECT_EQ(passwordWindowsShown,
+                  (row.when == WhileThePasswordIsAsked ? 1 : 0) + (asked ? 1 : 0));
         EXPECT_EQ(gStudentName, FixWidth(isZoe ? "Zoe Young" : "Ann Lee", 21));
         EXPECT_EQ(gStudentNumber, isZoe ? 4 : 9);
     }

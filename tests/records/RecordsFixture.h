@@ -68,9 +68,10 @@ protected:
     // as a global reset between cases (an empty gDataPath) would make it.
     std::string path(const std::string& name) const
     {
-        EXPECT_EQ(gDataPath.rfind(home_, 0), 0u)
-            << "the data folder " << gDataPath << " is outside the test's folder " << home_;
-        return gDataPath.rfind(home_, 0) == 0 ? gDataPath + name : home_ + "outside-" + name;
+        const bool inHome = testing_support::LiesIn(gDataPath, home_);
+        EXPECT_TRUE(inHome) << "the data folder " << gDataPath << " is outside the test's folder "
+                            << home_;
+        return inHome ? gDataPath + name : home_ + "outside-" + name;
     }
 
     // The next case of a table in a data folder of its own below the test's (CaseFolder).

@@ -4,8 +4,8 @@
 #include "recordfiles/RecordText.h"
 #include "recordfiles/StudentLists.h"
 #include "session/SessionState.h"
+#include "support/TemporaryFolder.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,25 +13,9 @@
 
 namespace testing_support {
 
-namespace {
-
-// Whether the folder is the test's folder or lies below it, links and ".." resolved; an empty
-// path (the working folder, wherever ctest runs) never does.
-bool inTestFolder(const std::string& folder, const QString& testFolder)
-{
-    if (folder.empty() || testFolder.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
-    const QString home = QFileInfo(testFolder).canonicalFilePath();
-    return !canonical.isEmpty() && !home.isEmpty() &&
-           (canonical == home || canonical.startsWith(home + QLatin1Char('/')));
-}
-
-} // namespace
-
 void EnrolLoggedInStudent(const QString& testFolder)
 {
-    ASSERT_TRUE(inTestFolder(gDataPath, testFolder))
+    ASSERT_TRUE(LiesIn(gDataPath, testFolder.toStdString() + "/"))
         << "the data folder \"" << gDataPath << "\" is outside the test's folder "
         << testFolder.toStdString() << ": nothing was enrolled";
     const bool network = gRecordMode == platform::InstalledSetup::kNetwork;

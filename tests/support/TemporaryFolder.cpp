@@ -99,4 +99,9 @@ QString TemporaryFolder::path() const
 
 QString TemporaryFolder::filePath(const QString& name) const { return path() + "/" + name; }
 
+bool LiesIn(const std::string& dataFolder, const std::string& home)
+{
+    return !home.empty() && dataFolder.rfind(home, 0) == 0;
+}
+
 } // namespace testing_support

@@ -42,4 +42,9 @@ private:
 // nothing is left at `path`.
 bool RemoveTree(const std::string& path);
 
+// Whether the data folder (gDataPath's form: a path ending in '/') is the test's folder `home`
+// (also ending in '/') or lies below it. An empty one, the working folder wherever the tests
+// run, as a reset of the program's globals leaves it, never does.
+bool LiesIn(const std::string& dataFolder, const std::string& home);
+
 } // namespace testing_support
