@@ -4,6 +4,8 @@
 #include "recordfiles/RecordText.h"
 #include "session/SessionState.h"
 
+#include <algorithm>
+
 namespace {
 
 int numberAt(std::string_view record, int at)
@@ -32,11 +34,13 @@ bool RosterNames(const std::vector<std::string>& roster, int number, std::string
 bool NetworkListNames(const std::vector<std::string>& students, int classNumber, int number,
                       std::string_view name)
 {
-    for (const std::string& record : students)
-        if (numberAt(record, kNetworkStudentClassAt) == classNumber &&
-            numberAt(record, kNetworkStudentNumberAt) == number)
-            return namesAt(record, name, kNetworkStudentNameWidth);
-    return false;
+    // The list is made by hand elsewhere and may give one number to two students of a class:
+    // any of its records will do.
+    return std::any_of(students.begin(), students.end(), [&](const std::string& record) {
+        return numberAt(record, kNetworkStudentClassAt) == classNumber &&
+               numberAt(record, kNetworkStudentNumberAt) == number &&
+               namesAt(record, name, kNetworkStudentNameWidth);
+    });
 }
 
 records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string_view name,

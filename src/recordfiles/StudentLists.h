@@ -47,7 +47,8 @@ std::string NetworkStudentsFilePath(); // the data folder's students.dat
 // record with that number (the one whose name the record list and the report show) holds that
 // whole name field (name padded or cut to the field's width).
 bool RosterNames(const std::vector<std::string>& roster, int number, std::string_view name);
-// The same in students.dat's records, among the students of the class classNumber.
+// The same in students.dat's records, among the students of the class classNumber, but by any
+// record with that number: the program does not keep that list, which may give one number twice.
 bool NetworkListNames(const std::vector<std::string>& students, int classNumber, int number,
                       std::string_view name);
 

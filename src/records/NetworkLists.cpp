@@ -98,17 +98,6 @@ ListRead ReadNetworkStudentItems(int classNumber)
 
 namespace {
 
-// The first item of the list with the entry's number (read by numberOf), or null.
-const std::string* firstWithNumberOf(const std::vector<std::string>& items,
-                                     const std::string& entry, int (*numberOf)(const std::string&))
-{
-    const int number = numberOf(entry);
-    for (const std::string& item : items)
-        if (numberOf(item) == number)
-            return &item;
-    return nullptr;
-}
-
 bool sameField(const std::string& a, const std::string& b, size_t width)
 {
     return a.compare(0, width, b, 0, width) == 0;
@@ -119,34 +108,52 @@ bool sameField(const std::string& a, const std::string& b, size_t width)
 // texts are equal; the password itself is never unscrambled here.
 std::string passwordText(const std::string& item) { return Trim(ScrambledPassword(item)); }
 
+// Whether the item names the student of the entry: the whole name field and the number.
+bool namesStudentOf(const std::string& item, const std::string& entry)
+{
+    return NetworkStudentNumber(item) == NetworkStudentNumber(entry) &&
+           sameField(item, entry, kNetworkStudentNameWidth);
+}
+
 } // namespace
 
 ListChange ChangeSinceListed(const std::string& classEntry, const std::string& studentEntry,
                              records::FileResult& status)
 {
+    // The lists are made by hand elsewhere and may give one number twice: the entries shown are
+    // looked for wherever they stand, not only at the first record of their number.
     const ListRead classes = ReadClassItems();
     status = classes.status;
     if (!status.ok)
         return ListChange::unreadable;
-    const std::string* classNow = firstWithNumberOf(classes.items, classEntry, ListItemNumber);
-    if (classNow == nullptr || !sameField(*classNow, classEntry, kClassNameWidth))
+    const bool classListed = std::any_of(
+        classes.items.begin(), classes.items.end(), [&](const std::string& item) {
+            return ListItemNumber(item) == ListItemNumber(classEntry) &&
+                   sameField(item, classEntry, kClassNameWidth);
+        });
+    if (!classListed)
         return ListChange::classList;
 
     const ListRead students = ReadNetworkStudentItems(ListItemNumber(classEntry));
     status = students.status;
     if (!status.ok)
         return ListChange::unreadable;
-    const std::string* studentNow =
-        firstWithNumberOf(students.items, studentEntry, NetworkStudentNumber);
-    if (studentNow == nullptr || !sameField(*studentNow, studentEntry, kNetworkStudentNameWidth))
-        return ListChange::studentList;
     const std::string before = passwordText(studentEntry);
-    const std::string now = passwordText(*studentNow);
-    if (now == before)
-        return ListChange::none;
+    const std::string* samePersonNow = nullptr; // listed still, but with another password
+    for (const std::string& item : students.items) {
+        if (!namesStudentOf(item, studentEntry))
+            continue;
+        if (passwordText(item) == before)
+            return ListChange::none;
+        if (samePersonNow == nullptr)
+            samePersonNow = &item;
+    }
+    if (samePersonNow == nullptr)
+        return ListChange::studentList;
     if (before.empty())
         return ListChange::passwordSet;
-    return now.empty() ? ListChange::passwordRemoved : ListChange::passwordChanged;
+    return passwordText(*samePersonNow).empty() ? ListChange::passwordRemoved
+                                                : ListChange::passwordChanged;
 }
 
 void WipeText(std::string& text)

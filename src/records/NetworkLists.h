@@ -78,13 +78,15 @@ ListRead ReadNetworkStudentItems(int classNumber);
 
 // What became of a class and a student chosen from the lists, judged on the lists as they stand
 // now: whoever prepares them may have changed them since they were shown. The class must still
-// be listed under its number by its whole name field, and among that class's students the first
-// with the student's number must still have the student's whole name field and password (the
-// password by what it is, not by the blanks around it).
+// be listed under its number by its whole name field, and among that class's students one must
+// still have the student's number, whole name field and password (the password by what it is,
+// not by the blanks around it). Records are looked for wherever they stand: a hand-made list
+// may give one number to two classes or to two students of a class.
 enum class ListChange {
     none,            // both as shown
     classList,       // the class is no longer on the class list under the name shown
     studentList,     // the student is no longer on the class's students under the name shown
+    // The student's name and number are still listed, but only with another password:
     passwordSet,     // the student had no password and now has one
     passwordChanged, // the student's password is another now
     passwordRemoved, // the student had a password and now has none

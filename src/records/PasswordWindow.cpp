@@ -160,7 +160,6 @@ void frmPassword::cmdOK_Click()
         done(ListChanged);
         return;
     }
-    AttemptCount = static_cast<std::int16_t>(AttemptCount + 1);
     std::string typed = trimmedBlanks(platform::toBytes(txtPassword->text()));
     emptyBox();
     const bool right = typed == gPassword;
@@ -169,6 +168,9 @@ void frmPassword::cmdOK_Click()
         done(QDialog::Accepted);
         return;
     }
+    // Only a wrong password is a try: the right one, even when the login is then refused
+    // because the list changed meanwhile, costs the student nothing.
+    AttemptCount = static_cast<std::int16_t>(AttemptCount + 1);
     if (AttemptCount < kMaxAttempts) {
         platform::showMessage(QStringLiteral("Password is incorrect."), kTitle);
         txtPassword->setFocus();

@@ -12,8 +12,9 @@ class QPushButton;
 
 // The password window of the network login ("Password"): the student types the password of the
 // name chosen (digits and capital letters, at most six, shown as asterisks) and clicks OK. It
-// closes only on the right password; the third wrong one ends the program. Nothing but the
-// typing keys reaches the box: no pasting, no undo, and Enter and Esc do nothing.
+// closes only on the right password (or a list changed meanwhile); the third wrong one ends the
+// program. Nothing but the typing keys reaches the box: no pasting, no undo, and Enter and Esc
+// do nothing.
 class frmPassword : public platform::NoCloseDialog {
     Q_OBJECT
 public:
@@ -35,7 +36,8 @@ public:
     void setListCheck(std::function<bool()> passwordStillListed);
     static constexpr int ListChanged = 2;
 
-    // OK clicks in this run, over every showing of the window.
+    // Wrong passwords in this run, over every showing of the window: a click refused because
+    // the list changed, and the right password, are no tries.
     static inline std::int16_t AttemptCount = 0;
 
     QLabel* Label1 = nullptr;

@@ -72,13 +72,14 @@ protected:
         gScrambleAmount = 40;
     }
 
-    void writeLists()
+    // The lists of three classes and four students; Zoe's password is AB12 unless given.
+    void writeLists(const std::string& zoesPassword = "AB12")
     {
         writeFile("classes.dat", classRecord("Period 3 Algebra", "12") +
                                      classRecord("Algebra II", "7") +
                                      classRecord("Night Class", "30"));
         writeFile("students.dat",
-                  studentRecord("Zoe Young", "4", "12", scrambled("AB12")) +
+                  studentRecord("Zoe Young", "4", "12", scrambled(zoesPassword)) +
                       studentRecord("Ann Lee", "9", "12", "      ") +
                       studentRecord("Carl Diaz", "2", "7", scrambled("Q7")) +
                       studentRecord("Bea Moss", "15", "12", " " + scrambled("XY") + "   "));
@@ -371,7 +372,7 @@ TEST_F(NetworkLoginTest, TwoWrongPasswordsThenTheRightOneLogIn)
         EXPECT_EQ(message.title, "Password");
     }
     EXPECT_EQ(gStudentNumber, 4);
-    EXPECT_EQ(frmPassword::AttemptCount, 3);
+    EXPECT_EQ(frmPassword::AttemptCount, 2) << "the right password is no try";
 }
 
 TEST_F(NetworkLoginTest, ThreeWrongPasswordsEndTheProgramWithNobodyLoggedIn)
@@ -711,11 +712,12 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
     const std::string passwordRemoved =
         studentList + "the password of the student chosen was removed.";
 
-    enum When { BeforeTheClick, WhileThePasswordIsAsked };
+    enum When { BeforeTheClick, WhileThePasswordIsAsked, AfterTheRightPassword };
     struct Row {
         const char* what;
         const char* who; // "Ann" or "Zoe"
-        When when;       // when the other computer changes the lists
+        When when;       // when the other computer changes the lists (after the right password
+                         // is taken, before the identity is set)
         std::string classesAfter, studentsAfter;
         const char* typed = ""; // in the password window, when it shows
         std::string refusal;    // the message's first paragraph; empty: the student logs in
@@ -728,6 +730,13 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         {"nobody else acting", "Zoe", WhileThePasswordIsAsked, classes, students, "AB12", ""},
         {"the password stored with other blanks around it", "Zoe", WhileThePasswordIsAsked,
          classes, ann(none) + zoe(" " + scrambled("AB12") + " ") + carl, "AB12", ""},
+        // A hand-made list may give one number twice: the entry is looked for wherever it is.
+        {"another student with a password given the student's number before her", "Ann",
+         BeforeTheClick, classes, ann(scrambled("XYZ"), "Max Ray") + students, "", ""},
+        {"another student given the student's number before her", "Zoe",
+         WhileThePasswordIsAsked, classes, ann(none, "Max Ray", "4") + students, "AB12", ""},
+        {"another class given the class's number before it", "Zoe", AfterTheRightPassword,
+         classRecord("Evening Algebra", "12") + classes, students, "AB12", ""},
 
         {"the password changed", "Zoe", BeforeTheClick, classes,
          ann(none) + zoe(scrambled("XYZ")) + carl, "", passwordChanged, "XYZ"},
@@ -741,6 +750,13 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
          ann(none) + zoe(scrambled("XYZ")) + carl, "XYZ", passwordChanged, "XYZ"},
         {"the password removed, the old one typed", "Zoe", WhileThePasswordIsAsked, classes,
          ann(none) + zoe(none) + carl, "AB12", passwordRemoved, ""},
+        {"the password changed", "Zoe", AfterTheRightPassword, classes,
+         ann(none) + zoe(scrambled("XYZ")) + carl, "AB12", passwordChanged, "XYZ"},
+        {"the password removed", "Zoe", AfterTheRightPassword, classes,
+         ann(none) + zoe(none) + carl, "AB12", passwordRemoved, ""},
+        {"the student's number given to another before her, and her password changed", "Zoe",
+         BeforeTheClick, classes, ann(none, "Max Ray", "4") + zoe(scrambled("XYZ")) + carl, "",
+         passwordChanged, "XYZ"},
 
         {"the student deleted and the number given to another", "Ann", BeforeTheClick, classes,
          zoe(scrambled("AB12")) + carl + ann(none, "Max Ray"), "", studentGone},
@@ -756,10 +772,15 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
          "", studentGone},
         {"the student deleted", "Zoe", WhileThePasswordIsAsked, classes, ann(none) + carl, "AB12",
          studentGone},
+        {"the student deleted", "Zoe", AfterTheRightPassword, classes, ann(none) + carl, "AB12",
+         studentGone},
         {"the class renamed", "Ann", BeforeTheClick,
          classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"), students, "",
          classGone},
         {"the class renamed", "Zoe", WhileThePasswordIsAsked,
+         classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"), students, "AB12",
+         classGone},
+        {"the class renamed", "Zoe", AfterTheRightPassword,
          classRecord("Period 4 Algebra", "12") + classRecord("Algebra II", "7"), students, "AB12",
          classGone},
     };
@@ -792,11 +813,15 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             window.cmdOK->click();
         };
         // The password window shows at the first try only for a password the list still holds.
-        if (isZoe && (row.when == WhileThePasswordIsAsked || row.refusal.empty()))
+        if (isZoe && (row.when != BeforeTheClick || row.refusal.empty()))
             inPassword([&](frmPassword& window) {
                 if (row.when == WhileThePasswordIsAsked)
                     otherComputer();
                 typeAndClickOK(window, row.typed);
+                if (row.when == AfterTheRightPassword) {
+                    EXPECT_EQ(window.result(), QDialog::Accepted) << "the right password";
+                    otherComputer();
+                }
             });
 
         // The lists when the first message comes up.
@@ -844,6 +869,8 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         student.steps.clear(); // the next row starts afresh
         EXPECT_EQ(readFile("classes.dat"), row.classesAfter) << "only read";
         EXPECT_EQ(readFile("students.dat"), row.studentsAfter) << "only read";
+        EXPECT_EQ(frmPassword::AttemptCount, oldTypedAgain ? 1 : 0)
+            << "only a password judged wrong is a try";
 
         if (row.refusal.empty()) {
             EXPECT_EQ(firstResult, QDialog::Accepted);
@@ -879,8 +906,7 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         }
         // Logged in at the second try, with the password the list holds now.
         const bool asked = std::string(row.passwordNow) != "";
-        EXPECT_EQ(passwordWindowsShown,
-                  (row.when == WhileThePasswordIsAsked ? 1 : 0) + (asked ? 1 : 0));
+        EXPECT_EQ(passwordWindowsShown, (row.when != BeforeTheClick ? 1 : 0) + (asked ? 1 : 0));
         EXPECT_EQ(gStudentName, FixWidth(isZoe ? "Zoe Young" : "Ann Lee", 21));
         EXPECT_EQ(gStudentNumber, isZoe ? 4 : 9);
     }
@@ -932,5 +958,139 @@ TEST_F(NetworkLoginTest, ARecordIsKeptUnderTheNumberOnlyWhileItNamesTheStudent)
                   "student number 9 is no longer Ann Lee, who logged in. No record is saved "
                   "under a number that names another student.\n\nThe record is kept in this "
                   "session's records.");
+    }
+}
+
+// A try is a password judged wrong. A click refused because the list changed, before the
+// password is judged or after the right one was taken, costs the student nothing; the third
+// wrong password still ends the program.
+TEST_F(NetworkLoginTest, OnlyAWrongPasswordIsATry)
+{
+    const QString refusal = QStringLiteral(
+        "The class's student list was changed meanwhile: the password of the student chosen was "
+        "changed.\n\nNobody was logged in. The lists now show the classes as they are: select "
+        "your class and then your name again.");
+    enum class Refused { AtTheClick, AfterTheRightPassword };
+    for (const Refused refused : {Refused::AtTheClick, Refused::AfterTheRightPassword})
+        for (const bool thirdWrong : {false, true}) {
+            SCOPED_TRACE(std::string(refused == Refused::AtTheClick
+                                         ? "refused at the click"
+                                         : "refused after the right password") +
+                         (thirdWrong ? ", then a wrong one" : ", then the right one"));
+            testing_support::ResetProgramState();
+            gRecordMode = 3;
+            gScrambleAmount = 40;
+            const CaseFolder folder = caseFolder();
+            ASSERT_TRUE(folder);
+            student.messages.clear();
+            writeLists();
+            // Two wrong passwords; then the teacher gives Zoe the password XYZ, just before
+            // she clicks OK with AB12, or just after AB12 was taken.
+            inPassword([&](frmPassword& window) {
+                for (const char* wrong : {"A1", "B2"}) {
+                    type(window, wrong);
+                    window.cmdOK->click();
+                }
+                EXPECT_EQ(frmPassword::AttemptCount, 2);
+                if (refused == Refused::AtTheClick)
+                    writeLists("XYZ");
+                type(window, "AB12");
+                window.cmdOK->click();
+                if (refused == Refused::AfterTheRightPassword)
+                    writeLists("XYZ");
+            });
+            const auto logInTwice = [&] {
+                runLogin([&](frmNetworkLogin& login) {
+                    logIn(login, "Period 3", "Zoe");
+                    EXPECT_EQ(login.result(), 0) << "refused";
+                    EXPECT_EQ(frmPassword::AttemptCount, 2) << "the refused click is no try";
+                    expectPasswordWindow([&](frmPassword& window) {
+                        type(window, thirdWrong ? "AB12" : "XYZ");
+                        window.cmdOK_Click();
+                    });
+                    logIn(login, "Period 3", "Zoe");
+                });
+            };
+            std::vector<QString> wanted{"Password is incorrect.", "Password is incorrect.",
+                                        refusal};
+            if (thirdWrong) {
+                EXPECT_THROW(logInTwice(), ProgramEnded);
+                wanted.push_back("3 Password attempts have failed.");
+                expectNobodyLoggedIn();
+            } else {
+                logInTwice();
+                EXPECT_EQ(gStudentName, FixWidth("Zoe Young", 21));
+                EXPECT_EQ(gStudentNumber, 4);
+            }
+            EXPECT_EQ(frmPassword::AttemptCount, thirdWrong ? 3 : 2);
+            std::vector<QString> messages;
+            for (const auto& message : student.messages)
+                messages.push_back(message.text);
+            EXPECT_EQ(messages, wanted);
+            EXPECT_TRUE(student.steps.empty());
+            student.steps.clear();
+        }
+}
+
+// classes.dat and students.dat are made by hand elsewhere and may give one number twice: to two
+// classes, or to two students of a class, with or without passwords, in either order. Everyone
+// listed logs in with the right password and keeps a record under the number.
+TEST_F(NetworkLoginTest, EveryoneListedLogsInWhereANumberIsGivenTwice)
+{
+    const std::string algebra = classRecord("Algebra", "1");
+    const std::string geometry = classRecord("Geometry", "1");
+    const std::string ann = studentRecord("Ann", "2", "1", "      ");
+    const std::string bob = studentRecord("Bob", "2", "1", scrambled("ABC"));
+    const std::string cy = studentRecord("Cy", "2", "1", scrambled("XYZ"));
+    struct Case {
+        const char* what;
+        std::string classes, students;
+        const char* className;
+        const char* who;
+        const char* password; // "" for none
+    };
+    const Case cases[] = {
+        {"number 2 to Ann, then Bob", algebra, ann + bob, "Algebra", "Ann", ""},
+        {"number 2 to Ann, then Bob", algebra, ann + bob, "Algebra", "Bob", "ABC"},
+        {"number 2 to Bob, then Ann", algebra, bob + ann, "Algebra", "Ann", ""},
+        {"number 2 to Bob, then Ann", algebra, bob + ann, "Algebra", "Bob", "ABC"},
+        {"number 2 to Bob, then Cy", algebra, bob + cy, "Algebra", "Bob", "ABC"},
+        {"number 2 to Bob, then Cy", algebra, bob + cy, "Algebra", "Cy", "XYZ"},
+        {"class number 1 to Algebra, then Geometry", algebra + geometry, bob + ann, "Algebra",
+         "Ann", ""},
+        {"class number 1 to Algebra, then Geometry", algebra + geometry, bob + ann, "Geometry",
+         "Bob", "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.className + ", " + c.who);
+        testing_support::ResetProgramState();
+        gRecordMode = 3;
+        gScrambleAmount = 40;
+        const CaseFolder folder = caseFolder();
+        ASSERT_TRUE(folder);
+        student.messages.clear();
+        writeFile("classes.dat", c.classes);
+        writeFile("students.dat", c.students);
+        if (*c.password != '\0')
+            logInWithPassword(c.className, c.who, c.password);
+        else
+            runLogin([&](frmNetworkLogin& login) { logIn(login, c.className, c.who); });
+        EXPECT_EQ(gClassName, FixWidth(c.className, 25));
+        EXPECT_EQ(gClassNumber, 1);
+        EXPECT_EQ(gStudentName, FixWidth(c.who, 21));
+        EXPECT_EQ(gStudentNumber, 2);
+        EXPECT_EQ(frmPassword::AttemptCount, 0);
+
+        gProblemsAttempted = 2;
+        gProblemsCorrect = 1;
+        KeepProgressRecord(kPracticeRecordKind, 5);
+        ASSERT_EQ(gSessionRecords.size(), 1u);
+        EXPECT_EQ(readFile("RECORDS.DAT"), gSessionRecords[0]);
+        std::vector<QString> messages;
+        for (const auto& message : student.messages)
+            messages.push_back(message.text);
+        EXPECT_EQ(messages, std::vector<QString>{});
+        EXPECT_TRUE(student.steps.empty());
+        student.steps.clear();
     }
 }
