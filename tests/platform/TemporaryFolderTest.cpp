@@ -123,3 +123,41 @@ TEST(TemporaryFolder, AForkedChildLeavesItsParentsFolder)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(exists(folder.bytes()));
 }
+
+// A data folder lies in the test's folder only where it leads there once every link and ".." is
+// resolved; the text of its path may say otherwise either way.
+TEST(TemporaryFolder, ADataFolderLiesInTheTestsFolderWhereItLeads)
+{
+    TemporaryFolder outer;
+    ASSERT_TRUE(outer.isValid());
+    const std::string home = outer.bytes() + "/home/";
+    const std::string elsewhere = outer.bytes() + "/elsewhere";
+    const std::string other = outer.bytes() + "/home-other";
+    for (const std::string& folder : {home, home + "case1", elsewhere, other})
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << folder;
+    ASSERT_EQ(::symlink(elsewhere.c_str(), (home + "out").c_str()), 0);
+    ASSERT_EQ(::symlink((home + "case1").c_str(), (elsewhere + "/in").c_str()), 0);
+    ASSERT_EQ(::symlink(home.c_str(), (outer.bytes() + "/home-link").c_str()), 0);
+
+    struct Case {
+        std::string folder;
+        std::string home;
+        bool liesIn;
+    };
+    const Case cases[] = {
+        {home, home, true},
+        {home + "case1/", home, true},
+        {home + "case1/../case1/", home, true},
+        {elsewhere + "/in/", home, true},                       // a link back into it
+        {home + "case1/", outer.bytes() + "/home-link/", true}, // home named through a link
+        {home + "../elsewhere/", home, false},
+        {home + "out/", home, false},                           // a link out of it
+        {other + "/", outer.bytes() + "/home", false},          // only the text begins alike
+        {home + "missing/", home, false},
+        {"", home, false},                                      // the working folder
+        {home, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_support::LiesIn(c.folder, c.home), c.liesIn)
+            << c.folder << " in " << c.home;
+}

@@ -99,9 +99,33 @@ QString TemporaryFolder::path() const
 
 QString TemporaryFolder::filePath(const QString& name) const { return path() + "/" + name; }
 
+namespace {
+
+// The path with every link and ".." resolved, as bytes; "" when it cannot be (a part of it is
+// missing).
+std::string resolvedPath(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return {};
+    std::string text = resolved;
+    std::free(resolved);
+    return text;
+}
+
+} // namespace
+
 bool LiesIn(const std::string& dataFolder, const std::string& home)
 {
-    return !home.empty() && dataFolder.rfind(home, 0) == 0;
+    if (dataFolder.empty() || home.empty())
+        return false;
+    const std::string folder = resolvedPath(dataFolder);
+    std::string base = resolvedPath(home);
+    if (folder.empty() || base.empty())
+        return false;
+    if (base.back() != '/')
+        base += '/';
+    return folder == base.substr(0, base.size() - 1) || folder.rfind(base, 0) == 0;
 }
 
 } // namespace testing_support

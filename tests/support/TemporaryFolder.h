@@ -43,8 +43,9 @@ private:
 bool RemoveTree(const std::string& path);
 
 // Whether the data folder (gDataPath's form: a path ending in '/') is the test's folder `home`
-// (also ending in '/') or lies below it. An empty one, the working folder wherever the tests
-// run, as a reset of the program's globals leaves it, never does.
+// or lies below it, judged with every link and ".." of both resolved: a path that leads out of
+// the test's folder through either does not. An empty one, the working folder wherever the tests
+// run, as a reset of the program's globals leaves it, never does; nor does a missing one.
 bool LiesIn(const std::string& dataFolder, const std::string& home);
 
 } // namespace testing_support
