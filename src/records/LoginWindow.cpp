@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 #include "platform/InstalledSetup.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "records/SortedList.h"
 #include "records/StudentRoster.h"
 #include "session/SessionState.h"
@@ -27,7 +28,7 @@ frmLogin::frmLogin(QWidget* parent) : platform::NoCloseDialog(parent)
                  platform::twipsToPixels(kClientHeightTwips));
     const QFont font = platform::resolveFont("MS Sans Serif", 9.75);
 
-    lstStudents = new QListWidget(this);
+    lstStudents = new platform::KeepsChoice<QListWidget>(this);
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
     lstStudents->setFont(font);
     platform::placeTwips(*lstStudents, 360, 360, 4080, 3120);

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "records/LoginWindow.h"
 #include "records/NetworkLists.h"
 #include "records/PasswordWindow.h"
@@ -28,7 +29,7 @@ const QColor kLightYellow(255, 255, 192);
 
 QListWidget* makeList(QWidget* parent, const char* name, const QFont& font, int left)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new platform::KeepsChoice<QListWidget>(parent);
     list->setObjectName(QLatin1String(name));
     list->setFont(font);
     shell::useStandardColours(*list); // white

@@ -7,6 +7,7 @@
 #include "platform/Interaction.h"
 #include "platform/ListChoice.h"
 #include "recordfiles/RecordText.h"
+#include "recordfiles/StudentLists.h"
 #include "records/RecordList.h"
 #include "shell/WidgetLook.h"
 
@@ -259,7 +260,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     shell::setClientSizeTwips(*this, kClientWidthTwips, kClientHeightTwips);
 
-    lstRecords = new QListView(this);
+    lstRecords = new platform::KeepsChoice<QListView>(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setFont(platform::resolveFont("Courier New", 9.75, true));
     lstRecords->setTextElideMode(Qt::ElideNone);
@@ -360,17 +361,42 @@ void frmDisplay::Form_Load()
 void frmDisplay::ShowRecordList(std::int16_t student)
 {
     const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
-    records::FileResult status;
+    records::FileResult built;
     {
         const BusyPointer busy;
-        status = BuildRecordList(student);
+        built = BuildRecordList(student);
     }
-    const bool recordsUnread = status.path == RecordsFilePath();
+    showBuiltList(selection, built);
+}
+
+records::FileResult frmDisplay::ShowChosenStudentsRecords(std::int16_t student,
+                                                          const std::string& nameField)
+{
+    records::FileResult built;
+    records::FileResult held;
+    {
+        const BusyPointer busy;
+        held = WhileStudentIsNamed(
+            0, student, nameField,
+            [&] {
+                built = BuildRecordList(student);
+                return records::FileResult{};
+            },
+            records::gLockPatience);
+    }
+    if (held.ok)
+        showBuiltList(student, built);
+    return held;
+}
+
+void frmDisplay::showBuiltList(std::int16_t selection, const records::FileResult& built)
+{
+    const bool recordsUnread = built.path == RecordsFilePath();
     const QString what =
         recordsUnread ? QStringLiteral("The student records could not be read.")
                       : QStringLiteral("The student names could not be read, so they are left "
                                        "blank.");
-    if (records::ReportFailure(status, what) && recordsUnread)
+    if (records::ReportFailure(built, what) && recordsUnread)
         return;
     if (gRecordCount == 0) {
         platform::showMessage(QStringLiteral("No records found."));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "recordfiles/RecordFile.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -26,6 +29,13 @@ public:
     // sorts it and shows its rows. "No records found." leaves the rows alone. A one-student list
     // switches a Name sort to Date (as a click would) and disables Name.
     void ShowRecordList(std::int16_t student);
+    // The list of a student (1-99) chosen from a list, as ShowRecordList shows it, but built
+    // only while the roster still names the student shown (its whole name field) under the
+    // number, and held so meanwhile (WhileStudentIsNamed). When it does not (changedMeanwhile),
+    // or cannot be held or read, nothing is built or shown and the result says why; otherwise
+    // the result is ok, whatever the list then found.
+    records::FileResult ShowChosenStudentsRecords(std::int16_t student,
+                                                  const std::string& nameField);
 
     void optSort_Click(std::int16_t Index);
     void optSortDir_Click(std::int16_t Index);
@@ -46,4 +56,8 @@ public:
     QRadioButton* optSort[5] = {};    // indexes 1-4: Name, Percent, Date, Lesson
     QRadioButton* optSortDir[3] = {}; // indexes 1-2: Increasing, Decreasing
     QPushButton* cmdOK = nullptr;
+
+private:
+    // Shows the list BuildRecordList built (its result: built) for the selection (1-99 or -1).
+    void showBuiltList(std::int16_t selection, const records::FileResult& built);
 };

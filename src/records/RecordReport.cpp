@@ -5,6 +5,7 @@
 #include "platform/Interaction.h"
 #include "platform/Printer.h"
 #include "recordfiles/RecordText.h"
+#include "recordfiles/StudentLists.h"
 #include "records/RecordList.h"
 #include "records/StudentRoster.h"
 
@@ -197,15 +198,15 @@ std::string RecordReportRow(const std::string& line)
 
 void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(line)); }
 
-void PrintRecordReport(std::int16_t student)
+namespace {
+
+// Prints the report that BuildReportList built (count lines; its result: built) under the title
+// name.
+void printBuiltReport(const std::string& name, int count, const records::FileResult& built)
 {
-    const std::string name = student == -1 ? std::string("All Students")
-                                           : FixWidth(StudentName(student), kStudentNameWidth);
-    records::FileResult status;
-    const int count = BuildReportList(student, status);
     // Without the roster the names would be blank: better no report than a wrong one.
-    if (records::ReportFailure(status, QStringLiteral("The student records could not be read, "
-                                                      "so nothing was printed.")))
+    if (records::ReportFailure(built, QStringLiteral("The student records could not be read, "
+                                                     "so nothing was printed.")))
         return;
     if (count == 0) {
         platform::showMessage(QStringLiteral("No records found."));
@@ -214,4 +215,31 @@ void PrintRecordReport(std::int16_t student)
     platform::showMessage(QStringLiteral("Turn printer on and align to top of page."),
                           kPrintingTitle);
     printReport(name, gRecordLines, count);
+}
+
+} // namespace
+
+void PrintRecordReport(std::int16_t student)
+{
+    const std::string name = student == -1 ? std::string("All Students")
+                                           : FixWidth(StudentName(student), kStudentNameWidth);
+    records::FileResult built;
+    const int count = BuildReportList(student, built);
+    printBuiltReport(name, count, built);
+}
+
+records::FileResult PrintChosenStudentsReport(std::int16_t student, const std::string& nameField)
+{
+    records::FileResult built;
+    int count = 0;
+    const records::FileResult held = WhileStudentIsNamed(
+        0, student, nameField,
+        [&] {
+            count = BuildReportList(student, built);
+            return records::FileResult{};
+        },
+        records::gLockPatience);
+    if (held.ok)
+        printBuiltReport(FixWidth(nameField, kStudentNameWidth), count, built);
+    return held;
 }

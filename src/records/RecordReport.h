@@ -40,3 +40,10 @@ void PrintRecordLine(const std::string& line);
 // Prints the records of the student (1-99), or of all (-1). Says "No records found." and prints
 // nothing when none match. Printer trouble is reported and the program goes on.
 void PrintRecordReport(std::int16_t student);
+
+// Prints the records of a student (1-99) chosen from a list, as PrintRecordReport does, but read
+// only while the roster still names the student shown (its whole name field) under the number,
+// and held so meanwhile (WhileStudentIsNamed). When it does not (changedMeanwhile), or cannot be
+// held or read, nothing is read or printed and the result says why; otherwise the result is ok,
+// whatever the report then met.
+records::FileResult PrintChosenStudentsReport(std::int16_t student, const std::string& nameField);

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Geometry.h"
 #include "platform/Interaction.h"
+#include "platform/ListChoice.h"
 #include "records/LessonNames.h"
 #include "records/RecordList.h"
 #include "records/RecordListWindow.h"
@@ -45,7 +46,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     Label1 = shell::makeLabel(this, "Label1", QStringLiteral("Student List"), font, 480, 240, 6720,
                               330, Qt::AlignCenter);
 
-    lstStudents = new QListWidget(this);
+    lstStudents = new platform::KeepsChoice<QListWidget>(this);
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
     lstStudents->setFont(platform::resolveFont("Courier New", 12, true));
     platform::placeTwips(*lstStudents, 480, 600, 6720, 3240);
@@ -154,18 +155,30 @@ std::string frmRecords::selectedEntry() const
                                                                : std::string();
 }
 
-void frmRecords::showRecordList(std::int16_t student, const std::string& name)
+void frmRecords::showRecordList(frmDisplay& window, const std::string& name)
 {
-    frmDisplay window(this);
-    window.Form_Load();
-    window.ShowRecordList(student);
-    if (student != -1 && gRecordCount == 0)
-        return;
     window.setWindowTitle(QStringLiteral("STUDENT RECORDS: ") + platform::toQString(name));
     platform::interaction().runModal(window);
 }
 
-void frmRecords::DisplayAll() { showRecordList(-1, "All Students"); }
+bool frmRecords::refusedForChosen(const records::FileResult& result, const QString& notDone,
+                                  const QString& failure)
+{
+    if (result.changedMeanwhile) {
+        showRosterAfresh();
+        platform::showMessage(RosterChangedText(notDone));
+        return true;
+    }
+    return records::ReportFailure(result, failure);
+}
+
+void frmRecords::DisplayAll()
+{
+    frmDisplay window(this);
+    window.Form_Load();
+    window.ShowRecordList(-1);
+    showRecordList(window, "All Students");
+}
 
 void frmRecords::DisplayRecords()
 {
@@ -173,7 +186,17 @@ void frmRecords::DisplayRecords()
     if (entry.empty())
         return;
     gSortField = 1;
-    showRecordList(static_cast<std::int16_t>(ListItemNumber(entry)), trimmedName(entry));
+    frmDisplay window(this);
+    window.Form_Load();
+    // The records are read only while the number still names the student shown: not one another
+    // computer gave it to meanwhile.
+    const records::FileResult shown = window.ShowChosenStudentsRecords(
+        static_cast<std::int16_t>(ListItemNumber(entry)), NameField(entry));
+    if (refusedForChosen(shown, QStringLiteral("No record was shown."),
+                         QStringLiteral("The student records could not be read.")) ||
+        gRecordCount == 0)
+        return;
+    showRecordList(window, trimmedName(entry));
 }
 
 void frmRecords::PrintAll() { PrintRecordReport(-1); }
@@ -181,8 +204,13 @@ void frmRecords::PrintAll() { PrintRecordReport(-1); }
 void frmRecords::PrintRecords()
 {
     const std::string entry = selectedEntry();
-    if (!entry.empty())
-        PrintRecordReport(static_cast<std::int16_t>(ListItemNumber(entry)));
+    if (entry.empty())
+        return;
+    const records::FileResult printed = PrintChosenStudentsReport(
+        static_cast<std::int16_t>(ListItemNumber(entry)), NameField(entry));
+    refusedForChosen(printed, QStringLiteral("Nothing was printed."),
+                     QStringLiteral("The student records could not be read, so nothing was "
+                                    "printed."));
 }
 
 void frmRecords::EraseAll()
@@ -208,15 +236,11 @@ void frmRecords::EraseRecords()
     // name was shown and asked about: not one another computer gave it to meanwhile. (The
     // roster has no classes: the class number is not looked at.)
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
-    records::FileResult erased = WhileStudentIsNamed(
+    const records::FileResult erased = WhileStudentIsNamed(
         0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
         records::gLockPatience);
-    if (erased.changedMeanwhile) {
-        showRosterAfresh();
-        platform::showMessage(RosterChangedText(QStringLiteral("No record was erased.")));
-        return;
-    }
-    records::ReportFailure(erased, QStringLiteral("The student's records could not be erased."));
+    refusedForChosen(erased, QStringLiteral("No record was erased."),
+                     QStringLiteral("The student's records could not be erased."));
 }
 
 void ShowRecordsWindow()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "recordfiles/RecordFile.h"
+
 #include <QDialog>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class frmDisplay;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,9 +55,14 @@ private:
     // the window opens, and after a refusal shows the roster afresh.
     void showRosterAfresh();
     void focusList();
-    // Loads the record list window, fills it for the student (1-99) or all (-1) and, unless a
-    // one student's list found nothing, shows it modally with the caption.
-    void showRecordList(std::int16_t student, const std::string& name);
+    // Shows the record list window, filled, modally with the caption for the name.
+    void showRecordList(frmDisplay& window, const std::string& name);
+    // Whether an action for the student chosen did not happen, and says why: when the roster no
+    // longer names the student shown (changedMeanwhile), it is shown afresh with its buttons
+    // and the message says what was not done (notDone); any other failure is reported as
+    // failure.
+    bool refusedForChosen(const records::FileResult& result, const QString& notDone,
+                          const QString& failure);
 
     std::vector<std::string> entries_;
 };

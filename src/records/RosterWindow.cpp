@@ -228,7 +228,7 @@ frmStudents::frmStudents(QWidget* parent) : platform::NoCloseDialog(parent)
     Label1[1]->setAlignment(Qt::AlignCenter);
     platform::placeTwips(*Label1[1], 480, 240, 5280, 330);
 
-    lstStudents = new QListWidget(this);
+    lstStudents = new platform::KeepsChoice<QListWidget>(this);
     lstStudents->setObjectName(QStringLiteral("lstStudents"));
     lstStudents->setFont(platform::resolveFont("Courier New", 12, true));
     platform::placeTwips(*lstStudents, 480, 600, 5280, 3600);

@@ -104,7 +104,7 @@ frmSessionResults::frmSessionResults(QWidget* parent) : platform::NoCloseDialog(
                                      c.top, c.width, c.height, centred);
     }
 
-    lstSessionResults = new QListWidget(this);
+    lstSessionResults = new platform::KeepsChoice<QListWidget>(this);
     lstSessionResults->setObjectName(QStringLiteral("lstSessionResults"));
     lstSessionResults->setFont(platform::resolveFont("Courier New", 12, true));
     shell::useStandardColours(*lstSessionResults);

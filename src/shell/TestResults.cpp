@@ -124,7 +124,7 @@ void frmTestResults::buildControls()
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         platform::placeTwips(*Label1[i], h.left, h.top, h.width, h.height);
     }
-    List1 = new QListWidget(this);
+    List1 = new platform::KeepsChoice<QListWidget>(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(platform::resolveFont("Courier New", 11.25, true));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);

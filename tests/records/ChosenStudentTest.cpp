@@ -6,10 +6,12 @@
 #include "platform/ByteText.h"
 #include "recordfiles/ProgressRecordFile.h"
 #include "recordfiles/RecordText.h"
+#include "records/RecordListWindow.h"
 #include "records/RecordsWindow.h"
 #include "records/RosterWindow.h"
 #include "records/SortedList.h"
 #include "shell/ProgressRecord.h"
+#include "support/RecordingPrinter.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -52,7 +54,7 @@ std::string bobsNewName(Meanwhile m)
 }
 
 // What this computer does with Bob, student 2, chosen from its list.
-enum class Action { Delete, Edit, Erase, Login, KeepRecord };
+enum class Action { Delete, Edit, Erase, Display, Print, Login, KeepRecord };
 
 const char* describe(Meanwhile m)
 {
@@ -73,6 +75,8 @@ const char* describe(Action a)
     case Action::Delete: return "Delete a Student";
     case Action::Edit: return "Edit Student Name";
     case Action::Erase: return "Erase Records for Selected Student";
+    case Action::Display: return "Display Records for Selected Student";
+    case Action::Print: return "Print Records for Selected Student";
     case Action::Login: return "LOGIN";
     case Action::KeepRecord: return "the record kept at the end of a session";
     }
@@ -86,6 +90,13 @@ protected:
         RecordsTest::SetUp();
         gRecordMode = 2;
         clock.date = QDate(2009, 3, 14);
+        platform::setPrinter(&printer);
+    }
+
+    void TearDown() override
+    {
+        platform::setPrinter(nullptr);
+        RecordsTest::TearDown();
     }
 
     // The other computer's change, made with the program's own file operations as its copy of
@@ -124,15 +135,6 @@ protected:
         return names;
     }
 
-    // Which of the window's buttons are enabled, by name.
-    static std::map<QString, bool> buttonsEnabled(const QWidget& window)
-    {
-        std::map<QString, bool> enabled;
-        for (const QPushButton* button : window.findChildren<QPushButton*>())
-            enabled[button->objectName()] = button->isEnabled();
-        return enabled;
-    }
-
     // The buttons of the window as it opens now, with nothing chosen.
     template <class Window> static std::map<QString, bool> buttonsOnOpening()
     {
@@ -164,6 +166,7 @@ protected:
         progress(2, "030209", "99", 6, 8, 4, 7) + progress(2, "030309", "98", 0, 5, 5, 9);
     const std::string kCysRecord = progress(3, "030409", "99", 12, 3, 1, 2);
     const std::string kDeesRecord = progress(2, "031309", "99", 20, 6, 6, 4);
+    testing_support::RecordingPrinter printer;
 };
 
 } // namespace
@@ -176,8 +179,8 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                                 "the name shown.\n\n";
     const std::string listAfresh = " The list now shows the roster as it is.";
 
-    for (Action action :
-         {Action::Delete, Action::Edit, Action::Erase, Action::Login, Action::KeepRecord})
+    for (Action action : {Action::Delete, Action::Edit, Action::Erase, Action::Display,
+                          Action::Print, Action::Login, Action::KeepRecord})
         for (Meanwhile meanwhile :
              {Meanwhile::Nothing, Meanwhile::DeletedAndNumberReused, Meanwhile::Renamed,
               Meanwhile::Lengthened, Meanwhile::LastLetterChanged, Meanwhile::Deleted}) {
@@ -189,6 +192,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             CaseFolder folder = caseFolder();
             ASSERT_TRUE(folder);
             student.messages.clear();
+            printer.jobs.clear();
             writeFile("STUDENTS.DAT", roster0);
             writeFile("RECORDS.DAT", records0);
 
@@ -202,6 +206,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             platform::setInteraction(&looking);
 
             // This computer: the list shown, Bob chosen; the other computer's change; the click.
+            std::vector<std::string> displayed; // the record list window's caption and rows
             std::vector<std::string> shownAfter;
             bool chosenAfter = true;
             // The window's buttons after the click, and as the window opens on the roster then.
@@ -230,16 +235,36 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 }
                 lookAfterTheClick(window);
                 notDone = "Nothing was changed.";
-            } else if (action == Action::Erase) {
+            } else if (action == Action::Erase || action == Action::Display ||
+                       action == Action::Print) {
                 frmRecords window;
                 window.Form_Load();
                 listNow = [&window] { return listedNames(window); };
                 chooseStudent(window, bob);
                 otherComputer(meanwhile);
-                student.answerConfirm(Confirmation::Yes);
-                window.cmdSelected[3]->click();
+                if (action == Action::Erase) {
+                    student.answerConfirm(Confirmation::Yes);
+                    window.cmdSelected[3]->click();
+                    notDone = "No record was erased.";
+                } else if (action == Action::Display) {
+                    student.then([&](QWidget* modal) {
+                        auto* list = qobject_cast<frmDisplay*>(modal);
+                        ASSERT_NE(list, nullptr) << "the record list window";
+                        displayed = {list->windowTitle().toStdString()};
+                        const QAbstractItemModel& rows = *list->lstRecords->model();
+                        for (int row = 0; row < rows.rowCount(); ++row)
+                            displayed.push_back(
+                                platform::toBytes(rows.index(row, 0).data().toString()));
+                        list->cmdOK->click();
+                    });
+                    window.cmdSelected[1]->click();
+                    student.steps.clear(); // no window where the roster changed
+                    notDone = "No record was shown.";
+                } else {
+                    window.cmdSelected[2]->click();
+                    notDone = "Nothing was printed.";
+                }
                 lookAfterTheClick(window);
-                notDone = "No record was erased.";
             } else {
                 frmLogin window;
                 window.ReadStudents();
@@ -279,6 +304,8 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 }
                 EXPECT_EQ(readFile("STUDENTS.DAT"), otherRoster);
                 EXPECT_EQ(readFile("RECORDS.DAT"), otherRecords);
+                EXPECT_TRUE(displayed.empty()) << "no record list window";
+                EXPECT_TRUE(printer.jobs.empty()) << "nothing printed";
                 EXPECT_EQ(student.messages.size(), 1u);
                 const std::string message = student.messages.empty()
                                                 ? "<no message>"
@@ -303,13 +330,21 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                             << "the buttons are as when the window opens with nothing chosen";
                     }
                 }
-                if (action == Action::Login || action == Action::KeepRecord)
+                if (action == Action::Login || action == Action::KeepRecord) {
                     EXPECT_EQ(gStudentName, action == Action::Login ? "" : FixWidth(bob, 21));
+                }
                 continue;
             }
 
-            // With nobody else acting, each action does its work, with no message.
-            EXPECT_TRUE(student.messages.empty());
+            // With nobody else acting, each action does its work, with no message but the
+            // printer's.
+            std::vector<QString> messages;
+            for (const auto& message : student.messages)
+                messages.push_back(message.text);
+            EXPECT_EQ(messages, action == Action::Print
+                                    ? std::vector<QString>{"Turn printer on and align to top "
+                                                           "of page."}
+                                    : std::vector<QString>{});
             std::string wantRoster = roster0;
             std::string wantRecords = records0;
             switch (action) {
@@ -319,6 +354,22 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
                 break;
             case Action::Edit: wantRoster = roster({{"Ann", 1}, {"Bobby", 2}, {"Cy", 3}}); break;
             case Action::Erase: wantRecords = kAnnsRecord + kCysRecord; break;
+            case Action::Display:
+                ASSERT_EQ(displayed.size(), 3u) << "the caption and Bob's two records";
+                EXPECT_EQ(displayed[0], "STUDENT RECORDS: Bob");
+                for (size_t row = 1; row < displayed.size(); ++row)
+                    EXPECT_EQ(displayed[row].substr(0, 4), "Bob ");
+                break;
+            case Action::Print: {
+                ASSERT_EQ(printer.jobs.size(), 1u);
+                const auto& texts = printer.jobs[0].texts;
+                ASSERT_EQ(texts.size(), 6u) << "the title, three heading lines, two rows";
+                EXPECT_TRUE(texts[0].text.startsWith("STUDENT RECORDS: Bob" + QString(18, ' ') +
+                                                     QString(20, ' ') + "Page 1"));
+                EXPECT_TRUE(texts[4].text.startsWith("Bob "));
+                EXPECT_TRUE(texts[5].text.startsWith("Bob "));
+                break;
+            }
             case Action::Login:
                 EXPECT_EQ(gStudentName, FixWidth("Bob", 21));
                 EXPECT_EQ(gStudentNumber, 2);
@@ -330,8 +381,9 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
             }
             EXPECT_EQ(readFile("STUDENTS.DAT"), wantRoster);
             EXPECT_EQ(readFile("RECORDS.DAT"), wantRecords);
-            if (action != Action::KeepRecord && action != Action::Login)
+            if (action != Action::KeepRecord && action != Action::Login) {
                 EXPECT_EQ(shownAfter, rosterNames());
+            }
         }
 }
 

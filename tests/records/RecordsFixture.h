@@ -13,12 +13,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QWidget>
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +125,15 @@ inline std::vector<QWidget*> tabOrderFrom(QWidget* first)
         at = at->nextInFocusChain();
     } while (at != first);
     return order;
+}
+
+// Which of the window's buttons are enabled, by object name.
+inline std::map<QString, bool> buttonsEnabled(const QWidget& window)
+{
+    std::map<QString, bool> enabled;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        enabled[button->objectName()] = button->isEnabled();
+    return enabled;
 }
 
 // Chooses the student of that name in a window's student list (lstStudents, whose entries()
