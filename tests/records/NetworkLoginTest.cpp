@@ -173,6 +173,25 @@ protected:
         runLogin([&](frmNetworkLogin& login) { logIn(login, className, studentName); });
     }
 
+    // A case of a table: the network set-up afresh, with nobody logged in and no message, in a
+    // data folder of its own.
+    CaseFolder networkCase()
+    {
+        testing_support::ResetProgramState();
+        gRecordMode = 3;
+        gScrambleAmount = 40;
+        student.messages.clear();
+        return caseFolder();
+    }
+
+    std::vector<QString> messageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& message : student.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
     void expectNobodyLoggedIn() const
     {
         EXPECT_EQ(gClassName, "");
@@ -789,12 +808,8 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
                                           "name again.");
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.who) + ", " + row.what);
-        testing_support::ResetProgramState();
-        gRecordMode = 3;
-        gScrambleAmount = 40;
-        const CaseFolder folder = caseFolder();
+        const CaseFolder folder = networkCase();
         ASSERT_TRUE(folder);
-        student.messages.clear();
         writeFile("classes.dat", classes);
         writeFile("students.dat", students);
         const bool isZoe = std::string(row.who) == "Zoe";
@@ -885,10 +900,7 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         std::vector<QString> wanted{QString::fromStdString(row.refusal) + afresh};
         if (oldTypedAgain)
             wanted.push_back(QStringLiteral("Password is incorrect."));
-        std::vector<QString> messages;
-        for (const auto& message : student.messages)
-            messages.push_back(message.text);
-        EXPECT_EQ(messages, wanted);
+        EXPECT_EQ(messageTexts(), wanted);
 
         Names listed;
         for (size_t at = 0; at < row.classesAfter.size(); at += 32)
@@ -931,11 +943,8 @@ TEST_F(NetworkLoginTest, ARecordIsKeptUnderTheNumberOnlyWhileItNamesTheStudent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_support::ResetProgramState();
-        gRecordMode = 3;
-        const CaseFolder folder = caseFolder();
+        const CaseFolder folder = networkCase();
         ASSERT_TRUE(folder);
-        student.messages.clear();
         writeFile("classes.dat", classRecord("Period 3 Algebra", "12"));
         writeFile("students.dat", ann + carl);
         runLogin([&](frmNetworkLogin& login) { logIn(login, "Period 3", "Ann"); });
@@ -977,12 +986,8 @@ TEST_F(NetworkLoginTest, OnlyAWrongPasswordIsATry)
                                          ? "refused at the click"
                                          : "refused after the right password") +
                          (thirdWrong ? ", then a wrong one" : ", then the right one"));
-            testing_support::ResetProgramState();
-            gRecordMode = 3;
-            gScrambleAmount = 40;
-            const CaseFolder folder = caseFolder();
+            const CaseFolder folder = networkCase();
             ASSERT_TRUE(folder);
-            student.messages.clear();
             writeLists();
             // Two wrong passwords; then the teacher gives Zoe the password XYZ, just before
             // she clicks OK with AB12, or just after AB12 was taken.
@@ -1023,10 +1028,7 @@ TEST_F(NetworkLoginTest, OnlyAWrongPasswordIsATry)
                 EXPECT_EQ(gStudentNumber, 4);
             }
             EXPECT_EQ(frmPassword::AttemptCount, thirdWrong ? 3 : 2);
-            std::vector<QString> messages;
-            for (const auto& message : student.messages)
-                messages.push_back(message.text);
-            EXPECT_EQ(messages, wanted);
+            EXPECT_EQ(messageTexts(), wanted);
             EXPECT_TRUE(student.steps.empty());
             student.steps.clear();
         }
@@ -1063,12 +1065,8 @@ TEST_F(NetworkLoginTest, EveryoneListedLogsInWhereANumberIsGivenTwice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.className + ", " + c.who);
-        testing_support::ResetProgramState();
-        gRecordMode = 3;
-        gScrambleAmount = 40;
-        const CaseFolder folder = caseFolder();
+        const CaseFolder folder = networkCase();
         ASSERT_TRUE(folder);
-        student.messages.clear();
         writeFile("classes.dat", c.classes);
         writeFile("students.dat", c.students);
         if (*c.password != '\0')
@@ -1086,10 +1084,7 @@ TEST_F(NetworkLoginTest, EveryoneListedLogsInWhereANumberIsGivenTwice)
         KeepProgressRecord(kPracticeRecordKind, 5);
         ASSERT_EQ(gSessionRecords.size(), 1u);
         EXPECT_EQ(readFile("RECORDS.DAT"), gSessionRecords[0]);
-        std::vector<QString> messages;
-        for (const auto& message : student.messages)
-            messages.push_back(message.text);
-        EXPECT_EQ(messages, std::vector<QString>{});
+        EXPECT_EQ(messageTexts(), std::vector<QString>{});
         EXPECT_TRUE(student.steps.empty());
         student.steps.clear();
     }
