@@ -98,21 +98,18 @@ ListRead ReadNetworkStudentItems(int classNumber)
 
 namespace {
 
-bool sameField(const std::string& a, const std::string& b, size_t width)
-{
-    return a.compare(0, width, b, 0, width) == 0;
-}
-
 // The scrambled password without the blanks around it. UnscrambleText cuts those blanks and
 // then moves each character on its own, so two fields give one password exactly when these
 // texts are equal; the password itself is never unscrambled here.
 std::string passwordText(const std::string& item) { return Trim(ScrambledPassword(item)); }
 
-// Whether the item names the student of the entry: the whole name field and the number.
-bool namesStudentOf(const std::string& item, const std::string& entry)
+// Whether the list item holds the entry's number (read by numberOf) and its whole name field
+// (its first nameWidth characters).
+bool sameNumberAndName(const std::string& item, const std::string& entry,
+                       int (*numberOf)(const std::string&), size_t nameWidth)
 {
-    return NetworkStudentNumber(item) == NetworkStudentNumber(entry) &&
-           sameField(item, entry, kNetworkStudentNameWidth);
+    return numberOf(item) == numberOf(entry) &&
+           item.compare(0, nameWidth, entry, 0, nameWidth) == 0;
 }
 
 } // namespace
@@ -128,8 +125,7 @@ ListChange ChangeSinceListed(const std::string& classEntry, const std::string& s
         return ListChange::unreadable;
     const bool classListed = std::any_of(
         classes.items.begin(), classes.items.end(), [&](const std::string& item) {
-            return ListItemNumber(item) == ListItemNumber(classEntry) &&
-                   sameField(item, classEntry, kClassNameWidth);
+            return sameNumberAndName(item, classEntry, ListItemNumber, kClassNameWidth);
         });
     if (!classListed)
         return ListChange::classList;
@@ -141,7 +137,7 @@ ListChange ChangeSinceListed(const std::string& classEntry, const std::string& s
     const std::string before = passwordText(studentEntry);
     const std::string* samePersonNow = nullptr; // listed still, but with another password
     for (const std::string& item : students.items) {
-        if (!namesStudentOf(item, studentEntry))
+        if (!sameNumberAndName(item, studentEntry, NetworkStudentNumber, kNetworkStudentNameWidth))
             continue;
         if (passwordText(item) == before)
             return ListChange::none;

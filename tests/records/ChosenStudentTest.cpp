@@ -338,10 +338,7 @@ TEST_F(ChosenStudentTest, TheStudentChosenFromAListIsTheStudentActedOn)
 
             // With nobody else acting, each action does its work, with no message but the
             // printer's.
-            std::vector<QString> messages;
-            for (const auto& message : student.messages)
-                messages.push_back(message.text);
-            EXPECT_EQ(messages, action == Action::Print
+            EXPECT_EQ(messageTexts(), action == Action::Print
                                     ? std::vector<QString>{"Turn printer on and align to top "
                                                            "of page."}
                                     : std::vector<QString>{});

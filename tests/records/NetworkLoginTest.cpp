@@ -184,14 +184,6 @@ protected:
         return caseFolder();
     }
 
-    std::vector<QString> messageTexts() const
-    {
-        std::vector<QString> texts;
-        for (const auto& message : student.messages)
-            texts.push_back(message.text);
-        return texts;
-    }
-
     void expectNobodyLoggedIn() const
     {
         EXPECT_EQ(gClassName, "");

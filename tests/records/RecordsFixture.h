@@ -79,6 +79,15 @@ protected:
     // The next case of a table in a data folder of its own below the test's (CaseFolder).
     CaseFolder caseFolder() { return CaseFolder(home_, ++cases_); }
 
+    // The texts of the messages shown so far, in order.
+    std::vector<QString> messageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& message : student.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
     void writeFile(const std::string& name, const std::string& bytes) const
     {
         QFile file(QString::fromStdString(path(name)));
