@@ -54,11 +54,13 @@ bool AppendRecord(const std::string& record, QString& error)
 {
     const AppendRetry& retry = progressRecordRetry();
     for (int attempt = 1;; ++attempt) {
-        records::FileResult result =
-            WhileStudentIsNamed(gClassNumber, gStudentNumber, gStudentName, [&] {
+        records::FileResult result = WhileStudentIsNamed(
+            gClassNumber, gStudentNumber, gStudentName,
+            [&](const std::vector<std::string>&) {
                 return records::AppendFixedRecord(RecordsFilePath(), record,
                                                   kProgressRecordLength);
-            }, std::chrono::milliseconds(0));
+            },
+            std::chrono::milliseconds(0));
         if (result.ok)
             return true;
         if (result.changedMeanwhile) {

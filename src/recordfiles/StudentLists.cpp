@@ -18,6 +18,12 @@ bool namesAt(std::string_view record, std::string_view name, int width)
     return FieldAt(record, {0, static_cast<size_t>(width)}) == FixWidth(name, width);
 }
 
+std::function<void()>& studentNamedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 std::string StudentsFilePath() { return gDataPath + "STUDENTS.DAT"; }
@@ -25,17 +31,25 @@ std::string NetworkStudentsFilePath() { return gDataPath + "students.dat"; }
 
 bool RosterNames(const std::vector<std::string>& roster, int number, std::string_view name)
 {
+    return std::any_of(roster.begin(), roster.end(), [&](const std::string& record) {
+        return numberAt(record, kStudentNameWidth) == number &&
+               namesAt(record, name, kStudentNameWidth);
+    });
+}
+
+std::string NumberSharedWith(const std::vector<std::string>& roster, int number,
+                             std::string_view name)
+{
     for (const std::string& record : roster)
-        if (numberAt(record, kStudentNameWidth) == number)
-            return namesAt(record, name, kStudentNameWidth);
-    return false;
+        if (numberAt(record, kStudentNameWidth) == number &&
+            !namesAt(record, name, kStudentNameWidth))
+            return std::string(FieldAt(record, {0, kStudentNameWidth}));
+    return {};
 }
 
 bool NetworkListNames(const std::vector<std::string>& students, int classNumber, int number,
                       std::string_view name)
 {
-    // The list is made by hand elsewhere and may give one number to two students of a class:
-    // any of its records will do.
     return std::any_of(students.begin(), students.end(), [&](const std::string& record) {
         return numberAt(record, kNetworkStudentClassAt) == classNumber &&
                numberAt(record, kNetworkStudentNumberAt) == number &&
@@ -43,8 +57,10 @@ bool NetworkListNames(const std::vector<std::string>& students, int classNumber,
     });
 }
 
+void SetStudentNamedHook(std::function<void()> hook) { studentNamedHook() = std::move(hook); }
+
 records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string_view name,
-                                        const std::function<records::FileResult()>& work,
+                                        const records::HeldWork& work,
                                         std::chrono::milliseconds patience)
 {
     const bool network = gRecordMode == platform::InstalledSetup::kNetwork;
@@ -53,8 +69,11 @@ records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string
         path, network ? kNetworkStudentRecordLength : kStudentRecordLength,
         [&](const std::vector<std::string>& students) {
             if (network ? NetworkListNames(students, classNumber, number, name)
-                        : RosterNames(students, number, name))
-                return work();
+                        : RosterNames(students, number, name)) {
+                if (studentNamedHook())
+                    studentNamedHook()();
+                return work(students);
+            }
             return records::ChangedMeanwhile(path);
         },
         patience, network ? kNetworkStudentsFileMaxBytes : kStudentsFileMaxBytes);

@@ -43,20 +43,30 @@ inline constexpr std::uint64_t kNetworkStudentsFileMaxBytes =
 std::string StudentsFilePath();        // the data folder's STUDENTS.DAT
 std::string NetworkStudentsFilePath(); // the data folder's students.dat
 
-// Whether the student number names the student `name` in the roster's records: the first
-// record with that number (the one whose name the record list and the report show) holds that
-// whole name field (name padded or cut to the field's width).
+// Whether the roster's records list the student `name` under the number: some record holds
+// that number and that whole name field (name padded or cut to the field's width). The roster
+// may be mended by hand or damaged, and so give one number twice: any of its records will do.
 bool RosterNames(const std::vector<std::string>& roster, int number, std::string_view name);
-// The same in students.dat's records, among the students of the class classNumber, but by any
-// record with that number: the program does not keep that list, which may give one number twice.
+// The name field of another student the roster gives the number to (a record with that number
+// and another name field), or "" when it gives the number to `name` alone. A progress record
+// carries only the number, so then the number's records are the other student's as much.
+std::string NumberSharedWith(const std::vector<std::string>& roster, int number,
+                             std::string_view name);
+// The same as RosterNames in students.dat's records, among the students of the class
+// classNumber: the program does not keep that list, which may give one number twice either.
 bool NetworkListNames(const std::vector<std::string>& students, int classNumber, int number,
                       std::string_view name);
 
 // Holds the installed set-up's list of students for reading (the roster; in the network set-up
 // students.dat) and, while the student number still names the student `name` there (in the
-// network set-up, in the class classNumber), calls work(): no change of the list by another
-// computer or window comes between the check and the work. Otherwise nothing is done, and the
-// result is changedMeanwhile, for the list.
+// network set-up, in the class classNumber), calls work() with the very records checked: no
+// change of the list by another computer or window comes between the check and the work, and
+// whatever the work takes from the list (the students' names) is what was checked. Otherwise
+// nothing is done, and the result is changedMeanwhile, for the list.
 records::FileResult WhileStudentIsNamed(int classNumber, int number, std::string_view name,
-                                        const std::function<records::FileResult()>& work,
+                                        const records::HeldWork& work,
                                         std::chrono::milliseconds patience);
+
+// Test seam: called when WhileStudentIsNamed has found the student named, just before the work,
+// where a test plays what may still happen to the list's file then (a copy put in its place).
+void SetStudentNamedHook(std::function<void()> hook); // empty: none

@@ -103,7 +103,11 @@ void frmLogin::cmdLogin_Click()
     // another computer sharing the folder).
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
     const records::FileResult named = WhileStudentIsNamed(
-        0, number, NameField(entry), [] { return records::FileResult{}; }, records::gLockPatience);
+        0, number, NameField(entry),
+        [](const std::vector<std::string>&) { return records::FileResult{}; },
+        records::gLockPatience);
+    if (!named.ok) // the student chooses again, in the list
+        lstStudents->setFocus(Qt::OtherFocusReason);
     if (named.changedMeanwhile) {
         ReadStudents();
         FillStudentList();

@@ -228,6 +228,9 @@ QString changeText(ListChange change)
 
 void frmNetworkLogin::refuse(ListChange change, const records::FileResult& status)
 {
+    // The class is where the student chooses next; the message gives the focus back to it. (Left
+    // on Login, Enter would only ask for a class again.)
+    lstClasses->setFocus(Qt::OtherFocusReason);
     if (change == ListChange::unreadable) {
         records::ReportFailure(status, QStringLiteral("The class and student lists could not be "
                                                       "read, so nobody was logged in."));

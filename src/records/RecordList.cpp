@@ -26,25 +26,22 @@ std::string_view ListedCode(std::string_view code)
 
 // Name fields by student number, from one reading of the roster: the first record of a number
 // names it, as a look-up would. A number on no roster line gets a blank name field.
-struct RosterNames {
-    std::array<std::string, kMaxStudentNumber + 1> names;
-    records::FileResult status;
-
-    RosterNames()
+class NamesByNumber {
+public:
+    explicit NamesByNumber(const std::vector<std::string>& roster)
     {
         std::array<bool, kMaxStudentNumber + 1> named{};
-        records::ReadResult roster = ReadStudentRecords();
-        status = roster.status;
-        for (const std::string& record : roster.records) {
+        for (const std::string& record : roster) {
             int number = FieldValue(FieldAt(record, {kStudentNameWidth, 2}));
             if (number <= kMaxStudentNumber && !named[static_cast<size_t>(number)]) {
                 named[static_cast<size_t>(number)] = true;
-                names[static_cast<size_t>(number)] = FixWidth(NameField(record), kStudentNameWidth);
+                names_[static_cast<size_t>(number)] =
+                    FixWidth(NameField(record), kStudentNameWidth);
             }
         }
-        for (size_t number = 0; number < names.size(); ++number)
+        for (size_t number = 0; number < names_.size(); ++number)
             if (!named[number])
-                names[number] = std::string(kStudentNameWidth, ' ');
+                names_[number] = std::string(kStudentNameWidth, ' ');
     }
 
     const std::string& of(int number) const
@@ -52,8 +49,11 @@ struct RosterNames {
         static const std::string blank(kStudentNameWidth, ' ');
         if (number < 0 || number > kMaxStudentNumber)
             return blank;
-        return names[static_cast<size_t>(number)];
+        return names_[static_cast<size_t>(number)];
     }
+
+private:
+    std::array<std::string, kMaxStudentNumber + 1> names_;
 };
 
 // Puts the field into its span of the line, padded with blanks (a whole record's fields and
@@ -173,11 +173,12 @@ namespace {
 
 // Reads RECORDS.DAT and keeps the records of the student (1-99) or of all (-1) as list lines in
 // gRecordLines, each with its key by the sort field in gRecordKeys (kLineIsKey: the line itself),
-// in file order. Returns the number kept. Each record is looked at in place in one block read;
-// gProgressRecord ends holding the last record read.
+// in file order, named from the roster's records `roster`. Returns the number kept. Each record
+// is looked at in place in one block read; gProgressRecord ends holding the last record read.
 constexpr int kLineIsKey = -1;
 
-int selectRecords(std::int16_t student, int keyField, records::FileResult& status)
+int selectRecords(std::int16_t student, int keyField, const std::vector<std::string>& roster,
+                  records::FileResult& status)
 {
     // The strings of the last list are written over rather than freed and made anew: a list
     // of a hundred thousand lines is rebuilt at each change of the sort.
@@ -196,8 +197,8 @@ int selectRecords(std::int16_t student, int keyField, records::FileResult& statu
         status = file.status;
         return finish();
     }
-    RosterNames roster;
-    status = roster.status;
+    const NamesByNumber names(roster);
+    status = {};
     const std::string_view bytes(file.bytes);
     const size_t count = bytes.size() / kProgressRecordLength;
     if (student == -1) {
@@ -216,7 +217,7 @@ int selectRecords(std::int16_t student, int keyField, records::FileResult& statu
         std::string& line = gRecordLines[used];
         std::string& key = gRecordKeys[used];
         ++used;
-        makeListLine(line, record, roster.of(number));
+        makeListLine(line, record, names.of(number));
         if (keyField == kLineIsKey)
             key.assign(line);
         else
@@ -234,22 +235,39 @@ int selectRecords(std::int16_t student, int keyField, records::FileResult& statu
 
 } // namespace
 
-records::FileResult BuildRecordList(std::int16_t student)
+records::FileResult BuildRecordList(std::int16_t student, const std::vector<std::string>& roster)
 {
     if (student == -99)
         student = gPreviousRecordSelection;
     gPreviousRecordSelection = student;
 
     records::FileResult status;
-    gRecordCount = selectRecords(student, gSortField, status);
+    gRecordCount = selectRecords(student, gSortField, roster, status);
     SortRecordList(gRecordKeys, gRecordLines, gSortDirection, gRecordCount);
     return status;
 }
 
+records::FileResult BuildRecordList(std::int16_t student)
+{
+    const records::ReadResult roster = ReadStudentRecords();
+    const records::FileResult built = BuildRecordList(student, roster.records);
+    return built.ok ? roster.status : built;
+}
+
+int BuildReportList(std::int16_t student, const std::vector<std::string>& roster,
+                    records::FileResult& status)
+{
+    int count = selectRecords(student, kLineIsKey, roster, status);
+    SortRecordList(gRecordKeys, gRecordLines, gSortDirection, count);
+    return count;
+}
+
 int BuildReportList(std::int16_t student, records::FileResult& status)
 {
-    int count = selectRecords(student, kLineIsKey, status);
-    SortRecordList(gRecordKeys, gRecordLines, gSortDirection, count);
+    const records::ReadResult roster = ReadStudentRecords();
+    const int count = BuildReportList(student, roster.records, status);
+    if (status.ok)
+        status = roster.status;
     return count;
 }
 

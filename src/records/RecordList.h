@@ -86,12 +86,18 @@ std::string RecordSortKey(const std::string& line, int sortField);
 // the record list window's part. A file that cannot be read gives its failure; a roster that
 // cannot be read leaves the names blank and gives its failure too.
 records::FileResult BuildRecordList(std::int16_t student);
+// The same with the names of a reading of the roster already made (its records, `roster`): the
+// one that was checked to name a student chosen from a list. Only RECORDS.DAT is read.
+records::FileResult BuildRecordList(std::int16_t student, const std::vector<std::string>& roster);
 
 // The printed report's list: the records of one student (1-99) or of all (-1) as list lines in
 // gRecordLines, each line its own key (so by name, then date), sorted by gSortDirection.
 // Leaves gRecordCount and the previous selection alone. Returns the number of lines; status
 // says whether the record file or the roster could not be read.
 int BuildReportList(std::int16_t student, records::FileResult& status);
+// The same with the names of a reading of the roster already made (its records, `roster`).
+int BuildReportList(std::int16_t student, const std::vector<std::string>& roster,
+                    records::FileResult& status);
 
 // Sorts entries 1 to count by key into the order of the exchange sort: for each i, each later j
 // whose key is smaller (direction 1) or greater (direction 2) by byte comparison is exchanged

@@ -358,54 +358,73 @@ void frmDisplay::Form_Load()
     }
 }
 
+std::int16_t frmDisplay::sortFieldFor(std::int16_t selection) const
+{
+    return selection != -1 && optSort[1]->isChecked() ? 3 : gSortField;
+}
+
 void frmDisplay::ShowRecordList(std::int16_t student)
 {
     const std::int16_t selection = student == -99 ? gPreviousRecordSelection : student;
+    const std::int16_t before = gSortField;
+    gSortField = sortFieldFor(selection);
     records::FileResult built;
     {
         const BusyPointer busy;
         built = BuildRecordList(student);
     }
-    showBuiltList(selection, built);
+    showBuiltList(selection, built, before);
 }
 
 records::FileResult frmDisplay::ShowChosenStudentsRecords(std::int16_t student,
                                                           const std::string& nameField)
 {
+    chosen_ = Chosen{student, nameField};
+    return showChosenList();
+}
+
+records::FileResult frmDisplay::showChosenList()
+{
+    const std::int16_t before = gSortField;
+    gSortField = sortFieldFor(chosen_->number);
     records::FileResult built;
-    records::FileResult held;
     {
         const BusyPointer busy;
-        held = WhileStudentIsNamed(
-            0, student, nameField,
-            [&] {
-                built = BuildRecordList(student);
-                return records::FileResult{};
+        built = WhileStudentIsNamed(
+            0, chosen_->number, chosen_->nameField,
+            [&](const std::vector<std::string>& roster) {
+                return BuildRecordList(chosen_->number, roster);
             },
             records::gLockPatience);
     }
-    if (held.ok)
-        showBuiltList(student, built);
-    return held;
+    if (built.ok)
+        showBuiltList(chosen_->number, built, before);
+    else
+        gSortField = before;
+    return built;
 }
 
-void frmDisplay::showBuiltList(std::int16_t selection, const records::FileResult& built)
+void frmDisplay::showBuiltList(std::int16_t selection, const records::FileResult& built,
+                               std::int16_t before)
 {
     const bool recordsUnread = built.path == RecordsFilePath();
-    const QString what =
-        recordsUnread ? QStringLiteral("The student records could not be read.")
-                      : QStringLiteral("The student names could not be read, so they are left "
-                                       "blank.");
-    if (records::ReportFailure(built, what) && recordsUnread)
-        return;
-    if (gRecordCount == 0) {
+    records::ReportFailure(built, recordsUnread
+                                      ? QStringLiteral("The student records could not be read.")
+                                      : QStringLiteral("The student names could not be read, so "
+                                                       "they are left blank."));
+    if (!recordsUnread && gRecordCount == 0)
         platform::showMessage(QStringLiteral("No records found."));
+    if (recordsUnread || gRecordCount == 0) {
+        gSortField = before; // no list is shown in that order
         return;
     }
     if (selection != -1) {
-        // One student's list comes in date order: a click on Date, which rebuilds the list.
-        if (optSort[1]->isChecked())
-            optSort[3]->setChecked(true);
+        // One student's list: the Date option marks the order it was built in, as a click on
+        // it would have; Name can no longer be chosen.
+        if (gSortField != before) {
+            const QSignalBlocker block(optSort[gSortField]);
+            optSort[gSortField]->setChecked(true);
+        }
         optSort[1]->setEnabled(false);
     }
     const BusyPointer busy;
@@ -416,18 +435,33 @@ void frmDisplay::showBuiltList(std::int16_t selection, const records::FileResult
 
 void frmDisplay::optSort_Click(std::int16_t Index)
 {
-    if (Index == gSortField)
-        return;
-    gSortField = Index;
-    ShowRecordList(-99);
+    if (Index != gSortField)
+        showSortedBy(gSortField, Index);
 }
 
 void frmDisplay::optSortDir_Click(std::int16_t Index)
 {
-    if (Index == gSortDirection)
+    if (Index != gSortDirection)
+        showSortedBy(gSortDirection, Index);
+}
+
+void frmDisplay::showSortedBy(std::int16_t& setting, std::int16_t value)
+{
+    const std::int16_t before = setting;
+    setting = value;
+    if (!chosen_) {
+        ShowRecordList(-99);
         return;
-    gSortDirection = Index;
-    ShowRecordList(-99);
+    }
+    // The list is read again by the student's number: only while it is still hers. Else none of
+    // the number's records stays in sight, and the records window says why.
+    const records::FileResult built = showChosenList();
+    if (built.ok)
+        return;
+    setting = before;
+    sortRefused_ = built;
+    rowsOf(*lstRecords).setLines({}, 0);
+    done(QDialog::Rejected);
 }
 
 void frmDisplay::cmdOK_Click() { accept(); }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -30,12 +31,18 @@ public:
     // switches a Name sort to Date (as a click would) and disables Name.
     void ShowRecordList(std::int16_t student);
     // The list of a student (1-99) chosen from a list, as ShowRecordList shows it, but built
-    // only while the roster still names the student shown (its whole name field) under the
-    // number, and held so meanwhile (WhileStudentIsNamed). When it does not (changedMeanwhile),
-    // or cannot be held or read, nothing is built or shown and the result says why; otherwise
-    // the result is ok, whatever the list then found.
+    // only while the roster still lists the student shown (its whole name field) under the
+    // number, and held so meanwhile (WhileStudentIsNamed), with the names of that very reading.
+    // When it does not (changedMeanwhile), or the roster or the records cannot be held or read,
+    // nothing is shown and the result says why, for the caller to report; otherwise the result
+    // is ok, whatever the list then found. The window keeps to that student: each sort asked for
+    // reads her records under the same check.
     records::FileResult ShowChosenStudentsRecords(std::int16_t student,
                                                   const std::string& nameField);
+    // Set when a sort asked for in the list of a chosen student found the roster no longer
+    // listing her, or could not hold or read it or the records (the result): the window then
+    // showed none of the number's records and closed itself.
+    const std::optional<records::FileResult>& sortRefused() const { return sortRefused_; }
 
     void optSort_Click(std::int16_t Index);
     void optSortDir_Click(std::int16_t Index);
@@ -58,6 +65,25 @@ public:
     QPushButton* cmdOK = nullptr;
 
 private:
-    // Shows the list BuildRecordList built (its result: built) for the selection (1-99 or -1).
-    void showBuiltList(std::int16_t selection, const records::FileResult& built);
+    // A student chosen from a list: her number and the whole name field shown.
+    struct Chosen {
+        std::int16_t number;
+        std::string nameField;
+    };
+
+    // The sort field the list of the selection (1-99 or -1) is built by: a one-student list
+    // comes in date order where Name is the sort, so it is built by Date at once, as the click
+    // on Date that it amounts to would build it again.
+    std::int16_t sortFieldFor(std::int16_t selection) const;
+    // The chosen student's list, built under the check (ShowChosenStudentsRecords).
+    records::FileResult showChosenList();
+    // Shows the list BuildRecordList built (its result: built) for the selection (1-99 or -1)
+    // by the sort field sortFieldFor gave; the field goes back to before when nothing is shown.
+    void showBuiltList(std::int16_t selection, const records::FileResult& built,
+                       std::int16_t before);
+    // The list again with the sort setting (gSortField or gSortDirection) set to value.
+    void showSortedBy(std::int16_t& setting, std::int16_t value);
+
+    std::optional<Chosen> chosen_;
+    std::optional<records::FileResult> sortRefused_;
 };

@@ -200,14 +200,9 @@ void PrintRecordLine(const std::string& line) { PrintReportText(RecordReportRow(
 
 namespace {
 
-// Prints the report that BuildReportList built (count lines; its result: built) under the title
-// name.
-void printBuiltReport(const std::string& name, int count, const records::FileResult& built)
+// Prints the report that BuildReportList built (count lines) under the title name.
+void printBuiltReport(const std::string& name, int count)
 {
-    // Without the roster the names would be blank: better no report than a wrong one.
-    if (records::ReportFailure(built, QStringLiteral("The student records could not be read, "
-                                                     "so nothing was printed.")))
-        return;
     if (count == 0) {
         platform::showMessage(QStringLiteral("No records found."));
         return;
@@ -225,21 +220,30 @@ void PrintRecordReport(std::int16_t student)
                                            : FixWidth(StudentName(student), kStudentNameWidth);
     records::FileResult built;
     const int count = BuildReportList(student, built);
-    printBuiltReport(name, count, built);
+    // Without the roster the names would be blank: better no report than a wrong one.
+    if (records::ReportFailure(built, built.path == StudentsFilePath()
+                                          ? QStringLiteral("The class roster could not be read, "
+                                                           "so nothing was printed.")
+                                          : QStringLiteral("The student records could not be "
+                                                           "read, so nothing was printed.")))
+        return;
+    printBuiltReport(name, count);
 }
 
 records::FileResult PrintChosenStudentsReport(std::int16_t student, const std::string& nameField)
 {
-    records::FileResult built;
     int count = 0;
-    const records::FileResult held = WhileStudentIsNamed(
+    std::string name;
+    const records::FileResult built = WhileStudentIsNamed(
         0, student, nameField,
-        [&] {
-            count = BuildReportList(student, built);
-            return records::FileResult{};
+        [&](const std::vector<std::string>& roster) {
+            name = FixWidth(StudentName(roster, student), kStudentNameWidth);
+            records::FileResult read;
+            count = BuildReportList(student, roster, read);
+            return read;
         },
         records::gLockPatience);
-    if (held.ok)
-        printBuiltReport(FixWidth(nameField, kStudentNameWidth), count, built);
-    return held;
+    if (built.ok)
+        printBuiltReport(name, count);
+    return built;
 }

@@ -42,8 +42,9 @@ void PrintRecordLine(const std::string& line);
 void PrintRecordReport(std::int16_t student);
 
 // Prints the records of a student (1-99) chosen from a list, as PrintRecordReport does, but read
-// only while the roster still names the student shown (its whole name field) under the number,
-// and held so meanwhile (WhileStudentIsNamed). When it does not (changedMeanwhile), or cannot be
-// held or read, nothing is read or printed and the result says why; otherwise the result is ok,
-// whatever the report then met.
+// only while the roster still lists the student shown (its whole name field) under the number,
+// and held so meanwhile (WhileStudentIsNamed); the title's and the rows' names come from that
+// very reading of the roster. When it does not (changedMeanwhile), or the roster or the records
+// cannot be held or read, nothing is printed and the result says why, for the caller to report;
+// otherwise the result is ok, whatever the report then met.
 records::FileResult PrintChosenStudentsReport(std::int16_t student, const std::string& nameField);

@@ -25,13 +25,6 @@ namespace {
 constexpr int kClientWidthTwips = 7680;
 constexpr int kClientHeightTwips = 7200;
 
-std::string trimmedName(const std::string& entry)
-{
-    std::string name = NameField(entry);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-}
-
 } // namespace
 
 frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
@@ -143,7 +136,8 @@ void frmRecords::cmdSelected_Click(std::int16_t Index)
         focusList();
 }
 
-// After an erase, whatever the answer, the focus goes to the list: Enter never repeats an erase.
+// After an erase, whatever the answer, and after any refusal, the focus goes to the list: Enter
+// never repeats an erase, nor leads to a button for all students.
 void frmRecords::focusList() { lstStudents->setFocus(Qt::OtherFocusReason); }
 
 void frmRecords::cmdMenu_Click() { accept(); }
@@ -161,15 +155,21 @@ void frmRecords::showRecordList(frmDisplay& window, const std::string& name)
     platform::interaction().runModal(window);
 }
 
-bool frmRecords::refusedForChosen(const records::FileResult& result, const QString& notDone,
-                                  const QString& failure)
+bool frmRecords::refusedForChosen(const records::FileResult& result, const NotDoneTexts& texts)
 {
-    if (result.changedMeanwhile) {
+    if (result.ok)
+        return false;
+    if (result.changedMeanwhile)
         showRosterAfresh();
-        platform::showMessage(RosterChangedText(notDone));
-        return true;
-    }
-    return records::ReportFailure(result, failure);
+    // Before the message, which gives the focus back to where it was: a button disabled by the
+    // fresh list would have passed it to a button for all students.
+    focusList();
+    if (result.changedMeanwhile)
+        platform::showMessage(RosterChangedText(texts.notDone));
+    else
+        records::ReportFailure(result, result.path == StudentsFilePath() ? texts.rosterFailed
+                                                                         : texts.recordsFailed);
+    return true;
 }
 
 void frmRecords::DisplayAll()
@@ -192,11 +192,22 @@ void frmRecords::DisplayRecords()
     // computer gave it to meanwhile.
     const records::FileResult shown = window.ShowChosenStudentsRecords(
         static_cast<std::int16_t>(ListItemNumber(entry)), NameField(entry));
-    if (refusedForChosen(shown, QStringLiteral("No record was shown."),
-                         QStringLiteral("The student records could not be read.")) ||
+    if (refusedForChosen(shown,
+                         {QStringLiteral("No record was shown."),
+                          QStringLiteral("The class roster could not be read, so no record was "
+                                         "shown."),
+                          QStringLiteral("The student records could not be read.")}) ||
         gRecordCount == 0)
         return;
-    showRecordList(window, trimmedName(entry));
+    showRecordList(window, TrimmedName(entry));
+    if (window.sortRefused())
+        refusedForChosen(*window.sortRefused(),
+                         {QStringLiteral("The records were not sorted, and their window was "
+                                         "closed."),
+                          QStringLiteral("The class roster could not be read, so the records "
+                                         "were not sorted, and their window was closed."),
+                          QStringLiteral("The student records could not be read, so they were "
+                                         "not sorted, and their window was closed.")});
 }
 
 void frmRecords::PrintAll() { PrintRecordReport(-1); }
@@ -208,9 +219,12 @@ void frmRecords::PrintRecords()
         return;
     const records::FileResult printed = PrintChosenStudentsReport(
         static_cast<std::int16_t>(ListItemNumber(entry)), NameField(entry));
-    refusedForChosen(printed, QStringLiteral("Nothing was printed."),
-                     QStringLiteral("The student records could not be read, so nothing was "
-                                    "printed."));
+    refusedForChosen(printed,
+                     {QStringLiteral("Nothing was printed."),
+                      QStringLiteral("The class roster could not be read, so nothing was "
+                                     "printed."),
+                      QStringLiteral("The student records could not be read, so nothing was "
+                                     "printed.")});
 }
 
 void frmRecords::EraseAll()
@@ -230,17 +244,30 @@ void frmRecords::EraseRecords()
         return;
     if (platform::askBeforeDeleting(
             QStringLiteral("Are you sure you want to erase this student's records?\n\n") +
-            platform::toQString(trimmedName(entry))) != platform::Confirmation::Yes)
+            platform::toQString(TrimmedName(entry))) != platform::Confirmation::Yes)
         return;
     // The roster is held while the records go, so that the number still names the student whose
     // name was shown and asked about: not one another computer gave it to meanwhile. (The
-    // roster has no classes: the class number is not looked at.)
+    // roster has no classes: the class number is not looked at.) Where it gives the number to
+    // another student too, the number's records are hers as much, and none goes.
     const auto number = static_cast<std::int16_t>(ListItemNumber(entry));
+    std::string sharedWith;
     const records::FileResult erased = WhileStudentIsNamed(
-        0, number, NameField(entry), [number] { return DeleteRecords(number, 1); },
+        0, number, NameField(entry),
+        [&](const std::vector<std::string>& roster) {
+            sharedWith = NumberSharedWith(roster, number, NameField(entry));
+            return sharedWith.empty() ? DeleteRecords(number, 1) : records::FileResult{};
+        },
         records::gLockPatience);
-    refusedForChosen(erased, QStringLiteral("No record was erased."),
-                     QStringLiteral("The student's records could not be erased."));
+    if (refusedForChosen(erased,
+                         {QStringLiteral("No record was erased."),
+                          QStringLiteral("The class roster could not be read, so no record was "
+                                         "erased."),
+                          QStringLiteral("The student's records could not be erased.")}) ||
+        sharedWith.empty())
+        return;
+    platform::showMessage(QStringLiteral("No record was erased.\n\n") +
+                          NumberSharedText(number, TrimmedName(entry), TrimmedName(sharedWith)));
 }
 
 void ShowRecordsWindow()

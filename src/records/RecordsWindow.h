@@ -3,6 +3,7 @@
 #include "recordfiles/RecordFile.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -57,12 +58,18 @@ private:
     void focusList();
     // Shows the record list window, filled, modally with the caption for the name.
     void showRecordList(frmDisplay& window, const std::string& name);
+    // What an action for the student chosen says when it did not happen: what was not done
+    // after a change of the roster (notDone), and the failures of the roster and of the records.
+    struct NotDoneTexts {
+        QString notDone;
+        QString rosterFailed;
+        QString recordsFailed;
+    };
     // Whether an action for the student chosen did not happen, and says why: when the roster no
-    // longer names the student shown (changedMeanwhile), it is shown afresh with its buttons
-    // and the message says what was not done (notDone); any other failure is reported as
-    // failure.
-    bool refusedForChosen(const records::FileResult& result, const QString& notDone,
-                          const QString& failure);
+    // longer lists the student shown (changedMeanwhile), it is shown afresh with its buttons
+    // and the message says what was not done; a failure is worded by the file that failed. The
+    // focus is then on the list, where the user chooses next.
+    bool refusedForChosen(const records::FileResult& result, const NotDoneTexts& texts);
 
     std::vector<std::string> entries_;
 };

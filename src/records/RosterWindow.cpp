@@ -171,7 +171,9 @@ struct DeletionTexts {
     QString rosterAfterNone;    // no record was there to erase, then the roster's change failed
 };
 
-enum class Deletion { Both, Neither, RecordsOnly, ChangedMeanwhile };
+// RecordsKept: the student is off the roster, and the number's progress records were kept for
+// the other student the roster gives the number to (sharedWith).
+enum class Deletion { Both, Neither, RecordsOnly, RecordsKept, ChangedMeanwhile };
 
 // Erases the progress records of the student `number` (mode 1) or of all students (mode 2), then
 // takes the student (or every student) off the roster. The records go only once the roster has
@@ -180,11 +182,13 @@ enum class Deletion { Both, Neither, RecordsOnly, ChangedMeanwhile };
 // one's place) leaves the records erased and the roster as it was. Each failure is reported,
 // but for a student no longer on the roster as shown (shownName), which the caller reports.
 Deletion deleteWithRecords(std::int16_t number, std::int16_t mode, const DeletionTexts& texts,
-                           const std::optional<std::string>& shownName = std::nullopt)
+                           const std::optional<std::string>& shownName = std::nullopt,
+                           std::string* sharedWith = nullptr)
 {
     bool recordsTried = false;
     int removed = 0;
     records::FileResult recordsResult;
+    std::string shared;
     const records::FileResult rosterResult = FileDeleteStudent(
         number, mode,
         [&] {
@@ -192,9 +196,11 @@ Deletion deleteWithRecords(std::int16_t number, std::int16_t mode, const Deletio
             recordsResult = DeleteRecords(number, mode, &removed);
             return recordsResult;
         },
-        shownName);
+        shownName, &shared);
+    if (sharedWith)
+        *sharedWith = shared;
     if (rosterResult.ok)
-        return Deletion::Both;
+        return shared.empty() ? Deletion::Both : Deletion::RecordsKept;
     if (rosterResult.changedMeanwhile)
         return Deletion::ChangedMeanwhile;
     if (!recordsTried)
@@ -407,6 +413,7 @@ void frmStudents::DeleteStudent()
         SetStudentButtons(1, 0, 0, 1);
         return;
     }
+    std::string sharedWith;
     switch (deleteWithRecords(
         number, 1,
         {QStringLiteral("The student could not be deleted, so the student's progress records "
@@ -416,11 +423,20 @@ void frmStudents::DeleteStudent()
          QStringLiteral("The student's progress records were erased, but the student could not "
                         "be removed from the roster and is still on it."),
          QStringLiteral("The student could not be deleted. Nothing was changed.")},
-        NameField(entry))) {
+        NameField(entry), &sharedWith)) {
     case Deletion::Neither: return;
     case Deletion::ChangedMeanwhile:
         UpdateStudentList(); // the message says the list shows the roster as it is
         platform::showMessage(RosterChangedText(QStringLiteral("Nothing was changed.")));
+        return;
+    case Deletion::RecordsKept:
+        UpdateStudentList();
+        platform::showMessage(
+            QStringLiteral("%1 was taken off the roster, but the progress records of student "
+                           "number %2 were kept.\n\n%3")
+                .arg(platform::toQString(TrimmedName(entry)))
+                .arg(number)
+                .arg(NumberSharedText(number, TrimmedName(entry), TrimmedName(sharedWith))));
         return;
     case Deletion::Both:
     case Deletion::RecordsOnly: UpdateStudentList(); return;
@@ -442,7 +458,9 @@ void frmStudents::EraseAllStudents()
                         "emptied: the students are still on it."),
          QStringLiteral("The students could not be erased. Nothing was changed.")})) {
     case Deletion::Neither:
-    case Deletion::ChangedMeanwhile: return; // names nobody, so never changed meanwhile
+    case Deletion::ChangedMeanwhile: // names nobody, so never changed meanwhile
+    case Deletion::RecordsKept:      // nor shared with anybody
+        return;
     case Deletion::RecordsOnly: UpdateStudentList(); return;
     case Deletion::Both: break;
     }

@@ -1,8 +1,11 @@
 #include "records/StudentRoster.h"
 
+#include "platform/ByteText.h"
 #include "recordfiles/RecordText.h"
 #include "records/SortedList.h"
 #include "session/SessionState.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,13 @@ std::string MakeStudentRecord(const std::string& name, std::int16_t number)
 std::string NameField(std::string_view text)
 {
     return std::string(text.substr(0, kStudentNameWidth));
+}
+
+std::string TrimmedName(std::string_view text)
+{
+    std::string name = NameField(text);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 std::string StudentListItem(const std::string& record)
@@ -81,6 +91,14 @@ std::string StudentName(std::int16_t number)
     return {};
 }
 
+std::string StudentName(const std::vector<std::string>& roster, std::int16_t number)
+{
+    const auto found = std::find_if(roster.begin(), roster.end(), [number](const std::string& r) {
+        return recordNumber(r) == number;
+    });
+    return found == roster.end() ? std::string() : NameField(*found);
+}
+
 int FreeStudentNumber(const std::vector<std::string>& roster)
 {
     std::vector<bool> taken(kMaxStudentNumber + 1, false);
@@ -120,12 +138,20 @@ AddResult FileAddStudent(const std::string& studentnam)
 
 namespace {
 
-// Whether the number, in the roster as read under a change's lock, still names the student a
-// list showed (when it showed one).
+// Whether a change for a student chosen from a list may act: the roster as read under the
+// change's lock still lists the entry shown (when a list showed one).
 bool stillShown(const std::vector<std::string>& roster, int number,
                 const std::optional<std::string>& shownName)
 {
     return !shownName || RosterNames(roster, number, *shownName);
+}
+
+// Whether a change for the number touches the record: any record with the number, or with
+// shownName only the entry shown's (its name field too).
+bool touches(const std::string& record, int number, const std::optional<std::string>& shownName)
+{
+    return recordNumber(record) == number &&
+           (!shownName || NameField(record) == FixWidth(*shownName, kStudentNameWidth));
 }
 
 } // namespace
@@ -140,7 +166,7 @@ records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& 
             if (!stillShown(roster, studentnum, shownName))
                 return std::nullopt;
             for (std::string& record : roster)
-                if (recordNumber(record) == studentnum)
+                if (touches(record, studentnum, shownName))
                     record.replace(0, kStudentNameWidth, name);
             return roster;
         },
@@ -149,21 +175,35 @@ records::FileResult FileEditStudent(std::int16_t studentnum, const std::string& 
 
 records::FileResult FileDeleteStudent(std::int16_t studentnum, std::int16_t deletecase,
                                       const records::FirstChange& first,
-                                      const std::optional<std::string>& shownName)
+                                      const std::optional<std::string>& shownName,
+                                      std::string* sharedWith)
 {
+    if (sharedWith)
+        sharedWith->clear();
     if (deletecase != 1 && deletecase != 2)
         return {};
-    return records::RewriteFixedRecords(
+    const std::optional<std::string> shown = deletecase == 1 ? shownName : std::nullopt;
+    // Read under the roster's lock by the change, which comes before first.
+    std::string shared;
+    records::FirstChange firstUnlessShared;
+    if (first)
+        firstUnlessShared = [&] { return shared.empty() ? first() : records::FileResult{}; };
+    records::FileResult result = records::RewriteFixedRecords(
         StudentsFilePath(), StudentsTempPath(), kStudentRecordLength,
         [&](std::vector<std::string> roster) -> std::optional<std::vector<std::string>> {
-            if (deletecase == 1 && !stillShown(roster, studentnum, shownName))
+            if (!stillShown(roster, studentnum, shown))
                 return std::nullopt;
+            if (shown)
+                shared = NumberSharedWith(roster, studentnum, *shown);
             std::erase_if(roster, [&](const std::string& record) {
-                return deletecase == 2 || recordNumber(record) == studentnum;
+                return deletecase == 2 || touches(record, studentnum, shown);
             });
             return roster;
         },
-        records::gLockPatience, kStudentsFileMaxBytes, first);
+        records::gLockPatience, kStudentsFileMaxBytes, firstUnlessShared);
+    if (sharedWith && result.ok)
+        *sharedWith = shared;
+    return result;
 }
 
 QString RosterChangedText(const QString& notDone)
@@ -172,4 +212,12 @@ QString RosterChangedText(const QString& notDone)
                           "another window: the student chosen is no longer on it under the name "
                           "shown.\n\n%1 The list now shows the roster as it is.")
         .arg(notDone);
+}
+
+QString NumberSharedText(int number, const std::string& name, const std::string& other)
+{
+    return QStringLiteral("%3 has number %1 too, and a progress record carries only its "
+                          "student's number, so %2's records cannot be told apart from %3's.")
+        .arg(number)
+        .arg(platform::toQString(name), platform::toQString(other));
 }

@@ -222,9 +222,9 @@ TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
     QObject::connect(list.lstRecords->model(), &QAbstractItemModel::modelReset,
                      [&busyAtFill] { busyAtFill.push_back(PointerIsBusy()); });
 
-    // One student: the list is built, switched to Date (built and filled again), then filled.
+    // One student: the list is built once, in date order, and filled.
     list.ShowRecordList(2);
-    EXPECT_EQ(busyAtFill, (std::vector<bool>{true, true}));
+    EXPECT_EQ(busyAtFill, (std::vector<bool>{true}));
     EXPECT_EQ(list.lstRecords->model()->rowCount(), 2);
     EXPECT_FALSE(PointerIsBusy()) << "the pointer is back once the list is shown";
 
@@ -235,7 +235,7 @@ TEST_F(RecordsWindowTest, ThePointerIsBusyWhileTheListIsFilledAndNotAtMessages)
     EXPECT_EQ(busyAtMessages, (std::vector<bool>{false, false}));
     ASSERT_EQ(student.messages.size(), 2u);
     EXPECT_EQ(student.messages[0].text, "No records found.");
-    EXPECT_EQ(busyAtFill.size(), 3u);
+    EXPECT_EQ(busyAtFill.size(), 2u);
     EXPECT_FALSE(PointerIsBusy());
     platform::setInteraction(&student);
 }
