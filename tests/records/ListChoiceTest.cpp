@@ -246,7 +246,15 @@ TEST_F(ListChoiceTest, NoClickOrKeyOfTheUserUnchoosesTheChosenRow)
                     << "room below the last row";
                 clickRow(list, 1);
                 ASSERT_EQ(chosenRows(list), std::vector<int>{1});
+                // Not even for a moment: a Space in a list whose rows begin with a blank also
+                // moves the choice on (type-ahead), which would hide a choice undone first.
+                bool unchosen = false;
+                const QMetaObject::Connection watch = QObject::connect(
+                    list.selectionModel(), &QItemSelectionModel::selectionChanged,
+                    [&] { unchosen = unchosen || chosenRows(list).empty(); });
                 gesture.act(list, open == &withCtrl ? Qt::ControlModifier : Qt::NoModifier);
+                QObject::disconnect(watch);
+                EXPECT_FALSE(unchosen) << "the chosen row was unchosen on the way";
                 EXPECT_EQ(chosenRows(list).size(), 1u) << "one row stays chosen";
             }
             EXPECT_EQ(chosenRows(*withCtrl.list), chosenRows(*without.list));

@@ -841,6 +841,7 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
         platform::setInteraction(&looking);
         Names classesAfter, studentsAfter;
         bool chosenAfter = true;
+        bool focusOnClasses = false;
         int firstResult = -1;
         runLogin([&](frmNetworkLogin& login) {
             shownLogin = &login;
@@ -848,11 +849,12 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             choose(*login.lstStudents, row.who);
             if (row.when == BeforeTheClick)
                 otherComputer();
-            login.cmdLogin->click();
+            pressByKeyboard(login.cmdLogin);
             firstResult = login.result();
             classesAfter = names(*login.lstClasses, 25);
             studentsAfter = names(*login.lstStudents, 21);
             chosenAfter = SelectedRow(*login.lstClasses) >= 0;
+            focusOnClasses = login.focusWidget() == login.lstClasses;
             shownLogin = nullptr;
             if (row.passwordNow == nullptr || firstResult == QDialog::Accepted) {
                 if (firstResult != QDialog::Accepted)
@@ -902,6 +904,7 @@ TEST_F(NetworkLoginTest, AStudentChosenWhileTheListsChangeIsNotLoggedIn)
             << "the class list is shown afresh by the time the message says so";
         EXPECT_EQ(classesAfter, listed);
         EXPECT_FALSE(chosenAfter);
+        EXPECT_TRUE(focusOnClasses) << "the focus is on the class list, to choose again";
         EXPECT_EQ(studentsAfter, Names{});
 
         if (row.passwordNow == nullptr) {
@@ -1079,5 +1082,53 @@ TEST_F(NetworkLoginTest, EveryoneListedLogsInWhereANumberIsGivenTwice)
         EXPECT_EQ(messageTexts(), std::vector<QString>{});
         EXPECT_TRUE(student.steps.empty());
         student.steps.clear();
+    }
+}
+
+// A hand-made students.dat may hold two records of one name and number with two passwords (Bob,
+// number 2, with ABC and with XYZ): the list shows Bob twice, and each entry logs in with its own
+// record's password only, whichever record comes first. Nothing is said of a change.
+TEST_F(NetworkLoginTest, TwoRecordsOfOneNameAndNumberLogInEachWithItsOwnPassword)
+{
+    const std::string withAbc = studentRecord("Bob", "2", "1", scrambled("ABC"));
+    const std::string withXyz = studentRecord("Bob", "2", "1", scrambled("XYZ"));
+    for (const bool abcFirst : {true, false}) {
+        std::vector<std::string> taken; // the password each of the two entries logged in with
+        for (const int entry : {0, 1}) {
+            SCOPED_TRACE(std::string(abcFirst ? "ABC" : "XYZ") + " first, entry " +
+                         std::to_string(entry));
+            const CaseFolder folder = networkCase();
+            ASSERT_TRUE(folder);
+            writeFile("classes.dat", classRecord("Algebra", "1"));
+            writeFile("students.dat", abcFirst ? withAbc + withXyz : withXyz + withAbc);
+            // Both passwords are typed, one after the other, until one is taken.
+            std::vector<std::string> tried;
+            inPassword([&](frmPassword& window) {
+                for (const char* password : {"ABC", "XYZ"}) {
+                    if (!window.isVisible())
+                        break;
+                    tried.push_back(password);
+                    type(window, password);
+                    window.cmdOK->click();
+                }
+            });
+            runLogin([&](frmNetworkLogin& login) {
+                choose(*login.lstClasses, "Algebra");
+                ASSERT_EQ(names(*login.lstStudents, 21), (Names{"Bob", "Bob"}));
+                login.lstStudents->setCurrentRow(entry);
+                login.cmdLogin->click();
+            });
+            EXPECT_TRUE(student.steps.empty()) << "the password window showed";
+            student.steps.clear();
+            EXPECT_EQ(gStudentName, FixWidth("Bob", 21));
+            EXPECT_EQ(gStudentNumber, 2);
+            ASSERT_FALSE(tried.empty());
+            taken.push_back(tried.back());
+            // The other record's password is judged wrong, and nothing else is said.
+            EXPECT_EQ(frmPassword::AttemptCount, static_cast<int>(tried.size()) - 1);
+            EXPECT_EQ(messageTexts(),
+                      std::vector<QString>(tried.size() - 1, "Password is incorrect."));
+        }
+        EXPECT_NE(taken[0], taken[1]) << "each entry has a password of its own";
     }
 }

@@ -11,9 +11,11 @@
 #include "session/SessionState.h"
 #include "support/Seams.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -62,6 +64,7 @@ protected:
     {
         records::SetRewriteFaultHook({});
         records::SetAppendHook({});
+        SetStudentNamedHook({});
         records::SimulateFoldersWithoutLocks(false);
         SeamsTest::TearDown();
     }
@@ -143,6 +146,18 @@ inline std::map<QString, bool> buttonsEnabled(const QWidget& window)
     for (const QPushButton* button : window.findChildren<QPushButton*>())
         enabled[button->objectName()] = button->isEnabled();
     return enabled;
+}
+
+// Presses the button as a user does with the keyboard: its window shown and active, the focus on
+// the button, then Enter.
+inline void pressByKeyboard(QPushButton* button)
+{
+    QWidget* window = button->window();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
 }
 
 // Chooses the student of that name in a window's student list (lstStudents, whose entries()
