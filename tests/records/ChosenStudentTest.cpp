@@ -558,19 +558,25 @@ TEST_F(ChosenStudentTest, WhatIsShownOrPrintedIsWhatWasChecked)
 // the records window says why, with the focus on its list.
 TEST_F(ChosenStudentTest, ASortInTheChosenStudentsWindowReadsOnlyWhileTheRosterListsHer)
 {
-    enum class Then { Nothing, Meanwhile, RosterUnreadable, RecordsUnreadable };
+    enum class Then { Nothing, Meanwhile, Unreadable };
     struct Case {
         const char* what;
         Then then;
         Meanwhile meanwhile = Meanwhile::Nothing;
+        const char* unreadable = ""; // the file made unreadable
+        const char* said = "";       // the first paragraph of the message then
     };
     const Case cases[] = {
         {"nobody else acting", Then::Nothing},
         {"Bob deleted and Dee given number 2", Then::Meanwhile,
          Meanwhile::DeletedAndNumberReused},
         {"Bob renamed", Then::Meanwhile, Meanwhile::Renamed},
-        {"STUDENTS.DAT unreadable", Then::RosterUnreadable},
-        {"RECORDS.DAT unreadable", Then::RecordsUnreadable},
+        {"STUDENTS.DAT unreadable", Then::Unreadable, Meanwhile::Nothing, "STUDENTS.DAT",
+         "The class roster could not be read, so the records were not sorted, and their window "
+         "was closed."},
+        {"RECORDS.DAT unreadable", Then::Unreadable, Meanwhile::Nothing, "RECORDS.DAT",
+         "The student records could not be read, so they were not sorted, and their window was "
+         "closed."},
     };
     const auto unreadable = [this](const std::string& name) {
         ASSERT_TRUE(QFile::remove(QString::fromStdString(path(name))));
@@ -597,8 +603,7 @@ TEST_F(ChosenStudentTest, ASortInTheChosenStudentsWindowReadsOnlyWhileTheRosterL
                 switch (c.then) {
                 case Then::Nothing: break;
                 case Then::Meanwhile: otherComputer(c.meanwhile); break;
-                case Then::RosterUnreadable: unreadable("STUDENTS.DAT"); break;
-                case Then::RecordsUnreadable: unreadable("RECORDS.DAT"); break;
+                case Then::Unreadable: unreadable(c.unreadable); break;
                 }
                 (byDirection ? list->optSortDir[2] : list->optSort[4])->click();
                 openAfter = list->isVisible();
@@ -637,19 +642,9 @@ TEST_F(ChosenStudentTest, ASortInTheChosenStudentsWindowReadsOnlyWhileTheRosterL
                 EXPECT_TRUE(nothingChosen(window));
                 EXPECT_EQ(buttonsEnabled(window), buttonsOnOpening<frmRecords>());
                 break;
-            case Then::RosterUnreadable:
-                EXPECT_TRUE(message.startsWith("The class roster could not be read, so the "
-                                               "records were not sorted, and their window was "
-                                               "closed.\n\n"))
-                    << message.toStdString();
-                EXPECT_TRUE(message.contains("STUDENTS.DAT")) << message.toStdString();
-                break;
-            case Then::RecordsUnreadable:
-                EXPECT_TRUE(message.startsWith("The student records could not be read, so they "
-                                               "were not sorted, and their window was "
-                                               "closed.\n\n"))
-                    << message.toStdString();
-                EXPECT_TRUE(message.contains("RECORDS.DAT")) << message.toStdString();
+            case Then::Unreadable:
+                EXPECT_TRUE(message.startsWith(QString(c.said) + "\n\n")) << message.toStdString();
+                EXPECT_TRUE(message.contains(QString(c.unreadable))) << message.toStdString();
                 break;
             }
         }
